@@ -90,4 +90,10 @@ bool Dispatch_Key_Release(WinControl* target, QKeyEvent* e);
 // Mouse events of the hosted native widget to the control's mouse virtuals.
 void Dispatch_Native_Mouse(WinControl* target, QWidget* from, QMouseEvent* e);
 
+// Keys typed while a newly shown window waits for the window system to make it active (the
+// window manager activates it a moment later, and keys typed during its loading are still queued
+// for the window that was active) go to that window's focused control instead of the window
+// that had the focus: typing ahead after opening a form fills the form's first field.
+void Hold_Type_Ahead(QWidget* window);
+
 }  // namespace qzv::plat

@@ -247,6 +247,7 @@ void Form::set_Visible(bool v) {
         if (target == nullptr || !target->CanFocus())
             target = FindNextControl(nullptr, true, true, false);
         if (target != nullptr) target->SetFocus();
+        if (Parent() == nullptr) Hold_Type_Ahead(w);
     } else {
         Control::set_Visible(false);
         w->hide();

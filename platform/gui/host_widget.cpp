@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -249,7 +250,19 @@ void Host_Widget::leaveEvent(QEvent*) {
     });
 }
 
+namespace {
+// The layer moves the focus itself, and Qt takes every focus set outside its own Tab handling
+// for a mouse user's, without focus marks: a focus that no mouse press brought shows the mark
+// (a button's, a check box's, a page tab's) as a Tab would. (The reason of the focus event does
+// not tell: X11 gives a window's first focus as the mouse's.)
+void Show_Focus_Mark(QWidget* w) {
+    if (QGuiApplication::mouseButtons() == Qt::NoButton)
+        w->window()->setAttribute(Qt::WA_KeyboardFocusChange);
+}
+}  // namespace
+
 void Host_Widget::focusInEvent(QFocusEvent* e) {
+    Show_Focus_Mark(this);
     QWidget::focusInEvent(e);
     if (owner == nullptr) return;
     Guarded([&] {
@@ -469,6 +482,7 @@ bool Native_Filter::eventFilter(QObject* watched, QEvent* e) {
             e->accept();
             return true;
         case QEvent::FocusIn:
+            Show_Focus_Mark(w);
             Guarded([&] {
                 if (Form* f = owner->Parent_Form(); f != nullptr && f != owner)
                     f->Control_Focused(owner, static_cast<QFocusEvent*>(e)->reason() ==

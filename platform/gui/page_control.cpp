@@ -4,6 +4,8 @@
 
 #include <QFontMetrics>
 #include <QMouseEvent>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
 #include <QTabBar>
 #include <QWheelEvent>
 #include <algorithm>
@@ -37,6 +39,18 @@ protected:
         QTabBar::mousePressEvent(e);
     }
     void wheelEvent(QWheelEvent* e) override { e->ignore(); }
+    // The bar never holds the focus itself: while its control has it, the current tab shows
+    // the focus mark.
+    void paintEvent(QPaintEvent* e) override {
+        QTabBar::paintEvent(e);
+        if (currentIndex() < 0 || parentWidget() == nullptr || !parentWidget()->hasFocus()) return;
+        QStylePainter painter(this);
+        QStyleOptionFocusRect mark;
+        mark.initFrom(this);
+        mark.state |= QStyle::State_HasFocus | QStyle::State_KeyboardFocusChange;
+        mark.rect = tabRect(currentIndex()).adjusted(3, 3, -3, -3);
+        painter.drawPrimitive(QStyle::PE_FrameFocusRect, mark);
+    }
 };
 
 }  // namespace
@@ -340,6 +354,16 @@ void Page_Control::Resize() {
     place_tabs();
     place_sheets();
     WinControl::Resize();
+}
+
+void Page_Control::DoEnter() {
+    impl_->tabs->update();
+    WinControl::DoEnter();
+}
+
+bool Page_Control::DoExit() {
+    impl_->tabs->update();
+    return WinControl::DoExit();
 }
 
 void Page_Control::Font_Changed() {

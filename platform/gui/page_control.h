@@ -85,6 +85,9 @@ public:
     Notify_Event OnChange;
 
     void Paint(Canvas& canvas) override;
+    // The current tab shows the focus mark while the control holds the focus.
+    void DoEnter() override;
+    bool DoExit() override;
 
     struct Impl;
 

@@ -10,6 +10,7 @@
 #include "ui/controls/font_texts.h"
 #include "ui/controls/form_data.h"
 #include "ui/controls/screen_measures.h"
+#include "ui/grids/data_entry_grid.h"
 
 namespace qzv {
 
@@ -64,6 +65,8 @@ void O_Basic_caption_Control::Update_Caption_Label() {
 
 void O_Basic_caption_Control::Fit_Caption_Width() {
     if (f_label == nullptr || f_edit_ctrl == nullptr || f_caption_align != caside) return;
+    // A grid's cell editor shows no caption: the room is the cell's.
+    if (F_Caption_Width == 0 && dynamic_cast<const O_Custom_Grid*>(Parent()) != nullptr) return;
     plat::Canvas measure;
     measure.font = f_label->Font_();
     int needed = 0;

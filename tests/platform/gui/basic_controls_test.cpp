@@ -6,6 +6,7 @@
 
 #include <QPushButton>
 #include <QTest>
+#include <vector>
 
 #include "platform/gui/control_p.h"
 #include "platform/gui/form.h"
@@ -39,6 +40,24 @@ TEST_F(Basic_Fixture, FlatEllipsisButtonClicks) {
     EXPECT_EQ(q->text(), "...");
     QTest::mouseClick(q, Qt::LeftButton);
     EXPECT_EQ(clicks, 1);
+}
+
+// The focused button is drawn with the focus mark from the start, though the layer, not Qt,
+// moved the focus: its edge differs from the unfocused button's.
+TEST_F(Basic_Fixture, TheFocusedButtonShowsTheFocusMark) {
+    auto* plain = add<Button>(form.get(), 10, 10, 75, 25);
+    auto* focused = add<Button>(form.get(), 100, 10, 75, 25);
+    show();
+    focused->SetFocus();
+    test::Process_Until([&] { return focused->Focused(); }, 500);
+    ASSERT_TRUE(focused->Focused());
+    const auto edge = [](WinControl* c) {
+        const QImage image = native(c)->grab().toImage();
+        std::vector<QRgb> column;
+        for (int y = 0; y < image.height(); ++y) column.push_back(image.pixel(0, y));
+        return column;
+    };
+    EXPECT_NE(edge(focused), edge(plain));
 }
 
 TEST_F(Basic_Fixture, ImageShowsAnyPictureWithItsClearPartsKept) {

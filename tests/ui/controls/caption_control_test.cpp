@@ -8,6 +8,7 @@
 #include "platform/gui/canvas.h"
 #include "platform/gui/pictures.h"
 #include "tests/ui/controls/control_test_support.h"
+#include "ui/grids/data_entry_grid.h"
 
 namespace qzv {
 namespace {
@@ -138,6 +139,20 @@ TEST_F(Caption_Control, ALongCaptionWidensItsLabelIntoTheEditPart) {
             EXPECT_EQ(c->caption_label()->Width(), expected);
             EXPECT_EQ(c->edit_ctrl()->Width(), k.width - expected);
         }
+    }
+}
+
+// A grid's cell editor, its caption given no room, shows no caption whatever its text.
+TEST_F(Caption_Control, ACellEditorOfAGridKeepsItsCaptionHidden) {
+    auto* grid = add<O_Custom_Grid>(10, 10, 300, 200);
+    auto* c = add<Test_Caption_Control>(0, 0, 80, 20);
+    c->set_Parent(grid);
+    c->set_Caption_Width(0);
+    c->Caption().Assign("الأصناف", "A caption far too long for its room");
+    for (T_Language language : {LATIN, ARABIC}) {
+        c->set_Language(language);
+        EXPECT_EQ(c->Caption_Width(), 0);
+        EXPECT_EQ(c->edit_ctrl()->Width(), 80);
     }
 }
 
