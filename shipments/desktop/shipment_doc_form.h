@@ -79,6 +79,10 @@ public:
     // The totals stored at once when the amount differs from the one loaded: 0 or the error.
     int Store_Totals_If_Changed();
     int Store_Shipment_Totals();
+    // A document handed over has stored the shipment's totals with its own save: the form takes
+    // those columns of the stored row as read, so that its save does not take them for another
+    // user's change of the shipment. Nothing for a shipment not loaded.
+    void Take_Stored_Totals();
     // The charge invoice kept in step with WEIGHT_PRICE (its row put into or taken out of the
     // invoice grid); 0 or the error.
     int Update_Charge_Invoice();
