@@ -109,8 +109,9 @@ protected:
     // The header's first row free below the controls of the column (0 to 3).
     int Header_Column_Bottom(int column) const { return f_column_bottoms[column]; }
     static int Header_Column_Left(int column);
-    // The top of the document grids; the row below them holds the document buttons.
-    static constexpr int Doc_Buttons_Top = 576;
+    // The row of the document buttons, below the page of the lower document grids (placed at
+    // 474, its grids grow to whole rows past its designed height of 104).
+    static constexpr int Doc_Buttons_Top = 598;
 
 private:
     void Add_Header();
