@@ -13,6 +13,12 @@ namespace qzv {
 
 class O_Flds;
 
+// The columns of the shipment's row that Update_Shipment_Totals writes: worked out from its
+// documents, never entered.
+inline constexpr std::string_view Shipment_Total_Columns[] = {
+    "SHIP_TOTAL_WEIGHT", "ACTUAL_WEIGHT", "WEIGHT_PRICE",   "INVOICES_TOTAL",
+    "RETURN_TOTAL",      "DEDUCT_TOTAL",  "SHIPMENT_AMOUNT"};
+
 // Updates the named fields of the shipment's row, with the audit columns; 0 and nothing written
 // for an empty shipment id. The update's code.
 int Update_Shipment_Fields(std::string_view session_id, std::string_view shipment_id,

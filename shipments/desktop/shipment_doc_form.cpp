@@ -491,6 +491,7 @@ void TT_DS_Abs_Shipment::Add_Grids() {
         }
         Load_Document_Weights();
         Recalc_Shipment();
+        Take_Stored_Totals();
     };
     INV_GRID->After_Delete_Row = [this](O_Custom_Grid*) { Recalc_Shipment(); };
 
@@ -514,6 +515,7 @@ void TT_DS_Abs_Shipment::Add_Grids() {
         }
         Load_Document_Weights();
         Recalc_Shipment();
+        Take_Stored_Totals();
     };
     ST_DOC_GRID = Add_Doc_Grid("ST_DOC_GRID", 746, Ship_Doc_Grid_Top + Ship_Doc_Grid_Height + 6,
                                552, Ship_Doc_Grid_Height);
@@ -832,6 +834,16 @@ void TT_DS_Abs_Shipment::Show_Final_Status() {
     Ctrl("ACTUAL_STATUS")
         ->set_AsText(Shipment_Shown_Status(Ctrl_Text("SHIPMENT_STATUS"), Num("SHIPMENT_AMOUNT"),
                                            Num("PAID_AMOUNT")));
+}
+
+void TT_DS_Abs_Shipment::Take_Stored_Totals() {
+    O_Flds stored;
+    if (!Shipment_Loaded() || Current_Flds().count() == 0 || Read_Shown_Record(stored) != 0) return;
+    for (std::string_view column : Shipment_Total_Columns) {
+        O_Fld* read = Current_Flds().Fld_Is_Exist(column);
+        const O_Fld* now = stored.Fld_Is_Exist(column);
+        if (read != nullptr && now != nullptr) read->Assign(now);
+    }
 }
 
 int TT_DS_Abs_Shipment::Store_Totals_If_Changed() {

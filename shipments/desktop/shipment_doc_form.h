@@ -79,6 +79,10 @@ public:
     // The totals stored at once when the amount differs from the one loaded: 0 or the error.
     int Store_Totals_If_Changed();
     int Store_Shipment_Totals();
+    // A document handed over has stored the shipment's totals with its own save: the form takes
+    // those columns of the stored row as read, so that its save does not take them for another
+    // user's change of the shipment. Nothing for a shipment not loaded.
+    void Take_Stored_Totals();
     // The charge invoice kept in step with WEIGHT_PRICE (its row put into or taken out of the
     // invoice grid); 0 or the error.
     int Update_Charge_Invoice();
@@ -105,8 +109,9 @@ protected:
     // The header's first row free below the controls of the column (0 to 3).
     int Header_Column_Bottom(int column) const { return f_column_bottoms[column]; }
     static int Header_Column_Left(int column);
-    // The top of the document grids; the row below them holds the document buttons.
-    static constexpr int Doc_Buttons_Top = 576;
+    // The row of the document buttons, below the page of the lower document grids (placed at
+    // 474, its grids grow to whole rows past its designed height of 104).
+    static constexpr int Doc_Buttons_Top = 598;
 
 private:
     void Add_Header();

@@ -283,6 +283,8 @@ void TT_DS_Shipment::Add_Buttons() {
         if (Is_Shipment_Status_Open(Ctrl_Text("SHIPMENT_STATUS"))) Fill_Returns();
     });
     Fill_Ret_Btn->set_Visible(false);
+    // The form is as high as the button row needs; where the screen is lower it scrolls.
+    set_Designed_ClientHeight(Doc_Buttons_Top + Search_Btn->Height() + 8);
     // A document button is shown to a user who may add the documents of its menu entry.
     const auto base_start = Properties()->OnStartForm;
     Properties()->OnStartForm = [this, base_start](plat::Component* sender) {

@@ -355,6 +355,11 @@ void O_PreComboBox::Read_Screen() {
     F_AValue->set_AsText(Single_Value() == Logic_True ? latin : get_buffer_atext(chosen));
 }
 
+void O_PreComboBox::UnDo() {
+    if (Is_Empty_Text(Old_Value().AsText())) set_Selected_Item(-1);
+    O_Basic_caption_Control::UnDo();
+}
+
 // ---- Items from the dictionary ------------------------------------------------------------------
 
 void O_PreComboBox::Load_From_Dict() {

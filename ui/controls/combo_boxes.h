@@ -74,6 +74,9 @@ public:
     void Show_Buffer(T_Language language) override;
     // The chosen item's values into the buffers.
     void Read_Screen() override;
+    // The value last accepted back; an empty one that no item holds shows no item chosen, as it
+    // was shown before: the chosen item would otherwise give its value back at once.
+    void UnDo() override;
     void Put_Mode(T_Control_Mode mode) override;
     void set_Edit_Color(plat::Color color) override;
     plat::Color Edit_Color() const override;

@@ -91,7 +91,11 @@ void U_Abs_form::Set_Form_Defaults() {
         KeysHandling(sender, key, shift);
     };
     if (F_Form_Prop != nullptr) {
-        F_Title.Assign(F_Form_Prop->Caption().AText(), F_Form_Prop->Caption().LText());
+        // Properties without a caption leave the title the form's design gave it.
+        const std::string a_caption = F_Form_Prop->Caption().AText();
+        const std::string l_caption = F_Form_Prop->Caption().LText();
+        if (!Is_Empty_Text(a_caption) || !Is_Empty_Text(l_caption))
+            F_Title.Assign(a_caption, l_caption);
         F_Caption_Id = F_Form_Prop->Caption_Id();
     }
     AdjustSysMenu(Language(), Logic_False);

@@ -25,6 +25,7 @@
 #include "directsales/kernel/sa_params.h"
 #include "platform/gui/keys.h"
 #include "shipments/desktop/shipment_form.h"
+#include "shipments/shipment_totals.h"
 #include "tests/shipments/shipment_process_fixture.h"
 #include "tests/ui/controls/desktop_test_support.h"
 #include "ui/controls/buttons.h"
@@ -200,6 +201,8 @@ TEST_P(Shipment_Doc_Form, HandedOverInvoiceLandsAndDeleteWaitsForDocuments) {
     TT_DS_Shipment& form = load("B1S1");
     inv_header("CR", "I9", "D02", "2026-03-10",
                {{"DS_SHIPMENT", "B1S1"}, {"INV_NET_AFTER_TAX", "40"}});
+    // The invoice's save has stored the shipment's new totals before it hands the number over.
+    ASSERT_EQ(Update_Shipment_Totals(sid_, "B1S1"), 0);
     // The credit invoice form's hand-over: its number into the open form's invoice grid.
     O_Column* column_of = Form_Grid_Column(form, "INV_Grid", "INV_DOC_ID");
     ASSERT_NE(column_of, nullptr);
@@ -229,6 +232,7 @@ TEST_P(Shipment_Doc_Form, HandedOverReturnLandsInTheReturnGrid) {
     TT_DS_Shipment& form = load("B1S1");
     inv_header("RD", "R1", "D02", "2026-03-12",
                {{"DS_SHIPMENT", "B1S1"}, {"INV_NET_AFTER_TAX", "30"}, {"ORG_INV_ID", "I9"}});
+    ASSERT_EQ(Update_Shipment_Totals(sid_, "B1S1"), 0);
     // The return form's hand-over: the returns' column is that of the return grid.
     O_Column* column_of = Shipment_Handover_Column(form, "RET_INV_ID");
     ASSERT_NE(column_of, nullptr);

@@ -184,6 +184,7 @@ TEST_P(Shipment_Info_Form, PrintingFollowsTheDialogAndKeepsTheItemsPrinter) {
     }
     // The dialog starts with both boxes checked and one copy; a chosen printer is kept.
     form.Run_Print_Dialog = [](TP_DS_SHIPMENT_CHOOSE_PRINT& dialog) {
+        EXPECT_EQ(dialog.Caption(), "Shipment Printing");
         EXPECT_TRUE(dialog.Print_Short());
         EXPECT_TRUE(dialog.Print_Items());
         EXPECT_EQ(dialog.Printing_Times(), 1);

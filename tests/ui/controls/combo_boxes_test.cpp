@@ -117,6 +117,27 @@ TEST_F(Combo_Boxes, TheBufferChoosesTheItemOrTakesTheChosenOne) {
     EXPECT_EQ(pair->LValue()->AsText(), "l1");
 }
 
+// Undone, a combo shown with no item chosen (its value empty) shows none again and holds its
+// empty value: the Escape that undoes a choice must leave the value unchanged.
+TEST_F(Combo_Boxes, UndoingAChoiceGivesBackNoItemChosen) {
+    auto* combo = add<O_ComboBox>();
+    combo->set_Language(LATIN);
+    combo->set_Single_Value(Logic_True);
+    combo->Add_item_row("A", "أ", "Alpha");
+    combo->Add_item_row("B", "ب", "Beta");
+    for (const int accepted : {-1, 0}) {
+        combo->set_Selected_Item(-1);
+        combo->LValue()->set_AsText(accepted < 0 ? "" : "A");
+        combo->assign_Old_Value();
+        combo->set_Selected_Item(1);
+        ASSERT_EQ(combo->Is_Value_Changed(), Logic_True) << accepted;
+        combo->UnDo();
+        EXPECT_EQ(combo->Selected_Item(), accepted);
+        EXPECT_EQ(combo->LValue()->AsText(), accepted < 0 ? "" : "A");
+        EXPECT_EQ(combo->Is_Value_Changed(), Logic_False) << accepted;
+    }
+}
+
 TEST_F(Combo_Boxes, SpaceOrACharacterOpensTheList) {
     show();
     auto* combo = add<O_ComboBox>();
