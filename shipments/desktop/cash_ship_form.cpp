@@ -14,7 +14,6 @@
 #include "core/text_basics.h"
 #include "data/message_boxes.h"
 #include "data/permissions.h"
-#include "shell/desktop/run_main_menus.h"
 #include "directsales/desktop/money_set_forms.h"
 #include "directsales/kernel/document_setup.h"
 #include "directsales/kernel/ds_codes.h"
@@ -24,6 +23,7 @@
 #include "output/desktop/form_preprint.h"
 #include "platform/gui/printer.h"
 #include "reports/engine/desktop/printer_helpers.h"
+#include "shell/desktop/run_main_menus.h"
 #include "shipments/desktop/ship_doc_forms.h"
 #include "shipments/desktop/ship_hidden_forms.h"
 #include "shipments/desktop/ship_items_grid.h"
@@ -72,7 +72,11 @@ const std::vector<T_Master_Field>& Cash_Ship_Left_Fields() {
          .LCaption = "Shipment No",
          .Dict_Id = "DS_CASH_SHIP",
          .Key_Order = 1},
-        {.Id = "SHIP_FLAG", .Field = "DETAILED", .Kind = CK::Edit, .ACaption = "", .LCaption = "",
+        {.Id = "SHIP_FLAG",
+         .Field = "DETAILED",
+         .Kind = CK::Edit,
+         .ACaption = "",
+         .LCaption = "",
          .Hidden = true},
         Cash_Shown("DOC_DATE", "DOC_DATE", CK::Date, "التاريخ", "Date"),
         {.Id = "DISTR_ID",
@@ -109,8 +113,7 @@ const std::vector<T_Master_Field>& Cash_Ship_Right_Fields() {
         Cash_Shown("HELD", "HELD", CK::Check, "موقوف", "Held"),
         Cash_Shown("INVOICES_TOTAL", "INVOICES_TOTAL", CK::Number, "قيمة الفواتير",
                    "Invoices Total", 3),
-        Cash_Shown("RETURN_TOTAL", "RETURN_TOTAL", CK::Number, "مرتجع الفواتير", "Return Total",
-                   3),
+        Cash_Shown("RETURN_TOTAL", "RETURN_TOTAL", CK::Number, "مرتجع الفواتير", "Return Total", 3),
         Cash_Shown("DEDUCT_TOTAL", "DEDUCT_TOTAL", CK::Number, "الخصومات", "Deducted Amount", 3),
         Cash_Shown("SHIPMENT_AMOUNT", "SHIPMENT_AMOUNT", CK::Number, "صافي قيمة البوليصة",
                    "Shipment Amount", 2),
@@ -198,8 +201,8 @@ void TT_DS_Abs_Cash_Ship::Design() {
         if (field.Display) control->Force_Mode(CONTROL_IS_DISPLAYED_NON_STOP);
         right_top += 23;
     }
-    for (const char* id : {"DOC_DATE", "DISTR_NAME_DISPLAY", "ADDRESS", "TELEPHONE", "LOC_ID",
-                           "LOC_NAME_DISPLAY"})
+    for (const char* id :
+         {"DOC_DATE", "DISTR_NAME_DISPLAY", "ADDRESS", "TELEPHONE", "LOC_ID", "LOC_NAME_DISPLAY"})
         Ctrl(id)->Force_Mode(CONTROL_IS_DISPLAYED_NON_STOP);
     Ctrl("SHIP_FLAG")->set_OnInitData([](O_Control* c) { c->set_AsText(Cash_Ship_Flag); });
     Ctrl("DOC_DATE")->set_OnInitData([this](O_Control* c) {
@@ -220,8 +223,7 @@ void TT_DS_Abs_Cash_Ship::Design() {
     });
     number->set_Valid_Filter("DETAILED = " + Sql_Text_Literal(Cash_Ship_Flag));
     number->set_OnValidate([this](O_Control* sender, T_Logic& ok) {
-        if (sender->Is_Value_Changed() != Logic_True && !Ctrl_Text("DS_CASH_SHIP").empty())
-            return;
+        if (sender->Is_Value_Changed() != Logic_True && !Ctrl_Text("DS_CASH_SHIP").empty()) return;
         if (const int error = Valid_Id(sender); error != 0) {
             Show_Error_Msg(Language(), error);
             ok = Logic_False;
@@ -446,8 +448,8 @@ void TT_DS_Cash_Ship::Add_Buttons() {
         {"Save_new_Btn", "حفظ جديد", "Save New", [this] { Save_New_Shipment(); }, &Save_new_Btn},
         {"Show_invoice_Btn", "&شاشة الفاتورة", "&Invoice Form", [this] { Show_Invoice(); },
          &Show_invoice_Btn},
-        {"Show_Ret_invoice_Btn", "&مرتجع الفاتورة", "&Ret. Invoice",
-         [this] { Show_Ret_Invoice(); }, &Show_Ret_invoice_Btn},
+        {"Show_Ret_invoice_Btn", "&مرتجع الفاتورة", "&Ret. Invoice", [this] { Show_Ret_Invoice(); },
+         &Show_Ret_invoice_Btn},
         {"stock_issue_Btn", "&شاشة فك الحجز", "&Stock Issue Form", [this] { Show_Stock_Issue(); },
          &stock_issue_Btn},
         {"Show_Change_inv_Btn", "م&ستند إستبدال", "&Change Inv",
@@ -563,8 +565,9 @@ void TT_DS_Cash_Ship::Print_Shipment() {
             O_Grid* Grid;
             const char* Column;
         };
-        for (const T_Listed& listed : {T_Listed{f_inv_form.get(), INV_GRID, "INV_DOC_ID"},
-                                       T_Listed{f_ret_inv_form.get(), RET_INV_GRID, "RET_INV_ID"}}) {
+        for (const T_Listed& listed :
+             {T_Listed{f_inv_form.get(), INV_GRID, "INV_DOC_ID"},
+              T_Listed{f_ret_inv_form.get(), RET_INV_GRID, "RET_INV_ID"}}) {
             auto* doc = dynamic_cast<TD_E_ABS_INV*>(listed.Form);
             if (doc == nullptr) continue;
             for (int row = 1; row <= listed.Grid->Row_Count(); ++row) {

@@ -46,7 +46,8 @@ void TPrn_SQLWhere_Form::Design() {
     F_Condition_Compo =
         Place_Data_Control<O_ComboBox>(this, "CONDITION_COMPO", 40, 400, "الإختيار", "Choose Item");
     F_Condition_Compo->set_OnChangeValue([this](plat::Component* sender) { Set_Controls(sender); });
-    F_From_Id = Place_Data_Control<O_EDIT>(this, "FROM_ID", Prn_From_Top, 400, "من رقم", "From Id.");
+    F_From_Id =
+        Place_Data_Control<O_EDIT>(this, "FROM_ID", Prn_From_Top, 400, "من رقم", "From Id.");
     F_From_Id->set_OnValidate(
         [this](O_Control* sender, T_Logic& ok) { Valid_First_Key(sender, ok); });
     F_To_Id = Place_Data_Control<O_EDIT>(this, "TO_ID", Prn_To_Top, 400, "إلى رقم", "To Id.");
@@ -57,10 +58,9 @@ void TPrn_SQLWhere_Form::Design() {
     F_From_Date =
         Place_Data_Control<O_Date_EDIT>(this, "FROM_DATE", Prn_From_Top, 400, "من", "From");
     F_To_Date = Place_Data_Control<O_Date_EDIT>(this, "TO_DATE", Prn_To_Top, 400, "إلى", "To");
-    for (O_CustomControl* hidden : {static_cast<O_CustomControl*>(F_From_Num),
-                                    static_cast<O_CustomControl*>(F_To_Num),
-                                    static_cast<O_CustomControl*>(F_From_Date),
-                                    static_cast<O_CustomControl*>(F_To_Date)})
+    for (O_CustomControl* hidden :
+         {static_cast<O_CustomControl*>(F_From_Num), static_cast<O_CustomControl*>(F_To_Num),
+          static_cast<O_CustomControl*>(F_From_Date), static_cast<O_CustomControl*>(F_To_Date)})
         hidden->set_Visible(false);
     F_From_Ctrl = F_From_Id;
     F_To_Ctrl = F_To_Id;
@@ -97,8 +97,7 @@ void TPrn_SQLWhere_Form::O_RQFrmProp1StartForm(plat::Component* sender) {
     F_Condition_Compo->clear_Lists();
     for (int i = 0; i < F_Selections.count(); ++i) {
         const O_Selection_Data& item = *F_Selections.Get_Item(i);
-        F_Condition_Compo->Add_Item(item.AObj_Name, item.LObj_Name, item.AObj_Name,
-                                    item.LObj_Name);
+        F_Condition_Compo->Add_Item(item.AObj_Name, item.LObj_Name, item.AObj_Name, item.LObj_Name);
     }
     F_Condition_Compo->Refresh_Lists();
     if (F_Selections.count() > 0) F_Condition_Compo->set_Selected_Item(0);
@@ -174,8 +173,8 @@ void TPrn_SQLWhere_Form::Add_To_Condition_List(plat::Component* sender) {
     const bool date = type == IS_DATE;
     const std::string from = date ? F_From_Ctrl->AsDate() : F_From_Ctrl->AsText();
     const std::string to = date ? F_To_Ctrl->AsDate() : F_To_Ctrl->AsText();
-    const int result = F_Conditions.Add(item->Query_Fld_Name, type, item->AObj_Name,
-                                        item->LObj_Name, from, to);
+    const int result =
+        F_Conditions.Add(item->Query_Fld_Name, type, item->AObj_Name, item->LObj_Name, from, to);
     if (result == O_Selection_Conditions::Condition_Exists)
         Show_Info_Msg(Language(), Condition_Exists_Text, Condition_Exists_Text);
     else if (result == O_Selection_Conditions::Condition_Not_Valid)

@@ -3,6 +3,8 @@
 // refused; the grids take no typed rows and list the shipment's cash invoices, returns and
 // payments with their totals; the save keeps the flag and writes no payment row; a printer
 // that is not installed skips its summary; the delete leaves the payments in place.
+#include "shipments/desktop/cash_ship_form.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -14,15 +16,14 @@
 #include "directsales/kernel/ds_document_dicts.h"
 #include "directsales/kernel/ds_messages.h"
 #include "directsales/kernel/ds_module_state.h"
-#include "output/desktop/form_preprint.h"
 #include "invoices/desktop/abs_inv_form.h"
-#include "shipments/desktop/cash_ship_form.h"
+#include "output/desktop/form_preprint.h"
 #include "shipments/desktop/ship_hidden_forms.h"
-#include "ui/controls/open_forms.h"
 #include "tests/shipments/shipment_process_fixture.h"
 #include "tests/ui/controls/desktop_test_support.h"
 #include "ui/controls/buttons.h"
 #include "ui/controls/data_control.h"
+#include "ui/controls/open_forms.h"
 #include "ui/grids/db_grid.h"
 #include "ui/grids/grid_column.h"
 
@@ -48,9 +49,8 @@ protected:
         Set_DS_Dicts_Numbering(sid_);
         Register_DS_Forms();
         Register_DS_Ship_Forms();
-        Set_Preprint_Request_Hook([this](o_preForm&, std::string_view name) {
-            asked_ += std::string(name) + " ";
-        });
+        Set_Preprint_Request_Hook(
+            [this](o_preForm&, std::string_view name) { asked_ += std::string(name) + " "; });
     }
     void TearDown() override {
         Set_Preprint_Request_Hook(nullptr);
@@ -119,8 +119,8 @@ TEST_P(Cash_Ship_Form, SaveNewMakesACashShipmentAndAPlainSaveIsRefused) {
 
 TEST_P(Cash_Ship_Form, ListsItsDocumentsWithTotalsAndWritesNoPaymentRow) {
     shipment("B1C1", {{"DETAILED", "A"}, {"DS_SHIPMENT_PLACE", ""}, {"DS_SHIPMENT_COMP", ""}});
-    for (const auto& [id, amount] : {std::pair<const char*, const char*>{"B1I1", "100"},
-                                     {"B1I2", "50"}})
+    for (const auto& [id, amount] :
+         {std::pair<const char*, const char*>{"B1I1", "100"}, {"B1I2", "50"}})
         inv_header("CA", id, "D02", "2026-03-10",
                    {{"DS_SHIPMENT", "B1C1"}, {"MODULE_ID", "SA"}, {"INV_NET_AFTER_TAX", amount}});
     inv_header("RC", "B1R1", "D02", "2026-03-10",
