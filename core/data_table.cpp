@@ -15,13 +15,11 @@ namespace qzv {
 
 namespace {
 
-char upper_ascii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; }
-
 // Upper-cased a equals upper-cased b.
 bool same_upper(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i)
-        if (upper_ascii(a[i]) != upper_ascii(b[i])) return false;
+        if (Upper_Ascii(a[i]) != Upper_Ascii(b[i])) return false;
     return true;
 }
 

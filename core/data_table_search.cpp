@@ -17,12 +17,6 @@ namespace qzv {
 
 namespace {
 
-// a-z upper-cased, without a branch (scans call this for every byte they compare).
-char upper_ascii(char c) {
-    auto u = static_cast<unsigned char>(c);
-    return static_cast<char>(u - (static_cast<unsigned char>(u - 'a') < 26 ? 32 : 0));
-}
-
 std::string_view trim_view(std::string_view t) {
     while (!t.empty() && Is_Trim_Char(t.front())) t.remove_prefix(1);
     while (!t.empty() && Is_Trim_Char(t.back())) t.remove_suffix(1);
@@ -33,7 +27,7 @@ std::string_view trim_view(std::string_view t) {
 bool starts_upper(std::string_view text, std::string_view upper_prefix) {
     if (upper_prefix.size() > text.size()) return false;
     for (std::size_t i = 0; i < upper_prefix.size(); ++i)
-        if (upper_ascii(text[i]) != upper_prefix[i]) return false;
+        if (Upper_Ascii(text[i]) != upper_prefix[i]) return false;
     return true;
 }
 
@@ -44,11 +38,11 @@ bool equal_upper(std::string_view text, std::string_view upper) {
 // sub occurs in text, both compared upper-cased; an empty sub occurs nowhere.
 bool contains_ignoring_case(std::string_view text, std::string_view sub) {
     if (sub.empty() || sub.size() > text.size()) return false;
-    char first = upper_ascii(sub[0]);
+    char first = Upper_Ascii(sub[0]);
     for (std::size_t i = 0; i + sub.size() <= text.size(); ++i) {
-        if (upper_ascii(text[i]) != first) continue;
+        if (Upper_Ascii(text[i]) != first) continue;
         std::size_t k = 1;
-        while (k < sub.size() && upper_ascii(text[i + k]) == upper_ascii(sub[k])) ++k;
+        while (k < sub.size() && Upper_Ascii(text[i + k]) == Upper_Ascii(sub[k])) ++k;
         if (k == sub.size()) return true;
     }
     return false;
@@ -300,7 +294,7 @@ void o_data_index::build() {
         }
         f_offsets.push_back(f_keys.size());
     }
-    for (char& ch : f_keys) ch = upper_ascii(ch);
+    for (char& ch : f_keys) ch = Upper_Ascii(ch);
     f_order.resize(n);
     std::iota(f_order.begin(), f_order.end(), 0);
     std::stable_sort(f_order.begin(), f_order.end(),
@@ -482,7 +476,7 @@ void O_Data_Table::Sort_By_Columns(std::string_view Columns_Id) {
         }
         offsets.push_back(buffer.size());
     }
-    for (char& ch : buffer) ch = upper_ascii(ch);
+    for (char& ch : buffer) ch = Upper_Ascii(ch);
     std::vector<std::string_view> keys(f_rows_count);
     for (int r = 0; r < f_rows_count; ++r)
         keys[r] = std::string_view(buffer).substr(offsets[r], offsets[r + 1] - offsets[r]);

@@ -27,6 +27,12 @@
 
 namespace qzv {
 
+// a-z upper-cased, without a branch (scans call this for every byte they compare).
+inline char Upper_Ascii(char c) {
+    auto u = static_cast<unsigned char>(c);
+    return static_cast<char>(u - (static_cast<unsigned char>(u - 'a') < 26 ? 32 : 0));
+}
+
 std::string Compare_Form(std::string_view text);
 
 // Reads the "%" marks of a column id: the mode and the id without its marks.

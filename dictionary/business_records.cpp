@@ -19,6 +19,12 @@
 
 namespace qzv {
 
+T_Logic Event_Answer(const T_Logic_Event& event) {
+    T_Logic result = Logic_True;
+    if (event) event(result);
+    return result;
+}
+
 O_Abs_Basic_Class::O_Abs_Basic_Class(plat::Component* owner, std::string_view session_id)
     : O_Abs_Class(owner, session_id) {}
 

@@ -16,6 +16,8 @@ namespace qzv {
 
 // A save or delete event: called with '1', it answers '0' to veto.
 using T_Logic_Event = std::function<void(T_Logic& result)>;
+// The answer of a save or delete event: '1' unless its handler vetoes.
+T_Logic Event_Answer(const T_Logic_Event& event);
 
 class O_Abs_Basic_Class : public O_Abs_Class {
 protected:

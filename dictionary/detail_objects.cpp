@@ -20,17 +20,6 @@
 
 namespace qzv {
 
-namespace {
-
-// The answer of a save or delete event: '1' unless its handler vetoes.
-T_Logic Event_Answer(const T_Logic_Event& event) {
-    T_Logic result = Logic_True;
-    if (event) event(result);
-    return result;
-}
-
-}  // namespace
-
 // The kept image of a save's new rows: the field of each saved column and the serial field.
 struct O_Abs_Detail_Class::Reused_Image {
     std::unique_ptr<O_Flds> image;

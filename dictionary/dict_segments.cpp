@@ -13,7 +13,7 @@
 namespace qzv {
 
 namespace {
-constexpr std::string_view Config_Table = "S_Extra_Data_Config_Tbl";
+constexpr std::string_view Extra_Data_Config_Table = "S_Extra_Data_Config_Tbl";
 }
 
 std::unique_ptr<O_Segment> Flds2Segment(const O_Flds& row) {
@@ -36,7 +36,8 @@ void Load_Dict_Segment_Defs(O_Dict& dict) {
     const std::string where = "COMP_ID=" + Sql_Text_Literal(dict.F_Comp_Id) +
                               " And DICT_ID=" + Sql_Text_Literal(dict.FId) +
                               " And OBJ_SEGMENT=" + Sql_Text_Literal("1");
-    const int r = Open_Table_Query(dict.f_session_id, Config_Table, "*", query, "COUNTER", where);
+    const int r =
+        Open_Table_Query(dict.f_session_id, Extra_Data_Config_Table, "*", query, "COUNTER", where);
     dict.F_segments_is_loaded = true;
     if (r != 0) return;
     for (; !query.Eof(); query.Next()) {
@@ -67,8 +68,8 @@ int Save_Dict_Segment_Rows(std::string_view module_id, O_Dict& dict) {
         set.Add_Logic_Fld("OBJ_SEGMENT", Logic_True);
         set.Add_Num_Fld("COUNTER", i + 1);
         // The first failure is the answer: a later success must not hide it.
-        if (const int r =
-                Save_Std_Rec(dict.f_session_id, dict.F_Module_Id, Config_Table, set, keys);
+        if (const int r = Save_Std_Rec(dict.f_session_id, dict.F_Module_Id, Extra_Data_Config_Table,
+                                       set, keys);
             r != 0)
             return r;
     }

@@ -94,13 +94,6 @@ private:
 
 namespace {
 
-// The answer of a save or delete event: '1' unless its handler vetoes.
-T_Logic Event_Answer(const T_Logic_Event& event) {
-    T_Logic result = Logic_True;
-    if (event) event(result);
-    return result;
-}
-
 // Line numbers and counters are kept as four-character texts: a document whose line past the
 // 9,999th is still there (not deleted) cannot be stored. Answers -1194 for it, else 0.
 int Lines_Fit_Counter_Texts(const std::vector<O_Abs_Detail_Class*>& details) {

@@ -56,17 +56,25 @@ void Component::Notification(Component* c, Operation op) {
             back.erase(std::remove(back.begin(), back.end(), this), back.end());
         }
     }
-    // Owned components hear of it too (a copy: a handler may free components).
-    auto owned = components_;
+    // Owned components hear of it too: each one owned at the start that is still owned when its
+    // turn comes (a handler may free components or add some). Each notice walks the whole tree,
+    // so the list is searched only once a handler has changed it.
+    if (components_.empty()) return;
+    const std::vector<Component*> owned = components_;
+    const unsigned changes = component_changes_;
     for (Component* o : owned) {
-        if (o != c && std::find(components_.begin(), components_.end(), o) != components_.end()) {
-            o->Notification(c, op);
+        if (o == c) continue;
+        if (component_changes_ != changes &&
+            std::find(components_.begin(), components_.end(), o) == components_.end()) {
+            continue;
         }
+        o->Notification(c, op);
     }
 }
 
 void Component::insert_component(Component* c) {
     components_.push_back(c);
+    ++component_changes_;
     c->owner_ = this;
 }
 
@@ -75,7 +83,10 @@ void Component::remove_component(Component* c) {
     if (it == components_.end()) return;
     Notification(c, Operation::remove);
     it = std::find(components_.begin(), components_.end(), c);
-    if (it != components_.end()) components_.erase(it);
+    if (it != components_.end()) {
+        components_.erase(it);
+        ++component_changes_;
+    }
     c->owner_ = nullptr;
 }
 

@@ -101,6 +101,8 @@ private:
     std::intptr_t tag_ = 0;
     unsigned state_ = component_state::loading;
     std::vector<Component*> components_;
+    // Counts the changes of components_, so that a notice walk knows whether a handler changed it.
+    unsigned component_changes_ = 0;
     std::vector<Component*> free_notifies_;
     bool notices_sent_ = false;
     std::shared_ptr<const int> alive_ = std::make_shared<const int>(0);
