@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "bonus/bonus_payments.h"
 #include "core/basic_sessions.h"
 #include "core/dates.h"
 #include "core/main_settings.h"
@@ -14,7 +15,6 @@
 #include "core/text_basics.h"
 #include "data/message_boxes.h"
 #include "data/permissions.h"
-#include "shell/desktop/run_main_menus.h"
 #include "directsales/desktop/money_set_forms.h"
 #include "directsales/kernel/document_setup.h"
 #include "directsales/kernel/ds_codes.h"
@@ -24,15 +24,18 @@
 #include "output/desktop/form_preprint.h"
 #include "platform/gui/printer.h"
 #include "reports/engine/desktop/printer_helpers.h"
+#include "shell/desktop/run_main_menus.h"
 #include "shipments/desktop/ship_doc_forms.h"
 #include "shipments/desktop/ship_hidden_forms.h"
 #include "shipments/desktop/ship_items_grid.h"
 #include "shipments/desktop/shipment_deduct_grids.h"
 #include "shipments/shipment_deductions.h"
+#include "shipments/shipment_totals.h"
 #include "ui/controls/buttons.h"
 #include "ui/controls/data_control.h"
 #include "ui/forms/dialog_controls.h"
 #include "ui/forms/form_properties.h"
+#include "ui/grids/column_kinds.h"
 #include "ui/grids/db_grid.h"
 #include "ui/grids/grid_column.h"
 
@@ -72,7 +75,11 @@ const std::vector<T_Master_Field>& Cash_Ship_Left_Fields() {
          .LCaption = "Shipment No",
          .Dict_Id = "DS_CASH_SHIP",
          .Key_Order = 1},
-        {.Id = "SHIP_FLAG", .Field = "DETAILED", .Kind = CK::Edit, .ACaption = "", .LCaption = "",
+        {.Id = "SHIP_FLAG",
+         .Field = "DETAILED",
+         .Kind = CK::Edit,
+         .ACaption = "",
+         .LCaption = "",
          .Hidden = true},
         Cash_Shown("DOC_DATE", "DOC_DATE", CK::Date, "التاريخ", "Date"),
         {.Id = "DISTR_ID",
@@ -109,8 +116,7 @@ const std::vector<T_Master_Field>& Cash_Ship_Right_Fields() {
         Cash_Shown("HELD", "HELD", CK::Check, "موقوف", "Held"),
         Cash_Shown("INVOICES_TOTAL", "INVOICES_TOTAL", CK::Number, "قيمة الفواتير",
                    "Invoices Total", 3),
-        Cash_Shown("RETURN_TOTAL", "RETURN_TOTAL", CK::Number, "مرتجع الفواتير", "Return Total",
-                   3),
+        Cash_Shown("RETURN_TOTAL", "RETURN_TOTAL", CK::Number, "مرتجع الفواتير", "Return Total", 3),
         Cash_Shown("DEDUCT_TOTAL", "DEDUCT_TOTAL", CK::Number, "الخصومات", "Deducted Amount", 3),
         Cash_Shown("SHIPMENT_AMOUNT", "SHIPMENT_AMOUNT", CK::Number, "صافي قيمة البوليصة",
                    "Shipment Amount", 2),
@@ -198,8 +204,8 @@ void TT_DS_Abs_Cash_Ship::Design() {
         if (field.Display) control->Force_Mode(CONTROL_IS_DISPLAYED_NON_STOP);
         right_top += 23;
     }
-    for (const char* id : {"DOC_DATE", "DISTR_NAME_DISPLAY", "ADDRESS", "TELEPHONE", "LOC_ID",
-                           "LOC_NAME_DISPLAY"})
+    for (const char* id :
+         {"DOC_DATE", "DISTR_NAME_DISPLAY", "ADDRESS", "TELEPHONE", "LOC_ID", "LOC_NAME_DISPLAY"})
         Ctrl(id)->Force_Mode(CONTROL_IS_DISPLAYED_NON_STOP);
     Ctrl("SHIP_FLAG")->set_OnInitData([](O_Control* c) { c->set_AsText(Cash_Ship_Flag); });
     Ctrl("DOC_DATE")->set_OnInitData([this](O_Control* c) {
@@ -220,8 +226,7 @@ void TT_DS_Abs_Cash_Ship::Design() {
     });
     number->set_Valid_Filter("DETAILED = " + Sql_Text_Literal(Cash_Ship_Flag));
     number->set_OnValidate([this](O_Control* sender, T_Logic& ok) {
-        if (sender->Is_Value_Changed() != Logic_True && !Ctrl_Text("DS_CASH_SHIP").empty())
-            return;
+        if (sender->Is_Value_Changed() != Logic_True && !Ctrl_Text("DS_CASH_SHIP").empty()) return;
         if (const int error = Valid_Id(sender); error != 0) {
             Show_Error_Msg(Language(), error);
             ok = Logic_False;
@@ -346,8 +351,16 @@ void TT_DS_Abs_Cash_Ship::Add_Grids() {
                 column != nullptr && column->Ctrl_Mode() == CONTROL_IS_EDITED)
                 column->Put_Org_Mode(CONTROL_IS_DISPLAYED_NON_STOP);
     }
-    DISTR_BONUS_DEDUCT_GRID->get_column_by_id("FILL_DESERVE_BTN")
-        ->Force_Mode(CONTROL_IS_ALWAYS_HIDDEN);
+    // A payment row is typed with its distributor and paid by its Fill button; its document is
+    // written by the payment form and linked to the shipment there.
+    O_Grid& pay = *DISTR_BONUS_DEDUCT_GRID;
+    pay.Set_Insert_Row(Logic_True);
+    pay.On_Insert_Row = nullptr;
+    pay.On_Append_Row = nullptr;
+    for (const char* id : {"DISTR_BONUS_DEDUCT_ID", "FILL_DESERVE_BTN"})
+        pay.get_column_by_id(id)->Put_Org_Mode(CONTROL_IS_EDITED);
+    if (auto* fill = dynamic_cast<O_Btn_Column*>(pay.get_column_by_id("FILL_DESERVE_BTN")))
+        fill->OnClick = [this](O_Btn_Column*, int row) { Pay_Row(row); };
     // The returns, vouchers and documents are only listed: these grids write and delete
     // nothing; the documents are written and deleted by their own forms.
     for (O_Grid* listed : {RET_INV_GRID, ST_DOC_GRID, DISTR_BONUS_DEDUCT_GRID, DISTR_DEDUCT_GRID}) {
@@ -365,6 +378,50 @@ void TT_DS_Abs_Cash_Ship::Calc_Totals() {
     Ctrl("RETURN_TOTAL")->set_AsNum(returns);
     Ctrl("DEDUCT_TOTAL")->set_AsNum(deducted);
     Ctrl("SHIPMENT_AMOUNT")->set_AsNum(invoices - returns - deducted);
+}
+
+void TT_DS_Abs_Cash_Ship::Pay_Row(int row) {
+    O_Grid& grid = *DISTR_BONUS_DEDUCT_GRID;
+    const std::string shipment = Ctrl_Text("DS_CASH_SHIP");
+    const std::string distr = Cash_Grid_Code(grid, "DISTR_BONUS_DEDUCT_ID", row);
+    if (!Shipment_Loaded() || shipment.empty() || distr.empty()) return;
+    if (!User_May_Pay_Bonus(session_id())) {
+        Show_Error_Msg(Language(), -1088);
+        return;
+    }
+    // Two passes, as the cash desk pays: the payment, then the same document again for a
+    // correction. The second loads the first's document, so it is never written twice.
+    for (int pass = 0; pass < 2; ++pass) {
+        const T_Ship_Pay_Request request{session_id(),
+                                         Language(),
+                                         shipment,
+                                         distr,
+                                         Cash_Grid_Code(grid, "DS_PAY_FOR_DISTR", row),
+                                         false};
+        std::string paid;
+        const T_Ship_Pay_End end = Show_Shipment_Payment(request, paid);
+        if (end == T_Ship_Pay_End::None) continue;
+        if (const int error =
+                Link_Shipment_Payment(session_id(), shipment, end, request.number, paid);
+            error != 0) {
+            Show_Error_Msg(Language(), error);
+            return;
+        }
+        grid.Retrieve_Grid();
+        // The row read back holds the document; find it again for the second pass.
+        row = 0;
+        for (int line = 1; line <= grid.Row_Count() && row == 0; ++line)
+            if (end == T_Ship_Pay_End::Saved &&
+                Cash_Grid_Code(grid, "DS_PAY_FOR_DISTR", line) == paid)
+                row = line;
+        Update_Shipment_Deduct_Total(session_id(), shipment, nullptr);
+        Calc_Totals();
+        if (const int error = Save_Header_Data(); error != 0) {
+            Show_Error_Msg(Language(), error);
+            return;
+        }
+        if (row == 0) return;
+    }
 }
 
 void TT_DS_Abs_Cash_Ship::Fill_Items() {
@@ -446,8 +503,8 @@ void TT_DS_Cash_Ship::Add_Buttons() {
         {"Save_new_Btn", "حفظ جديد", "Save New", [this] { Save_New_Shipment(); }, &Save_new_Btn},
         {"Show_invoice_Btn", "&شاشة الفاتورة", "&Invoice Form", [this] { Show_Invoice(); },
          &Show_invoice_Btn},
-        {"Show_Ret_invoice_Btn", "&مرتجع الفاتورة", "&Ret. Invoice",
-         [this] { Show_Ret_Invoice(); }, &Show_Ret_invoice_Btn},
+        {"Show_Ret_invoice_Btn", "&مرتجع الفاتورة", "&Ret. Invoice", [this] { Show_Ret_Invoice(); },
+         &Show_Ret_invoice_Btn},
         {"stock_issue_Btn", "&شاشة فك الحجز", "&Stock Issue Form", [this] { Show_Stock_Issue(); },
          &stock_issue_Btn},
         {"Show_Change_inv_Btn", "م&ستند إستبدال", "&Change Inv",
@@ -563,8 +620,9 @@ void TT_DS_Cash_Ship::Print_Shipment() {
             O_Grid* Grid;
             const char* Column;
         };
-        for (const T_Listed& listed : {T_Listed{f_inv_form.get(), INV_GRID, "INV_DOC_ID"},
-                                       T_Listed{f_ret_inv_form.get(), RET_INV_GRID, "RET_INV_ID"}}) {
+        for (const T_Listed& listed :
+             {T_Listed{f_inv_form.get(), INV_GRID, "INV_DOC_ID"},
+              T_Listed{f_ret_inv_form.get(), RET_INV_GRID, "RET_INV_ID"}}) {
             auto* doc = dynamic_cast<TD_E_ABS_INV*>(listed.Form);
             if (doc == nullptr) continue;
             for (int row = 1; row <= listed.Grid->Row_Count(); ++row) {

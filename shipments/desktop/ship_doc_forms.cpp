@@ -5,14 +5,13 @@
 
 #include "core/dates.h"
 #include "core/field_records.h"
-#include "data/message_boxes.h"
 #include "core/sql_pieces.h"
-#include "data/sql_runners.h"
-#include "ui/grids/db_grid.h"
-#include "directsales/kernel/period_bp.h"
+#include "data/message_boxes.h"
 #include "data/permissions.h"
+#include "data/sql_runners.h"
 #include "data/transaction_writes.h"
 #include "directsales/kernel/ds_codes.h"
+#include "directsales/kernel/period_bp.h"
 #include "shell/desktop/run_main_menus.h"
 #include "shipments/shipment_reads.h"
 #include "ui/controls/data_control.h"
@@ -20,6 +19,7 @@
 #include "ui/controls/pre_form.h"
 #include "ui/forms/dictionary_form.h"
 #include "ui/forms/med_form.h"
+#include "ui/grids/db_grid.h"
 
 namespace qzv {
 
@@ -42,9 +42,8 @@ bool Fill_Ship_Doc_Row(std::string_view session, O_Grid& grid, int row, std::str
     return true;
 }
 
-int Save_New_Ship_Number(std::string_view session_id, T_Language language,
-                         std::string_view dict_id, O_Control& number,
-                         const std::function<int()>& write_header) {
+int Save_New_Ship_Number(std::string_view session_id, T_Language language, std::string_view dict_id,
+                         O_Control& number, const std::function<int()>& write_header) {
     const int result = Write_In_Session_Transaction(session_id, [&] {
         std::string fresh;
         int written = New_Shipment_Number(session_id, dict_id, fresh);

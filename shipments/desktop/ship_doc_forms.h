@@ -35,9 +35,8 @@ bool Fill_Ship_Doc_Row(std::string_view session, O_Grid& grid, int row, std::str
 // when it lacks the branch prefix) put into `number`, then `write_header` (0 or its error). On
 // success the number is validated again, which loads the new shipment; a failure is shown and
 // empties the number. 0 or the error.
-int Save_New_Ship_Number(std::string_view session_id, T_Language language,
-                         std::string_view dict_id, O_Control& number,
-                         const std::function<int()>& write_header);
+int Save_New_Ship_Number(std::string_view session_id, T_Language language, std::string_view dict_id,
+                         O_Control& number, const std::function<int()>& write_header);
 
 // The form of the id as found open, else created for the session and owner module of `from`
 // with the rights of the menu entry and started (forced with `force_start`); then in the
