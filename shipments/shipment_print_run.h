@@ -55,11 +55,11 @@ std::vector<T_Ship_Print_Step> Shipment_Print_Steps(const T_Ship_Print_Docs& doc
 // The batch's criteria: amounts of 0 or less and an empty company set no limit; no zone lists
 // every zone.
 struct T_Ship_Batch_Criteria {
-    std::string Status;
-    std::string From_Date, To_Date;
+    std::string Status{};
+    std::string From_Date{}, To_Date{};
     long double From_Amount = 0, To_Amount = 0;
-    std::string Company;
-    std::vector<std::string> Zones;
+    std::string Company{};
+    std::vector<std::string> Zones{};
 };
 
 // The shipments of the criteria whose preparation is done ("30"), neither printed, void nor

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "bonus/bonus_payments.h"
 #include "core/basic_sessions.h"
 #include "core/dates.h"
 #include "core/main_settings.h"
@@ -29,10 +30,12 @@
 #include "shipments/desktop/ship_items_grid.h"
 #include "shipments/desktop/shipment_deduct_grids.h"
 #include "shipments/shipment_deductions.h"
+#include "shipments/shipment_totals.h"
 #include "ui/controls/buttons.h"
 #include "ui/controls/data_control.h"
 #include "ui/forms/dialog_controls.h"
 #include "ui/forms/form_properties.h"
+#include "ui/grids/column_kinds.h"
 #include "ui/grids/db_grid.h"
 #include "ui/grids/grid_column.h"
 
@@ -348,8 +351,16 @@ void TT_DS_Abs_Cash_Ship::Add_Grids() {
                 column != nullptr && column->Ctrl_Mode() == CONTROL_IS_EDITED)
                 column->Put_Org_Mode(CONTROL_IS_DISPLAYED_NON_STOP);
     }
-    DISTR_BONUS_DEDUCT_GRID->get_column_by_id("FILL_DESERVE_BTN")
-        ->Force_Mode(CONTROL_IS_ALWAYS_HIDDEN);
+    // A payment row is typed with its distributor and paid by its Fill button; its document is
+    // written by the payment form and linked to the shipment there.
+    O_Grid& pay = *DISTR_BONUS_DEDUCT_GRID;
+    pay.Set_Insert_Row(Logic_True);
+    pay.On_Insert_Row = nullptr;
+    pay.On_Append_Row = nullptr;
+    for (const char* id : {"DISTR_BONUS_DEDUCT_ID", "FILL_DESERVE_BTN"})
+        pay.get_column_by_id(id)->Put_Org_Mode(CONTROL_IS_EDITED);
+    if (auto* fill = dynamic_cast<O_Btn_Column*>(pay.get_column_by_id("FILL_DESERVE_BTN")))
+        fill->OnClick = [this](O_Btn_Column*, int row) { Pay_Row(row); };
     // The returns, vouchers and documents are only listed: these grids write and delete
     // nothing; the documents are written and deleted by their own forms.
     for (O_Grid* listed : {RET_INV_GRID, ST_DOC_GRID, DISTR_BONUS_DEDUCT_GRID, DISTR_DEDUCT_GRID}) {
@@ -367,6 +378,50 @@ void TT_DS_Abs_Cash_Ship::Calc_Totals() {
     Ctrl("RETURN_TOTAL")->set_AsNum(returns);
     Ctrl("DEDUCT_TOTAL")->set_AsNum(deducted);
     Ctrl("SHIPMENT_AMOUNT")->set_AsNum(invoices - returns - deducted);
+}
+
+void TT_DS_Abs_Cash_Ship::Pay_Row(int row) {
+    O_Grid& grid = *DISTR_BONUS_DEDUCT_GRID;
+    const std::string shipment = Ctrl_Text("DS_CASH_SHIP");
+    const std::string distr = Cash_Grid_Code(grid, "DISTR_BONUS_DEDUCT_ID", row);
+    if (!Shipment_Loaded() || shipment.empty() || distr.empty()) return;
+    if (!User_May_Pay_Bonus(session_id())) {
+        Show_Error_Msg(Language(), -1088);
+        return;
+    }
+    // Two passes, as the cash desk pays: the payment, then the same document again for a
+    // correction. The second loads the first's document, so it is never written twice.
+    for (int pass = 0; pass < 2; ++pass) {
+        const T_Ship_Pay_Request request{session_id(),
+                                         Language(),
+                                         shipment,
+                                         distr,
+                                         Cash_Grid_Code(grid, "DS_PAY_FOR_DISTR", row),
+                                         false};
+        std::string paid;
+        const T_Ship_Pay_End end = Show_Shipment_Payment(request, paid);
+        if (end == T_Ship_Pay_End::None) continue;
+        if (const int error =
+                Link_Shipment_Payment(session_id(), shipment, end, request.number, paid);
+            error != 0) {
+            Show_Error_Msg(Language(), error);
+            return;
+        }
+        grid.Retrieve_Grid();
+        // The row read back holds the document; find it again for the second pass.
+        row = 0;
+        for (int line = 1; line <= grid.Row_Count() && row == 0; ++line)
+            if (end == T_Ship_Pay_End::Saved &&
+                Cash_Grid_Code(grid, "DS_PAY_FOR_DISTR", line) == paid)
+                row = line;
+        Update_Shipment_Deduct_Total(session_id(), shipment, nullptr);
+        Calc_Totals();
+        if (const int error = Save_Header_Data(); error != 0) {
+            Show_Error_Msg(Language(), error);
+            return;
+        }
+        if (row == 0) return;
+    }
 }
 
 void TT_DS_Abs_Cash_Ship::Fill_Items() {

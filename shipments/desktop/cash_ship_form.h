@@ -5,7 +5,8 @@
 // are made in their own forms, opened from its buttons with the shipment number preset, and
 // listed in its grids (they join a cash shipment only that way: the grids take no typed rows).
 // The payments and deductions are listed only: their documents are written and deleted by their
-// own forms, so that the shipment's save never writes one twice. After every commit the
+// own forms (a payment row's Fill button opens the payment form), so that the shipment's save
+// never writes one twice. After every commit the
 // shipment prints its invoices and returns through hidden document forms and its two summaries
 // on the printers of the user's parameters.
 #pragma once
@@ -36,6 +37,11 @@ public:
     bool Shipment_Loaded() const { return RecExist() == Logic_True; }
     // INVOICES_TOTAL, RETURN_TOTAL, DEDUCT_TOTAL and SHIPMENT_AMOUNT from the grids.
     void Calc_Totals();
+    // The Fill button of a payment row with a distributor, on a stored shipment: without the
+    // payout right it says so and pays nothing; else the monthly payment form twice for the
+    // row's document, each save or delete bringing the link row, the payment grid, the totals
+    // and the header in step.
+    void Pay_Row(int row);
     // The shipment's net stock items into ITEMS_GRID.
     void Fill_Items();
 

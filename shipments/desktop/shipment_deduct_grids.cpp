@@ -170,10 +170,6 @@ void Store_Deduct_Header(TT_DS_Abs_Shipment& form) {
         Show_Error_Msg(form.Language(), error);
 }
 
-O_DEFrmProp* Deduct_Form_Prop(O_DEForm& form) {
-    return dynamic_cast<O_DEFrmProp*>(form.Find_Component("O_DEFrmProp1"));
-}
-
 }  // namespace
 
 void Add_Ship_Deduct_Grids(TT_DS_Abs_Shipment& form) {
@@ -325,79 +321,95 @@ void Relink_Ship_Deduct_Grids(TT_DS_Abs_Shipment& form) {
         deduct.Retrieve_Grid();
 }
 
-void Pay_Deserved_Commission(TT_DS_Abs_Shipment& form, int row) {
-    O_Grid& grid = *form.DISTR_BONUS_DEDUCT_GRID;
-    const std::string distr = Cash_Grid_Code(grid, "DISTR_BONUS_DEDUCT_ID", row);
-    if (!Deduct_Status_Open(form) || distr.empty()) return;
-    if (!User_May_Pay_Bonus(form.session_id())) {
-        Show_Error_Msg(form.Language(), -1088);
-        return;
+T_Ship_Pay_End Show_Shipment_Payment(const T_Ship_Pay_Request& request, std::string& paid) {
+    paid.clear();
+    if (!User_May_Pay_Bonus(request.session_id)) {
+        Show_Error_Msg(request.language, -1088);
+        return T_Ship_Pay_End::None;
     }
-    const std::string shipment = form.Ctrl_Text("DS_SHIPMENT");
     plat::Owned<TT_DS_PAY_FOR_DISTR_BY_MONTH> pay(
         plat::Make<TT_DS_PAY_FOR_DISTR_BY_MONTH>(nullptr));
-    pay->set_session_id(form.session_id());
+    pay->set_session_id(request.session_id);
     pay->set_Owner_Module_Id("SA");
-    pay->set_Language(form.Language());
+    pay->set_Language(request.language);
     // The user's own rights of the payment form, and the add right the shipment gives.
     O_Perms perms;
     T_User_Type user_type = utNORMAL_USER;
-    if (Get_User_Form_Perms(form.session_id(), Get_Session_User_Id(form.session_id()), "SA",
-                            Get_Session_Comp_Id(form.session_id()), "T_DS_PAY_FOR_DISTR_BY_MONTH",
+    if (Get_User_Form_Perms(request.session_id, Get_Session_User_Id(request.session_id), "SA",
+                            Get_Session_Comp_Id(request.session_id), "T_DS_PAY_FOR_DISTR_BY_MONTH",
                             "", "DS_PAY_FOR_DISTR", user_type, perms) == 0)
         pay->assign_perm(perms);
     pay->set_perm_item(ptADD_PERM, Logic_True);
     pay->force_Start_Form();
     pay->set_perm_item(ptADD_PERM, Logic_True);
     pay->Clear_Form();
+    // The form took its properties' events at its start: its own are hooked.
     bool saved = false, deleted = false;
-    if (O_DEFrmProp* prop = Deduct_Form_Prop(*pay)) {
-        const auto base_after_save = prop->After_Save;
-        prop->After_Save = [base_after_save, &saved](T_Logic& ok) {
-            if (base_after_save) base_after_save(ok);
-            saved = ok == Logic_True;
-        };
-        const auto base_after_delete = prop->After_Delete;
-        prop->After_Delete = [base_after_delete, &deleted](T_Logic& ok) {
-            if (base_after_delete) base_after_delete(ok);
-            deleted = ok == Logic_True;
-        };
-    }
+    const auto base_after_save = pay->After_Save;
+    pay->After_Save = [base_after_save, &saved](T_Logic& ok) {
+        if (base_after_save) base_after_save(ok);
+        saved = ok == Logic_True;
+    };
+    const auto base_after_delete = pay->After_Delete;
+    pay->After_Delete = [base_after_delete, &deleted](T_Logic& ok) {
+        if (base_after_delete) base_after_delete(ok);
+        deleted = ok == Logic_True;
+    };
     pay->Hide_All_Buttons();
     pay->Show_Button("SYS_BTN_SAVE");
     pay->Show_Button("SYS_BTN_MODIFY");
     pay->Ctrl("DS_PAY_FOR_DISTR")->set_Enabled(false);
     pay->Ctrl("DOC_DATE")->set_AsDate(Today_Date_Text());
     pay->f_from_what = fw_from_shipment;
-    const std::string number = Cash_Grid_Code(grid, "DS_PAY_FOR_DISTR", row);
-    if (!number.empty()) {
-        Set_Dict_Rec_Owner(form.session_id(), "DS_PAY_FOR_DISTR", number, "");
-        pay->Ctrl("DS_PAY_FOR_DISTR")->set_AsText(number);
+    if (!request.number.empty()) {
+        Set_Dict_Rec_Owner(request.session_id, "DS_PAY_FOR_DISTR", request.number, "");
+        pay->Ctrl("DS_PAY_FOR_DISTR")->set_AsText(request.number);
         pay->Ctrl("DS_PAY_FOR_DISTR")->Force_DoValidate();
     }
-    if (pay->RecExist() == Logic_True && Str_To_Num(Deduct_Status(form)) <= 2)
-        pay->Show_Button("SYS_BTN_DELETE");
+    if (pay->RecExist() == Logic_True && request.may_delete) pay->Show_Button("SYS_BTN_DELETE");
     pay->Ctrl("PAY_TYPE")->set_AsText("OTHER");
     pay->Ctrl("PAY_TYPE")->set_Enabled(false);
-    pay->Ctrl("DISTR_ID")->set_AsText(distr);
-    if (pay->Ctrl("DISTR_ID")->DoValidate() != Logic_True) return;
+    pay->Ctrl("DISTR_ID")->set_AsText(request.distr);
+    if (pay->Ctrl("DISTR_ID")->DoValidate() != Logic_True) return T_Ship_Pay_End::None;
     pay->Ctrl("DISTR_ID")->set_Enabled(false);
+    const std::string remark = Shipment_Payment_Remark(request.shipment);
     for (int line = 1; line <= pay->DISTR_GRID->Row_Count(); ++line)
         if (Cash_Grid_Num(*pay->DISTR_GRID, "PAID_AMOUNT", line) > 0)
-            pay->DISTR_GRID->Set_astext("REMARKS", line, Shipment_Payment_Remark(shipment));
-    pay->Set_Driven_Remarks(Shipment_Payment_Remark(shipment), Shipment_Payment_Remark(shipment));
-    pay->Ctrl("DS_SHIPMENT")->set_AsText(shipment);
+            pay->DISTR_GRID->Set_astext("REMARKS", line, remark);
+    pay->Set_Driven_Remarks(remark, remark);
+    pay->Ctrl("DS_SHIPMENT")->set_AsText(request.shipment);
     pay->ShowModal();
     if (saved) {
-        const std::string paid = Trim_Text(pay->Ctrl("DS_PAY_FOR_DISTR")->AsText());
-        Link_Shipment_Deduction(form.session_id(), shipment, T_Ship_Deduct_Kind::Payment, paid);
-        grid.Retrieve_Grid();
-    } else if (deleted) {
-        Unlink_Shipment_Document(form.session_id(), T_Ship_Deduct_Kind::Payment, number);
-        grid.Retrieve_Grid();
-    } else {
-        return;
+        paid = Trim_Text(pay->Ctrl("DS_PAY_FOR_DISTR")->AsText());
+        return T_Ship_Pay_End::Saved;
     }
+    return deleted ? T_Ship_Pay_End::Deleted : T_Ship_Pay_End::None;
+}
+
+int Link_Shipment_Payment(std::string_view session_id, std::string_view shipment,
+                          T_Ship_Pay_End end, std::string_view before, std::string_view paid) {
+    if (end == T_Ship_Pay_End::Saved)
+        return Link_Shipment_Deduction(session_id, shipment, T_Ship_Deduct_Kind::Payment, paid);
+    if (end == T_Ship_Pay_End::Deleted)
+        return Unlink_Shipment_Document(session_id, T_Ship_Deduct_Kind::Payment, before);
+    return 0;
+}
+
+void Pay_Deserved_Commission(TT_DS_Abs_Shipment& form, int row) {
+    O_Grid& grid = *form.DISTR_BONUS_DEDUCT_GRID;
+    const std::string distr = Cash_Grid_Code(grid, "DISTR_BONUS_DEDUCT_ID", row);
+    if (!Deduct_Status_Open(form) || distr.empty()) return;
+    const T_Ship_Pay_Request request{form.session_id(),
+                                     form.Language(),
+                                     form.Ctrl_Text("DS_SHIPMENT"),
+                                     distr,
+                                     Cash_Grid_Code(grid, "DS_PAY_FOR_DISTR", row),
+                                     Str_To_Num(Deduct_Status(form)) <= 2};
+    std::string paid;
+    const T_Ship_Pay_End end = Show_Shipment_Payment(request, paid);
+    if (end == T_Ship_Pay_End::None) return;
+    Link_Shipment_Payment(form.session_id(), request.shipment, end, request.number, paid);
+    grid.Retrieve_Grid();
     Store_Deduct_Header(form);
 }
 

@@ -7,6 +7,8 @@
 #pragma once
 
 #include <span>
+#include <string>
+#include <string_view>
 
 #include "directsales/desktop/money_set_forms.h"
 
@@ -36,6 +38,26 @@ void Relink_Ship_Deduct_Grids(TT_DS_Abs_Shipment& form);
 // bonuses): the monthly payment form shown for the row's distributor; its save or delete
 // brings the row, totals and header in step.
 void Pay_Deserved_Commission(TT_DS_Abs_Shipment& form, int row);
+
+// One payment row's monthly payment form, shown modally with the user's own rights of the
+// payment form and the add right: the row's document (its owner mark cleared) or a new one for
+// the distributor, type "OTHER", the shipment's remark on the paid lines, the save and modify
+// buttons (delete only when asked). Without the payout right it says so (-1088) and pays nothing.
+struct T_Ship_Pay_Request {
+    std::string session_id;
+    T_Language language;
+    std::string shipment;
+    std::string distr;
+    std::string number;  // the row's payment document, empty for none yet
+    bool may_delete = false;
+};
+enum class T_Ship_Pay_End { None, Saved, Deleted };
+// How the form ended; a saved document's number in paid.
+T_Ship_Pay_End Show_Shipment_Payment(const T_Ship_Pay_Request& request, std::string& paid);
+// The shipment's link row after the form: the saved document linked (once), a deleted one
+// unlinked. 0 or the error.
+int Link_Shipment_Payment(std::string_view session_id, std::string_view shipment,
+                          T_Ship_Pay_End end, std::string_view before, std::string_view paid);
 // Every deduction row from the first: an amount of 0 or less unlinked, a changed one written
 // through the deduction form (Write_Deduction). The first error, or 0.
 int Save_Shipment_Deductions(TT_DS_Abs_Shipment& form);

@@ -2,14 +2,18 @@
 // (DETAILED "A") under the branch prefix and loads it; a save of a shipment not made so is
 // refused; the grids take no typed rows and list the shipment's cash invoices, returns and
 // payments with their totals; the save keeps the flag and writes no payment row; a printer
-// that is not installed skips its summary; the delete leaves the payments in place.
+// that is not installed skips its summary; the delete leaves the payments in place; paying a
+// payment row twice leaves one payment row and one link.
 #include "shipments/desktop/cash_ship_form.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "bonus/desktop/pay_by_month_form.h"
+#include "core/dates.h"
 #include "core/main_settings.h"
+#include "core/numbers.h"
 #include "dictionary/data_modules.h"
 #include "dictionary/module_registration.h"
 #include "directsales/desktop/ds_form_classes.h"
@@ -18,6 +22,8 @@
 #include "directsales/kernel/ds_module_state.h"
 #include "invoices/desktop/abs_inv_form.h"
 #include "output/desktop/form_preprint.h"
+#include "platform/gui/application.h"
+#include "platform/gui/timer.h"
 #include "shipments/desktop/ship_hidden_forms.h"
 #include "tests/shipments/shipment_process_fixture.h"
 #include "tests/ui/controls/desktop_test_support.h"
@@ -141,8 +147,8 @@ TEST_P(Cash_Ship_Form, ListsItsDocumentsWithTotalsAndWritesNoPaymentRow) {
     EXPECT_EQ(grid_ids(*form.RET_INV_GRID, "RET_INV_ID"), "B1R1");
     EXPECT_EQ(grid_ids(*form.DISTR_BONUS_DEDUCT_GRID, "DS_PAY_FOR_DISTR"), "PAY1");
     EXPECT_EQ(form.Ctrl_Text("SHIPMENT_AMOUNT"), "100");
-    // No typed rows: the grids add none and their cells are shown only.
-    for (O_Grid* grid : {form.INV_GRID, form.RET_INV_GRID, form.DISTR_BONUS_DEDUCT_GRID}) {
+    // No typed documents: the grids add none and their cells are shown only.
+    for (O_Grid* grid : {form.INV_GRID, form.RET_INV_GRID}) {
         const int rows = grid->Row_Count();
         grid->Insert_Current_Row_By_Key();
         EXPECT_EQ(grid->Row_Count(), rows) << grid->Name();
@@ -182,6 +188,70 @@ TEST_P(Cash_Ship_Form, AHandedOverCashInvoiceLandsInItsGrid) {
     EXPECT_EQ(form.Ctrl_Text("SHIPMENT_AMOUNT"), "70");
     EXPECT_EQ(ship_num("B1C1", "SHIPMENT_AMOUNT"), "70");
     Remove_Open_Form(&form);
+}
+
+// The Fill button of a typed payment row runs the payment form twice; paying once and paying
+// again both leave one payment document with one paid row and one link. Without the payout
+// right nothing is paid and the form says so.
+TEST_P(Cash_Ship_Form, PayingTwiceLeavesOnePaymentRowAndOneLink) {
+    shipment("B1C1", {{"DETAILED", "A"}, {"DS_SHIPMENT_PLACE", ""}, {"DS_SHIPMENT_COMP", ""}});
+    // A bonus of this month, payable until its expiry date.
+    const std::string period = Today_Date_Text().substr(0, 8) + "01";
+    insert_row("DS_MONTH_DISTR_NET_BONUS_TBL", {{"DISTR_ID", "D02"},
+                                                {"PERIOD_DATE", period},
+                                                {"EXP_DATE", "2099-12-31"},
+                                                {"BONUS_TYPE", "1"},
+                                                {"TRANS_STATUS", "0"},
+                                                {"TRANS_AMOUNT", "100"},
+                                                {"BONUS_AMOUNT", "100"}});
+    TT_DS_Cash_Ship& form = open_form();
+    ASSERT_EQ(enter("DS_CASH_SHIP", "B1C1"), Logic_True);
+    O_Grid& grid = *form.DISTR_BONUS_DEDUCT_GRID;
+    const int row = grid.Get_New_Row();
+    ASSERT_GE(row, 1);
+    grid.Set_astext("DISTR_BONUS_DEDUCT_ID", row, "D02");
+
+    insert_row("S_USER_TBL", {{"USER_ID", "CASHIER"}, {"USER_TYPE", "N"}});
+    Set_Session_User_Id(sid_, "CASHIER");
+    boxes_.texts.clear();
+    form.Pay_Row(row);
+    Set_Session_User_Id(sid_, "ADMIN");
+    ASSERT_FALSE(boxes_.texts.empty());
+    EXPECT_NE(boxes_.texts.back().find("User Has No Permission"), std::string::npos)
+        << boxes_.texts.back();
+    EXPECT_EQ(count("DS_PAY_FOR_DISTR_TBL", "1=1"), 0);
+
+    // Each payment form shown is saved and closed.
+    int shown = 0;
+    plat::Owned<plat::Timer> timer{plat::Make<plat::Timer>(nullptr)};
+    timer->set_Interval(10);
+    timer->OnTimer = [&](plat::Component*) {
+        for (plat::Form* f : plat::Screen::Instance().Forms()) {
+            auto* pay = dynamic_cast<TT_DS_PAY_FOR_DISTR_BY_MONTH*>(f);
+            if (pay == nullptr || !pay->In_Modal() || !pay->Visible() || pay->ModalResult() != 0)
+                continue;
+            ++shown;
+            // A month already paid by this document is offered with nothing left to pay.
+            bool to_pay = false;
+            for (int line = 1; line <= pay->DISTR_GRID->Row_Count(); ++line)
+                to_pay = to_pay || Str_To_Num(pay->DISTR_GRID->Get_astext("PAID_AMOUNT", line)) > 0;
+            if (to_pay)
+                EXPECT_EQ(pay->do_Save_Form_Data(), 0) << ::testing::PrintToString(boxes_.texts);
+            pay->set_ModalResult(plat::modal::ok);
+        }
+    };
+    timer->set_Enabled(true);
+    for (int click = 1; click <= 2; ++click) {
+        form.Pay_Row(row);
+        EXPECT_EQ(shown, 2 * click);
+        EXPECT_EQ(count("DS_PAY_FOR_DISTR_TBL", "PAID_AMOUNT > 0"), 1) << click;
+        EXPECT_EQ(count("DS_SHIPMENT_DEDUCT_TBL", "1=1"), 1) << click;
+        EXPECT_EQ(grid_ids(grid, "DS_PAY_FOR_DISTR").find(' '), std::string::npos)
+            << grid_ids(grid, "DS_PAY_FOR_DISTR");
+    }
+    timer->set_Enabled(false);
+    EXPECT_EQ(count("DS_PAY_FOR_DISTR_TBL", "DS_SHIPMENT='B1C1' AND PAID_AMOUNT > 0"), 1);
+    EXPECT_EQ(ship_num("B1C1", "DEDUCT_TOTAL"), "100");
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Cash_Ship_Form, ::testing::Values("sqlite", "mariadb"));
