@@ -235,8 +235,9 @@ TEST_P(Cash_Ship_Form, PayingTwiceLeavesOnePaymentRowAndOneLink) {
             bool to_pay = false;
             for (int line = 1; line <= pay->DISTR_GRID->Row_Count(); ++line)
                 to_pay = to_pay || Str_To_Num(pay->DISTR_GRID->Get_astext("PAID_AMOUNT", line)) > 0;
-            if (to_pay)
+            if (to_pay) {
                 EXPECT_EQ(pay->do_Save_Form_Data(), 0) << ::testing::PrintToString(boxes_.texts);
+            }
             pay->set_ModalResult(plat::modal::ok);
         }
     };
