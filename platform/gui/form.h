@@ -193,7 +193,8 @@ private:
     bool auto_scroll_ = false;
     bool updating_scroll_ = false;
     int scroll_offset_[2] = {0, 0};
-    Form* owner_ = nullptr;  // the window it stays above while shown, not owned
+    int horizontal_max_ = 0;  // the horizontal offset's limit as last applied
+    Form* owner_ = nullptr;   // the window it stays above while shown, not owned
     std::weak_ptr<const int> owner_alive_;
 };
 

@@ -87,6 +87,14 @@ void Form::update_scroll_bars() {
         Set_Scroll_Range(bar, 0, std::max(0, scroll_range(bar) - 1));
         set_Scroll_Page(bar, bar == Scroll_Kind::vertical ? c.Height() : c.Width());
         updating_scroll_ = false;
+        if (bar == Scroll_Kind::horizontal) {
+            // Right to left the controls stand from the right edge: the view keeps its
+            // distance from the far end, so a bar that appears (or a narrower form) hides
+            // the left side, never the right.
+            const int from_end = std::max(0, horizontal_max_ - scroll_offset_[0]);
+            horizontal_max_ = max;
+            if (Right_To_Left()) Scroll_To(bar, max - from_end);
+        }
         if (scroll_offset_[bar_index(bar)] > max) Scroll_To(bar, max);
         updating_scroll_ = true;
         set_Scroll_Pos(bar, scroll_offset_[bar_index(bar)]);

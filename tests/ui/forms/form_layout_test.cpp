@@ -81,6 +81,53 @@ TEST_F(Form_Layout, AFormTallerThanTheScreenIsCutAndScrolls) {
     EXPECT_EQ(form->Height(), screen_height - 90);
 }
 
+// A right-to-left form cut to the screen puts its vertical bar on the left; the controls laid
+// out from its right edge stay whole there (the horizontal bar hides the left side instead), in
+// the client area and in the window, and stay at the far end when it widens.
+TEST_F(Form_Layout, ARightToLeftFormCutToTheScreenKeepsItsRightSideInView) {
+    const int screen_height = Screen_Height();
+    for (const bool rtl : {false, true}) {
+        SCOPED_TRACE(rtl ? "right to left" : "left to right");
+        form->set_AutoScroll(false);
+        form->set_BiDiMode(rtl ? plat::BiDi_Mode::right_to_left : plat::BiDi_Mode::left_to_right);
+        form->SetBounds(0, 0, 400, 2 * (screen_height - 50));
+        const int designed = form->ClientWidth();
+        auto* footer = place<plat::Panel>(form.get(), 0, 0, 400, 20);
+        footer->set_Align(plat::Align::bottom);
+        // A grid across the whole width: its row numbers at the near edge of the reading.
+        auto* grid = place<plat::Panel>(form.get(), 0, 100, designed, 60);
+        auto* near_edge = place<plat::Panel>(grid, rtl ? designed - 30 : 0, 0, 30, 60);
+        auto* low = place<plat::Panel>(form.get(), 10, form->ClientHeight() - 60, 100, 24);
+        Fit_Form_To_Screen(form.get());
+        ASSERT_EQ(form->ScrollBars(), plat::Scroll_Bars::both);
+        EXPECT_EQ(form->Vertical_Bar_Left(), rtl);
+        const int width = form->ClientWidth();
+        EXPECT_LT(width, designed);
+        const int left = grid->Left() + near_edge->Left();
+        if (rtl) {
+            EXPECT_GT(form->Scroll_Offset(plat::Scroll_Kind::horizontal), 0);
+            EXPECT_LE(left + near_edge->Width(), width) << "the row numbers are whole";
+            // In the window: right of the bar, left of the right border.
+            const plat::Point o = form->Client_Origin();
+            EXPECT_LE(o.X + left + near_edge->Width(), form->Width() - form->Border_Width());
+        } else {
+            EXPECT_EQ(form->Scroll_Offset(plat::Scroll_Kind::horizontal), 0);
+            EXPECT_EQ(left, 0);
+        }
+        EXPECT_EQ(footer->Width(), width) << "the docked footer spans the client area";
+        // Widened, the view keeps its distance from the far end.
+        form->SetBounds(0, 0, form->Width() + 10, form->Height());
+        const int right = grid->Left() + grid->Width();
+        if (rtl) {
+            EXPECT_LE(right, form->ClientWidth());
+            EXPECT_GE(right, form->ClientWidth() - 8) << "still at the far end";
+        } else {
+            EXPECT_EQ(form->Scroll_Offset(plat::Scroll_Kind::horizontal), 0);
+        }
+        for (plat::Control* c : {grid, footer, low}) c->set_Parent(nullptr);
+    }
+}
+
 TEST_F(Form_Layout, ScalingCutsTowardZeroAndLeavesTabSheets) {
     auto* c = place<plat::Panel>(form.get(), 15, 15, 15, 15);
     Scale_Form_Controls(form.get(), 0, 0);
