@@ -27,23 +27,38 @@ std::string Spec_Part(const Text_Lines& parts, int index) {
 
 }  // namespace
 
+O_PFrmProp* Design_Selection_Frame(O_PForm& form) {
+    form.set_Name("Q_ABSSQL");
+    form.set_ClientWidth(520);
+    form.set_Designed_ClientHeight(360);
+    form.set_Position(plat::Form_Position::screen_center);
+    form.Title().Assign("تحديد خيارات التقرير", "Report Selection");
+    auto* prop = plat::Make<O_PFrmProp>(&form);
+    prop->set_Name("O_RQFrmProp1");
+    prop->set_Parent(&form);
+    prop->set_Id("Q_ABSSQL");
+    prop->set_Caption_From_Menu(false);
+    prop->Caption().Assign("تحديد خيارات التقرير", "Report Selection");
+    return prop;
+}
+
+T_Selection_List_Ctrls Place_Selection_List(O_PForm& form) {
+    T_Selection_List_Ctrls ctrls;
+    ctrls.List = Place_Control<O_ListBox>(&form, "CONDITION_LIST", 16, 170, 488, 180);
+    ctrls.List->set_ID("CONDITION_LIST");
+    ctrls.Add_Btn = Place_Control<O_UserBtn>(&form, "Add_Btn", 16, 135, 100, 25);
+    ctrls.Add_Btn->Caption().Assign("إ&ضـــافة", "&Add");
+    ctrls.Remove_Btn = Place_Control<O_UserBtn>(&form, "Remove_Btn", 124, 135, 100, 25);
+    ctrls.Remove_Btn->Caption().Assign("&حــــــــــذف", "&Remove");
+    return ctrls;
+}
+
 TSQLWhere_Form::TSQLWhere_Form(plat::Component* owner) : O_PForm(owner) {
     set_System_Form(Logic_True);
 }
 
 void TSQLWhere_Form::Design() {
-    set_Name("Q_ABSSQL");
-    set_ClientWidth(520);
-    set_Designed_ClientHeight(360);
-    set_Position(plat::Form_Position::screen_center);
-    Title().Assign("تحديد خيارات التقرير", "Report Selection");
-
-    auto* prop = plat::Make<O_PFrmProp>(this);
-    prop->set_Name("O_RQFrmProp1");
-    prop->set_Parent(this);
-    prop->set_Id("Q_ABSSQL");
-    prop->set_Caption_From_Menu(false);
-    prop->Caption().Assign("تحديد خيارات التقرير", "Report Selection");
+    auto* prop = Design_Selection_Frame(*this);
     prop->Button_Caption().Assign("PROCESSSSSSSSSSSSS", "PROCESSSSSSSSSSSSS");
     prop->OnStartForm = [this](plat::Component* sender) { O_RQFrmProp1StartForm(sender); };
     prop->OnDoIt = [this](plat::Component* sender) { O_PFrmProp1DoIt(sender); };
@@ -60,13 +75,11 @@ void TSQLWhere_Form::Design() {
         [this](O_Control* sender, T_Logic& ok) { Valid_Last_Key(sender, ok); });
     F_Next_Id = Place_Data_Control<O_EDIT>(this, "NEXT_ID", 100, 100, "", "");
     F_Next_Id->Put_Mode(CONTROL_IS_HIDDEN);
-    F_Condition_List = Place_Control<O_ListBox>(this, "CONDITION_LIST", 16, 170, 488, 180);
-    F_Condition_List->set_ID("CONDITION_LIST");
-    F_Add_Btn = Place_Control<O_UserBtn>(this, "Add_Btn", 16, 135, 100, 25);
-    F_Add_Btn->Caption().Assign("إ&ضـــافة", "&Add");
+    const T_Selection_List_Ctrls list = Place_Selection_List(*this);
+    F_Condition_List = list.List;
+    F_Add_Btn = list.Add_Btn;
     F_Add_Btn->set_OnClick([this](plat::Component* sender) { Add_To_Condition_List(sender); });
-    F_Remove_Btn = Place_Control<O_UserBtn>(this, "Remove_Btn", 124, 135, 100, 25);
-    F_Remove_Btn->Caption().Assign("&حــــــــــذف", "&Remove");
+    F_Remove_Btn = list.Remove_Btn;
     F_Remove_Btn->set_OnClick([this](plat::Component* sender) { Remove_Item(sender); });
 }
 

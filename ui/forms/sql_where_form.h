@@ -20,6 +20,18 @@ class O_EDIT;
 class O_ListBox;
 class O_UserBtn;
 
+// The frame the report selection dialogs share: the form "Q_ABSSQL" of 520 x 360 at the screen's
+// centre titled "Report Selection", with its properties; the caller wires their events.
+O_PFrmProp* Design_Selection_Frame(O_PForm& form);
+// The condition list and its Add and Remove buttons below the range edits; the caller wires the
+// buttons.
+struct T_Selection_List_Ctrls {
+    O_ListBox* List = nullptr;
+    O_UserBtn* Add_Btn = nullptr;
+    O_UserBtn* Remove_Btn = nullptr;
+};
+T_Selection_List_Ctrls Place_Selection_List(O_PForm& form);
+
 class TSQLWhere_Form : public O_PForm {
 public:
     explicit TSQLWhere_Form(plat::Component* owner);

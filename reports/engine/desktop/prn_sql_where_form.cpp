@@ -13,6 +13,7 @@
 #include "ui/controls/typed_edits.h"
 #include "ui/forms/dictionary_form.h"
 #include "ui/forms/form_layout.h"
+#include "ui/forms/sql_where_form.h"
 
 namespace qzv {
 
@@ -28,18 +29,7 @@ TPrn_SQLWhere_Form::TPrn_SQLWhere_Form(plat::Component* owner) : O_PForm(owner) 
 }
 
 void TPrn_SQLWhere_Form::Design() {
-    set_Name("Q_ABSSQL");
-    set_ClientWidth(520);
-    set_Designed_ClientHeight(360);
-    set_Position(plat::Form_Position::screen_center);
-    Title().Assign("تحديد خيارات التقرير", "Report Selection");
-
-    auto* prop = plat::Make<O_PFrmProp>(this);
-    prop->set_Name("O_RQFrmProp1");
-    prop->set_Parent(this);
-    prop->set_Id("Q_ABSSQL");
-    prop->set_Caption_From_Menu(false);
-    prop->Caption().Assign("تحديد خيارات التقرير", "Report Selection");
+    auto* prop = Design_Selection_Frame(*this);
     prop->OnStartForm = [this](plat::Component* sender) { O_RQFrmProp1StartForm(sender); };
     prop->OnDoIt = [this](plat::Component* sender) { O_PFrmProp1DoIt(sender); };
 
@@ -65,13 +55,11 @@ void TPrn_SQLWhere_Form::Design() {
     F_From_Ctrl = F_From_Id;
     F_To_Ctrl = F_To_Id;
 
-    F_Condition_List = Place_Control<O_ListBox>(this, "CONDITION_LIST", 16, 170, 488, 180);
-    F_Condition_List->set_ID("CONDITION_LIST");
-    F_Add_Btn = Place_Control<O_UserBtn>(this, "Add_Btn", 16, 135, 100, 25);
-    F_Add_Btn->Caption().Assign("إ&ضـــافة", "&Add");
+    const T_Selection_List_Ctrls list = Place_Selection_List(*this);
+    F_Condition_List = list.List;
+    F_Add_Btn = list.Add_Btn;
     F_Add_Btn->set_OnClick([this](plat::Component* sender) { Add_To_Condition_List(sender); });
-    F_Remove_Btn = Place_Control<O_UserBtn>(this, "Remove_Btn", 124, 135, 100, 25);
-    F_Remove_Btn->Caption().Assign("&حــــــــــذف", "&Remove");
+    F_Remove_Btn = list.Remove_Btn;
     F_Remove_Btn->set_OnClick([this](plat::Component* sender) { Remove_Item(sender); });
 }
 
