@@ -125,16 +125,15 @@ bool Read_Serial_Port_Text(std::string& text, std::string& error, std::string_vi
         error = Serial_Error(35, "Error purging serial port", errno);
         return false;
     }
-    const std::uint64_t start = tick_count_ms();
+    // A deadline on the steady clock: whole-millisecond ticks could end the window up to 1 ms early.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(wait_ms);
     int waiting = 0;
     for (;;) {
         if (ioctl(fd, FIONREAD, &waiting) != 0) {
             error = Serial_Error(40, "ClearCommError function failed", errno);
             return false;
         }
-        if (waiting >= Serial_Enough_Bytes ||
-            tick_count_ms() - start >= static_cast<std::uint64_t>(wait_ms))
-            break;
+        if (waiting >= Serial_Enough_Bytes || std::chrono::steady_clock::now() >= deadline) break;
         std::this_thread::sleep_for(Serial_Poll_Pause);
     }
     if (waiting <= 0) return true;
