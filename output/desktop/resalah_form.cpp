@@ -66,7 +66,7 @@ void TResalah_Form::Design() {
     int top = 40;
     const auto text_edit = [&](const char* id, const char* a, const char* l, T_Control_Mode mode) {
         auto* edit = plat::Make<O_Text_EDIT>(this);
-        Place_Captioned(edit, this, id, 10, top, 560, 100, a, l, mode);
+        Place_Captioned(edit, this, id, 10, top, 500, 100, a, l, mode);
         edit->set_SizeInChar(250);
         top += 26;
         return edit;
@@ -88,8 +88,8 @@ void TResalah_Form::Design() {
     hidden("ATTACH");
     text_edit("SUBJECT", "الموضوع", "Subject", CONTROL_IS_EDITED);
     auto* body = plat::Make<O_MEMO>(this);
-    Place_Captioned(body, this, "BODY", 10, top, 560, 100, "المحتوى", "Body", CONTROL_IS_EDITED);
-    body->SetBounds(10, top, 560, 150);
+    Place_Captioned(body, this, "BODY", 10, top, 500, 100, "المحتوى", "Body", CONTROL_IS_EDITED);
+    body->SetBounds(10, top, 500, 150);
     top += 158;
     auto* status = plat::Make<O_ComboBox>(this);
     Place_Captioned(status, this, "RESALAH_STATUS", 10, top, 300, 100, "الحالة", "Status",
@@ -109,9 +109,9 @@ void TResalah_Form::Design() {
                         moment.l_time, CONTROL_IS_DISPLAYED_NON_STOP);
         top += 26;
     }
-    Place_Dialog_Button(this, "CC_Btn", 580, 40, "إلى", "To")
+    Place_Dialog_Button(this, "CC_Btn", 520, 40, "إلى", "To")
         ->set_OnClick([this](plat::Component*) { Edit_Obj_List(true); });
-    Place_Dialog_Button(this, "Attach_Btn", 580, 92, "مرفقات", "Attach")
+    Place_Dialog_Button(this, "Attach_Btn", 520, 92, "مرفقات", "Attach")
         ->set_OnClick([this](plat::Component*) { Edit_Obj_List(false); });
 }
 
