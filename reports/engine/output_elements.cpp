@@ -9,6 +9,7 @@
 #include "core/numbers.h"
 #include "core/system_params.h"
 #include "core/text_basics.h"
+#include "reports/engine/rep_config.h"
 #include "reports/engine/report_canvas.h"
 #include "reports/engine/report_items.h"
 #include "reports/engine/report_pages.h"
@@ -189,8 +190,7 @@ void O_Element::Paint_Element(O_Report_Canvas& canvas, int x_shift, int y_shift,
         value_alignment = swap_sides(value_alignment);
     const bool wrap = Element_Parent == epColumnHeader || Element_Parent == epGroupHeader;
 
-    O_Rep_Font font = Font;
-    if (Parent_Item != nullptr && Parent_Item->Font_Changed == Logic_True) font = Parent_Item->Font;
+    O_Rep_Font font = Get_Paint_Font();
     if ((x_ratio != 1 || y_ratio != 1) && where != pdPrinter)
         font.Size = static_cast<int>(font.Size * y_ratio);
 
@@ -247,6 +247,15 @@ T_Rect O_Element::Get_Text_Rect(O_Report_Canvas* canvas) const {
         rect.right -= width / 2;
     }
     return rect;
+}
+
+O_Rep_Font O_Element::Get_Paint_Font() const {
+    if (Parent_Item == nullptr) return Font;
+    if (Parent_Item->Font_Changed == Logic_True) return Parent_Item->Font;
+    if (Parent_Rep != nullptr && Parent_Rep->Rep_Config_Class)
+        if (const TRep_Config* config = Parent_Rep->Rep_Config_Class())
+            return config->Get_Item_Font(Parent_Item->Name(), Element_Parent);
+    return Font;
 }
 
 std::string O_Element::Parent_Id() const {

@@ -111,6 +111,10 @@ public:
     // Where the exported text stands inside the adjusted rectangle, measured on the canvas
     // (the rectangle itself without a report or a measured width).
     T_Rect Get_Text_Rect(O_Report_Canvas* canvas) const;
+    // The font the element paints with: its own without an item; the report configuration's
+    // font for the item and the element's role while the item's font is unchanged (its own
+    // without a configuration); else the item's font.
+    O_Rep_Font Get_Paint_Font() const;
     // The item's id; "-1-" without an item.
     std::string Parent_Id() const;
     // Asks the report form to repaint the element when it is visible on the current page.

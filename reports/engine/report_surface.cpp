@@ -558,6 +558,15 @@ void O_CustomReport::CreateCancelElement(int top) {
     Add_Element(std::move(element));
 }
 
+void O_CustomReport::PrintPageRatio(int page, long double x_ratio, long double y_ratio) {
+    const O_Rep_Page* laid_out = F_Pages.Get_Item(page);
+    if (laid_out == nullptr || F_Printer_Canvas == nullptr) return;
+    const T_Printing_Device kept = F_Print_Device;
+    F_Print_Device = pdPrinter;
+    const Run_End restore([this, kept] { F_Print_Device = kept; });
+    laid_out->Paint_Page(*F_Printer_Canvas, 0, 0, x_ratio, y_ratio, pdPrinter);
+}
+
 // ---- Navigation, selection and search
 
 void O_CustomReport::set_Current_Page(int page) {
@@ -577,9 +586,7 @@ void O_CustomReport::RebuildReport() {
 }
 
 void O_CustomReport::invalidate(const O_Element* element) const {
-    if (element == nullptr || !Report_Changed || element->Is_Visible() == Logic_False) return;
-    if (element->Page_No() != F_Current_Page) return;
-    Report_Changed(element);
+    if (element != nullptr) element->Invalidate();
 }
 
 namespace {

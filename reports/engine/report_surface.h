@@ -219,6 +219,11 @@ public:
     // The page line's texts for the page, with the pages that exist now.
     T_Bilingual_Line Page_Line(int page_no, int page_count) const;
 
+    // Paints the page on the printer's canvas at the ratios (no scroll), as the printer would;
+    // the device the surface had is kept, so that its views go on painting. Nothing for an
+    // invalid page or without a printer canvas.
+    void PrintPageRatio(int page, long double x_ratio, long double y_ratio);
+
     // ---- Navigation, selection and search (the screen)
     // Ignored for an invalid page; the selection follows, the views are told.
     void set_Current_Page(int page);

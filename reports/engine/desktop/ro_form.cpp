@@ -179,6 +179,7 @@ void O_ROForm::Generate_Report(T_Printing_Device device) {
             if (auto* view = dynamic_cast<O_DrawReport*>(c)) view->Invalidate();
     };
     report->Paint_In_Views = [repaint_views](const O_Element&) { repaint_views(); };
+    report->Client_Width = [this] { return ClientWidth(); };
     report->Report_Changed = [repaint_views](const O_Element*) { repaint_views(); };
     for (plat::Component* c : report->Components())
         if (auto* table = dynamic_cast<o_rep_table_abs*>(c); table != nullptr && table->Query)

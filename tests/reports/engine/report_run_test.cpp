@@ -3,14 +3,18 @@
 // screen and on the printer, cancelling, the run state, and selection and search across the
 // pages. A fake table prints one row per record so that the tops it is given can be read.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "core/basic_sessions.h"
 #include "core/main_settings.h"
 #include "data/query.h"
 #include "platform/component/component.h"
@@ -340,6 +344,47 @@ TEST_F(Report_Run, SelectionFollowsThePagesAndSearchGoesOn) {
     O_Line_Element line(ldHorizontal, 0, 0, 10, 1);
     report_->set_Selected_Element(&line);
     EXPECT_EQ(report_->Selected_Element(), kept);
+}
+
+TEST_F(Report_Run, TheCompanyLogoWhenItsFileIsThere) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("qzv_test_logo" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const std::string kept_path = Get_Session_Path(report_->session_id());
+    Set_Session_Path(report_->session_id(), folder.string() + "/");
+    add_header(60);
+    report_->Print_comp_logo = Logic_True;
+    auto logos = [this] {
+        int count = 0;
+        for (int i = 0; i < report_->Pages().Get_Item(0)->Element_Count(); ++i)
+            if (const O_Element* e = report_->Pages().Get_Item(0)->Get_Element(i);
+                e->Element_Type() == etPicture) {
+                EXPECT_EQ(e->ARect().right - e->ARect().left, 100);
+                EXPECT_EQ(e->ARect().bottom - e->ARect().top, 50);
+                ++count;
+            }
+        return count;
+    };
+    report_->FireReport(pdScreen);
+    EXPECT_EQ(logos(), 0);                                 // no file, no logo, no complaint
+    std::ofstream(folder / "comp_logo.jpg") << "picture";  // found ignoring case
+    report_->ReleaseReport();
+    report_->FireReport(pdScreen);
+    EXPECT_EQ(logos(), 1);
+    Set_Session_Path(report_->session_id(), kept_path);
+    std::filesystem::remove_all(folder);
+}
+
+TEST_F(Report_Run, PrintingAPageKeepsTheDeviceOfTheViews) {
+    test::Recording_Canvas printer;
+    plat::Make<Fake_Table>(report_.get());
+    report_->FireReport(pdScreen);
+    report_->set_Printer_Canvas(&printer, 1200, 2000);
+    report_->PrintPageRatio(0, 2, 2);
+    report_->PrintPageRatio(7, 2, 2);  // no such page
+    EXPECT_EQ(report_->Print_Device(), pdScreen);
+    EXPECT_EQ(printer.Texts().back(), "Z1");
+    EXPECT_EQ(printer.drawn.back().rect.top, 100);  // 50 at twice the size
 }
 
 TEST(Report_Surface_Rules, PageLineTexts) {
