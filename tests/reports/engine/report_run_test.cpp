@@ -15,9 +15,12 @@
 #include <vector>
 
 #include "core/basic_sessions.h"
+#include "core/data_table.h"
 #include "core/main_settings.h"
 #include "data/query.h"
 #include "platform/component/component.h"
+#include "reports/engine/rep_columns.h"
+#include "reports/engine/rep_table.h"
 #include "reports/engine/rep_table_base.h"
 #include "reports/engine/report.h"
 #include "reports/engine/report_blocks.h"
@@ -211,6 +214,32 @@ TEST_F(Report_Run, TheHeaderAndTheTablesOfARecordStartAtTheirTops) {
     EXPECT_EQ(line->ARect().right, 600);
     EXPECT_EQ(line->Alignment(), haRight);
     EXPECT_EQ(line->Draw_With_Clear, Logic_True);
+}
+
+TEST_F(Report_Run, AFooterAtATablesPageBreakPrintsBelowThePagesRows) {
+    add_header(60);
+    add_footer();
+    O_Data_Table data;
+    data.Add_text_Column("CODE");
+    for (int r = 0; r < 60; ++r) data.Set_Text("CODE", data.Add_Empty_Row() - 1, "C");
+    auto* table = plat::Make<o_rep_table>(report_.get());
+    table->Data_Table = &data;
+    table->set_Row_Height(20);
+    auto* code = plat::Make<O_Rep_ID_Column>(table);
+    code->set_Fld_Name("CODE");
+    code->set_Width(80);
+    table->Add_Column(code);
+    report_->FireReport(pdScreen);
+    ASSERT_GE(report_->PageCount(), 2);
+    int last_row = 0;
+    int footer = -1;
+    const O_Rep_Page* first = report_->Pages().Get_Item(0);
+    for (int i = 0; i < first->Element_Count(); ++i) {
+        const O_Element* e = first->Get_Element(i);
+        if (e->Element_Parent == epColumnData) last_row = std::max(last_row, e->ARect().top);
+        if (e->Latin_Value().AsText() == "Foot") footer = e->ARect().top;
+    }
+    EXPECT_GT(footer, last_row);
 }
 
 TEST_F(Report_Run, PrintedPageLinesCountOnlyThePagesPrintedSoFar) {
