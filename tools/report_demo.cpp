@@ -119,6 +119,8 @@ int main(int argc, char** argv) {
         quit->set_Enabled(true);
     }
     app.set_MainForm(form.get());
+    form->Show();
+    view->SetFocus();
     app.Run();
     return 0;
 }
