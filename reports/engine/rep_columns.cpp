@@ -3,6 +3,7 @@
 
 #include "core/errors.h"
 #include "core/field_records.h"
+#include "core/keyword_tables.h"
 #include "core/numbers.h"
 #include "core/system_params.h"
 #include "core/typed_values.h"
@@ -372,6 +373,13 @@ std::unique_ptr<O_Element> O_Rep_Column::Generate_Report_Footer_Element(int left
     if (Rep_Footer_Latin_Data_Event && element->Single_Value == Logic_False)
         Rep_Footer_Latin_Data_Event(element->Latin_Value());
     return element;
+}
+
+TColor O_Rep_Column::Element_Color(const O_Element& element, TColor reached) const {
+    if (Is_Special_Color(User_Color) == Logic_True) return User_Color;
+    if (element.Element_Parent == epColumnHeader) return 0xC0C0C0;
+    if (element.Line_No >= 2) return 0xCBFEFC;
+    return reached;
 }
 
 T_Rect O_Rep_Column::Element_Rect(const O_Element& element, const T_Rect& rect) const {

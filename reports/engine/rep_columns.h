@@ -120,6 +120,8 @@ public:
     // Elements: a column's cells span the column, the row's height below the row's top.
     T_Rect Element_Rect(const O_Element& element, const T_Rect& rect) const override;
     T_Hor_Alignment Element_Alignment(const O_Element& element) const override;
+    // Headers silver, second and later lines of a row pale yellow, unless the user coloured it.
+    TColor Element_Color(const O_Element& element, TColor reached) const override;
 
     int Line_No = 1;
     T_Logic Summed = Logic_False;

@@ -22,6 +22,10 @@ protected:
         report_->set_ReportWidth(600);
         report_->set_ReportHeight(1000);
         report_->set_Language(LATIN);
+        // No page-top lines: the tests count the elements they place.
+        report_->Page_No_Position = pnpNone;
+        report_->Print_System = Logic_False;
+        report_->Print_Customer = Logic_False;
     }
     O_PageHeader* add_header(int top, int height) {
         auto* header = plat::Make<O_PageHeader>(report_.get());
