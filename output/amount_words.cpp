@@ -15,7 +15,7 @@ namespace {
 using Words = std::array<std::string_view, 10>;
 
 // Index 0 of each table is unused: a zero digit has no word.
-constexpr Words Arabic_Units = {"",     "واحد", "إثنان", "ثلاثة", "أربعة",
+constexpr Words Arabic_Units = {"",     "واحد", "إثنان", "ثلاثة",  "أربعة",
                                 "خمسة", "ستة",  "سبعة",  "ثمانية", "تسعة"};
 constexpr Words Arabic_Tens = {"",      "عشرة", "عشرون", "ثلاثون", "أربعون",
                                "خمسون", "ستون", "سبعون", "ثمانون", "تسعون"};
