@@ -174,6 +174,17 @@ TEST(Barcode_Symbols, PublishedPatternsOfTheSymbolsNoReaderDecodes) {
          "0001011"
          "01"
          "0110001"},
+        // UPC-E number system 1 (no reader here takes it): the check digit 2 of the UPC-A number
+        // 1 12345 00006, its number-system-0 parities inverted: odd odd even even odd even.
+        {bcCodeUPC_E1, "1234562",
+         "101"
+         "0011001"
+         "0010011"
+         "0100001"
+         "0011101"
+         "0110001"
+         "0000101"
+         "010101"},
         // UPC-2 "12": 12 mod 4 = 0, both odd.
         {bcCodeUPC_Supp2, "12",
          "1011"

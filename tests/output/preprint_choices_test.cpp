@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/basic_sessions.h"
+#include "core/main_settings.h"
 #include "tests/temp_folders.h"
 
 namespace qzv {

@@ -12,16 +12,34 @@
 #include "core/errors.h"
 #include "tests/output/desktop/zbar_reader.h"
 #include "tests/temp_folders.h"
+#include "tests/ui/controls/desktop_test_support.h"
 
 namespace qzv {
 namespace {
 
-// A white bitmap wide enough for the item drawn at (30, 20), 80 high, three pixels a module.
-plat::Bitmap Drawn_Item(const T_Barcode_Item& item, int width = 1400) {
+// A white bitmap wide enough for the symbol drawn at (30, 20), 80 high, three pixels a module,
+// with its code line as the layout item draws it.
+plat::Bitmap Drawn_Symbol(TBarcodeType typ, const std::string& text, int width = 1400) {
     plat::Bitmap bitmap(width, 140);
     bitmap.Canvas_().brush.Color_ = plat::color::white;
     bitmap.Canvas_().Fill_Rect(plat::Rect{0, 0, width, 140});
-    Draw_Barcode_Item(bitmap.Canvas_(), plat::Rect{30, 20, width - 30, 100}, item);
+    plat::Owned<O_BarCode> barcode(plat::Make<O_BarCode>(nullptr));
+    barcode->set_Typ(typ);
+    barcode->Set_Code_Text(text);
+    barcode->set_ShowText(bcoCode);
+    barcode->set_Height(80);
+    barcode->BarText().BarCode().set_Top(1);
+    barcode->set_Label_Ratio(1);
+    barcode->DrawBarcode(bitmap.Canvas_(), 30, 20);
+    return bitmap;
+}
+
+// The same bitmap with a layout item drawn on it.
+plat::Bitmap Drawn_Item(const T_Barcode_Item& item) {
+    plat::Bitmap bitmap(1400, 140);
+    bitmap.Canvas_().brush.Color_ = plat::color::white;
+    bitmap.Canvas_().Fill_Rect(plat::Rect{0, 0, 1400, 140});
+    Draw_Barcode_Item(bitmap.Canvas_(), plat::Rect{30, 20, 1370, 100}, item);
     return bitmap;
 }
 
@@ -45,11 +63,10 @@ TEST(Barcode_Item, EverySymbologyAReaderKnowsIsReadBack) {
         {bcCodeEAN8, "12348", "00012348"},  // zeros for the bars only
         {bcCodeEAN13, "5901234123457", "5901234123457"},
         {bcCodeUPC_A, "36000291452", "0036000291452"},
-        {bcCodeUPC_E0, "1234565", "01234565"},
-        // The check digit is that of the UPC-A number: over the six digits alone it would be 3
-        // and 5, and a reader would refuse the symbol.
-        {bcCodeUPC_E0, "1234505", "01234505"},
-        {bcCodeUPC_E1, "1234562", "11234562"},
+        // UPC-E is read as the UPC-A number it stands for. Its check digit is that number's: for
+        // 1234505 the six digits alone would give 3, and a reader would refuse the symbol.
+        {bcCodeUPC_E0, "1234565", "0012345000065"},
+        {bcCodeUPC_E0, "1234505", "0012000003455"},
         {bcCode128A, "HELLO 128" + All_Chars(32, 95) + "\t\x01",
          "HELLO 128" + All_Chars(32, 95) + "\t\x01", 4000},
         {bcCode128B, All_Chars(32, 126), All_Chars(32, 126), 3800},
@@ -59,7 +76,7 @@ TEST(Barcode_Item, EverySymbologyAReaderKnowsIsReadBack) {
         {bcCodeEAN128B, "10ab12", "10ab12"},
         {bcCodeEAN128C, "0109501101020917", "0109501101020917"},
         {bcCode39, "CODE-39 $/+%.", "CODE-39 $/+%."},
-        {bcCode39Extended, "Ab1", "+AB1"},
+        {bcCode39Extended, "Ab1", "A+B1"},  // read without its full-ASCII meaning
         {bcCode93, "CODE 93-$/+%", "CODE 93-$/+%"},
         {bcCode93Extended, "Code 93!", "Code 93!"},
         {bcCode_2_5_interleaved, "123456", "123456"},
@@ -68,7 +85,7 @@ TEST(Barcode_Item, EverySymbologyAReaderKnowsIsReadBack) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(Barcode_Type_Caption(c.typ) + " " + c.text);
-        plat::Bitmap bitmap = Drawn_Item({c.typ, c.text, 1, ""}, c.width);
+        plat::Bitmap bitmap = Drawn_Symbol(c.typ, c.text, c.width);
         EXPECT_EQ(test::Zbar_Read(bitmap), c.read);
     }
 }
@@ -78,7 +95,7 @@ TEST(Barcode_Item, Code128CheckCharactersOfEveryHighValueAreRead) {
     // character of sets B or C gives.
     for (const char* text : {"~ ", "}!", "~!", "}\"", "~\"", "}#", "~#", "}$"}) {
         SCOPED_TRACE(text);
-        plat::Bitmap bitmap = Drawn_Item({bcCode128B, text, 1, ""}, 400);
+        plat::Bitmap bitmap = Drawn_Symbol(bcCode128B, text, 400);
         EXPECT_EQ(test::Zbar_Read(bitmap), text);
     }
 }
@@ -175,6 +192,10 @@ TEST_F(Barcode_Drawing, ARefusedTextDrawsNothingAndKeepsTheCanvas) {
 TEST(Barcode_Item, ASettingsFileAdjustsTheItem) {
     const std::string file = (test::temp_folder() / "CUST_FORM_BC1.ini").string();
     std::ofstream(file) << "[MAIN]\nBARTYPE=7\nLEFT=40\n[COL1]\nCAPTION=Price 10\nTOP=110\n";
+    // Type 0 and ratio 0 draw Code 128 A, narrow elements 9 wide.
+    plat::Bitmap plain = Drawn_Item({0, "HELLO", 0, ""});
+    EXPECT_EQ(test::Zbar_Read(plain), "HELLO");
+
     plat::Bitmap bitmap = Drawn_Item({5, "1234", 1, file});
     EXPECT_EQ(test::Zbar_Read(bitmap), "1234");  // drawn as Code 128 C
     // The bars start 40 to the right of the item's left.

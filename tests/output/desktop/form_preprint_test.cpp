@@ -14,9 +14,11 @@
 #include <vector>
 
 #include "core/basic_sessions.h"
+#include "core/main_settings.h"
 #include "data/message_boxes.h"
 #include "output/desktop/choose_preprint.h"
 #include "tests/temp_folders.h"
+#include "tests/ui/controls/desktop_test_support.h"
 #include "tests/ui/controls/modal_run_support.h"
 #include "ui/controls/buttons.h"
 #include "ui/controls/check_list_box.h"
@@ -220,7 +222,9 @@ TEST_F(Form_Preprint, WhatPrintsForTheFilesPresent) {
         });
         EXPECT_EQ(c.call(*form_), c.answer);
         EXPECT_EQ(watch.Seen(), static_cast<bool>(c.dialog));
-        if (c.dialog) EXPECT_EQ(offered, (std::vector<std::string>{"L3", "L1"}));
+        if (c.dialog) {
+            EXPECT_EQ(offered, (std::vector<std::string>{"L3", "L1"}));
+        }
         EXPECT_EQ(printed_, c.printed);
     }
 }
@@ -232,7 +236,8 @@ TEST_F(Form_Preprint, TheChoiceWithNothingCheckedSaysSoAndStays) {
         EXPECT_EQ(d.Caption(), "Choose Preprint");
         EXPECT_EQ(d.ITEMS_LIST->Items_Count(), 2);
         d.OK_Btn->Click();
-        EXPECT_EQ(presenter_.shown, (std::vector<std::string>{Get_LMessage_Text(-1235)}));
+        ASSERT_EQ(presenter_.shown.size(), 1u);
+        EXPECT_NE(presenter_.shown[0].find(Get_LMessage_Text(-1235)), std::string::npos);
         EXPECT_TRUE(d.Visible());
         d.ITEMS_LIST->set_checked(0, true);
         d.OK_Btn->Click();

@@ -11,6 +11,7 @@
 #include "core/digests.h"
 #include "core/field_records.h"
 #include "tests/output/desktop/zbar_reader.h"
+#include "tests/ui/controls/desktop_test_support.h"
 
 namespace qzv {
 namespace {
