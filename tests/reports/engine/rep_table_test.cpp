@@ -382,6 +382,44 @@ TEST_F(Rep_Table_Test, TotalsRoundEachValueAndRunningTotalsAccumulate) {
     EXPECT_EQ(printed, (std::vector<std::string>{"10", "30", "60"}));
 }
 
+TEST_F(Rep_Table_Test, NumericCellsTakeTheColumnsNumberFormat) {
+    o_rep_table* table = make_table();
+    table->Footer_Draw = Logic_True;
+    add_rows(2, 1234.5);
+    // The user's locale format stands in for the desktop's.
+    const auto kept = Report_Desktop().Locale_Number_Text;
+    Report_Desktop().Locale_Number_Text = [](long double number, std::string& text) {
+        text = "L" + std::to_string(static_cast<int>(number));
+        return true;
+    };
+    amount_->PrintingFormat = nfWindows;
+    print(*table);
+    const auto data = of_kind(epColumnData, amount_);
+    const auto footer = of_kind(epColumnFooter, amount_);
+    ASSERT_EQ(data.size(), 2u);
+    ASSERT_FALSE(footer.empty());
+    EXPECT_EQ(data[0].element->Get_Value_Text(), "L1234");
+    EXPECT_EQ(footer[0].element->Get_Value_Text(), "L2469");
+    amount_->PrintingFormat = nfDefined;
+    print(*table);
+    EXPECT_EQ(of_kind(epColumnData, amount_)[0].element->Get_Value_Text(), "1,234.50");
+    Report_Desktop().Locale_Number_Text = kept;
+}
+
+TEST_F(Rep_Table_Test, SpreadsheetColumnOfAnElement) {
+    o_rep_table* table = make_table();
+    add_rows(1);
+    print(*table);
+    EXPECT_EQ(of_kind(epColumnData, code_)[0].element->Get_Excel_Cell_X(), 1);
+    EXPECT_EQ(of_kind(epColumnData, amount_)[0].element->Get_Excel_Cell_X(), 2);
+    // A hidden column leaves no place among the visible ones.
+    code_->Hide_Item();
+    EXPECT_EQ(of_kind(epColumnData, amount_)[0].element->Get_Excel_Cell_X(), 1);
+    // Elements of no column: their left edge in steps of 72, never left of the first column.
+    for (const auto& [left, column] : {std::pair{150, 2}, std::pair{10, 1}, std::pair{-200, 1}})
+        EXPECT_EQ(O_Element(left, 0, 20, 10).Get_Excel_Cell_X(), column) << left;
+}
+
 TEST_F(Rep_Table_Test, FooterCellsFollowTheColumnSwitches) {
     o_rep_table* table = make_table();
     table->Footer_Draw = Logic_True;
