@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <filesystem>
 #include <memory>
 
 #include "core/data_table.h"
@@ -12,9 +14,12 @@
 #include "core/system_params.h"
 #include "core/typed_values.h"
 #include "platform/component/component.h"
+#include "platform/office/xlsx_reader.h"
 #include "reports/engine/rep_columns.h"
 #include "reports/engine/rep_groups.h"
 #include "reports/engine/report.h"
+#include "reports/engine/report_blocks.h"
+#include "reports/engine/report_xlsx_export.h"
 #include "tests/reports/engine/recording_report.h"
 
 namespace qzv {
@@ -418,6 +423,29 @@ TEST_F(Rep_Table_Test, SpreadsheetColumnOfAnElement) {
     // Elements of no column: their left edge in steps of 72, never left of the first column.
     for (const auto& [left, column] : {std::pair{150, 2}, std::pair{10, 1}, std::pair{-200, 1}})
         EXPECT_EQ(O_Element(left, 0, 20, 10).Get_Excel_Cell_X(), column) << left;
+
+    // In the export a page header's element stands over the table column under it.
+    code_->Show_Item();
+    print(*table);
+    auto* header = plat::Make<O_PageHeader>(report_.get());
+    auto* label = plat::Make<O_Rep_Label_Item>(header);
+    auto over_amount = std::make_unique<O_Text_Element>(amount_->Left() + 2, 0, 40, 10);
+    over_amount->Parent_Item = label;
+    over_amount->Parent_Rep = report_.get();
+    over_amount->Latin_Value().set_Text("Over");
+    report_->Pages().Add_Element(0, std::move(over_amount));
+    const std::string file =
+        (std::filesystem::temp_directory_path() / "qzv_rep_table_columns.xlsx").string();
+    std::string error;
+    ASSERT_TRUE(Export_Report_To_Xlsx(*report_, file, error)) << error;
+    plat::Xlsx_Sheet_Reader sheet;
+    ASSERT_TRUE(sheet.open(file)) << sheet.error();
+    std::remove(file.c_str());
+    int found = 0;
+    for (int row = 1; row <= sheet.row_count(); ++row)
+        for (int column = 1; column <= sheet.column_count(); ++column)
+            if (sheet.cell(row, column).text == "Over") found = column;
+    EXPECT_EQ(found, 2);
 }
 
 TEST_F(Rep_Table_Test, FooterCellsFollowTheColumnSwitches) {
