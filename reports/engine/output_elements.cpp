@@ -9,7 +9,9 @@
 #include "core/numbers.h"
 #include "core/system_params.h"
 #include "core/text_basics.h"
+#include "reports/engine/rep_columns.h"
 #include "reports/engine/rep_config.h"
+#include "reports/engine/rep_table_base.h"
 #include "reports/engine/report_canvas.h"
 #include "reports/engine/report_items.h"
 #include "reports/engine/report_pages.h"
@@ -256,6 +258,17 @@ O_Rep_Font O_Element::Get_Paint_Font() const {
         if (const TRep_Config* config = Parent_Rep->Rep_Config_Class())
             return config->Get_Item_Font(Parent_Item->Name(), Element_Parent);
     return Font;
+}
+
+int O_Element::Get_Excel_Cell_X() const {
+    int x = 0;
+    if (const auto* column = dynamic_cast<const O_Rep_Column*>(Parent_Item)) {
+        if (const o_rep_table_abs* table = column->Table()) x = table->Visual_Order(*column);
+    } else {
+        x = AdjustedRect(0, 0).left / 72;
+    }
+    // A sheet has no column left of the first (an element left of the page would give one).
+    return x < 1 ? 1 : x;
 }
 
 std::string O_Element::Parent_Id() const {

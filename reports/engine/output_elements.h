@@ -115,6 +115,9 @@ public:
     // font for the item and the element's role while the item's font is unchanged (its own
     // without a configuration); else the item's font.
     O_Rep_Font Get_Paint_Font() const;
+    // The spreadsheet column when the export finds none: the producing column's visible place,
+    // else the adjusted left edge / 72; never below 1.
+    int Get_Excel_Cell_X() const;
     // The item's id; "-1-" without an item.
     std::string Parent_Id() const;
     // Asks the report form to repaint the element when it is visible on the current page.

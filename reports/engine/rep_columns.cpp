@@ -482,6 +482,7 @@ void O_Rep_Num_Column::Assign_Element_Style(O_Element& element) const {
     if (auto* number = dynamic_cast<O_Num_Element*>(&element)) {
         number->Dec = Decimals;
         number->Negative_Format = Negative_Format;
+        number->PrintingFormat = PrintingFormat;
     }
 }
 

@@ -12,6 +12,7 @@
 
 #include "core/dates.h"
 #include "core/field_records.h"
+#include "reports/engine/output_elements.h"
 #include "reports/engine/report_items.h"
 
 namespace qzv {
@@ -281,6 +282,8 @@ public:
     T_Negative_Num_Format Negative_Format = nfNoSign;
     // Prints running totals.
     T_Logic Accumlated = Logic_False;
+    // The number format its cells print with (the user's locale format or the own one).
+    T_Numeric_Format PrintingFormat = nfDefined;
 
 protected:
     std::unique_ptr<O_Element> New_Data_Element(int left, int top, int width, int height) override;

@@ -16,6 +16,7 @@
 #include "dictionary/code_services.h"
 #include "dictionary/company_opening.h"
 #include "dictionary/dictionary_lists.h"
+#include "reports/engine/rep_config.h"
 #include "reports/engine/rep_table_base.h"
 #include "reports/engine/report_blocks.h"
 #include "reports/engine/report_canvas.h"
@@ -215,12 +216,37 @@ void O_CustomReport::Clear_Pages() {
     F_Current_Top = 0;
 }
 
+void O_CustomReport::Assign_Report(const O_CustomReport& other) {
+    F_RepW = other.F_RepW;
+    set_ReportHeight(other.F_RepH);
+    set_Language(other.F_Lang);
+    F_Create_Lang = other.F_Create_Lang;
+    F_Current_Page = other.F_Current_Page;
+    F_Local_PageCount = other.F_Local_PageCount;
+}
+
+void O_CustomReport::Prepare_Tables() {
+    TRep_Config* config = Opened_From_Query_Form && Rep_Config_Class ? Rep_Config_Class() : nullptr;
+    for (plat::Component* c : Components()) {
+        auto* table = dynamic_cast<o_rep_table_abs*>(c);
+        if (table == nullptr) continue;
+        if (config != nullptr) {
+            if (table->Hor_Lines == Logic_False)
+                table->Hor_Lines = Bool_To_Logic(config->Get("HOR_LINES") == "1");
+            if (table->Ver_Lines == Logic_False)
+                table->Ver_Lines = Bool_To_Logic(config->Get("VER_LINES") == "1");
+        }
+        table->Calc_Columns_left();
+    }
+}
+
 void O_CustomReport::PaintRatioScrolledPage(O_Report_Canvas& canvas, int page, int x_scroll,
                                             int y_scroll, long double x_ratio,
                                             long double y_ratio) {
     const O_Rep_Page* laid_out = F_Pages.Get_Item(page);
     if (laid_out == nullptr) return;
     if (F_Print_Device == pdScreen || F_Print_Device == pdPrinter) {
+        Prepare_Tables();
         canvas.Fill_Rect({0, 0, static_cast<int>(std::lround(NetReportWidth() * x_ratio)),
                           static_cast<int>(std::lround(F_RepH * y_ratio))},
                          F_Color);
@@ -564,6 +590,7 @@ void O_CustomReport::PrintPageRatio(int page, long double x_ratio, long double y
     const T_Printing_Device kept = F_Print_Device;
     F_Print_Device = pdPrinter;
     const Run_End restore([this, kept] { F_Print_Device = kept; });
+    Prepare_Tables();
     laid_out->Paint_Page(*F_Printer_Canvas, 0, 0, x_ratio, y_ratio, pdPrinter);
 }
 

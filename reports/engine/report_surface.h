@@ -78,6 +78,11 @@ public:
     const Text_Lines* Pass_Obj_SQL = nullptr;
     // The fields the form adds to a grouped table's query parameters in a language.
     std::function<void(T_Language language, O_Flds& params)> Assign_Query_Flds;
+    // Set by the report form opened from a query form: its tables without their own rules take
+    // the configuration's "HOR_LINES" and "VER_LINES".
+    bool Opened_From_Query_Form = false;
+    // Before a page paints: those rules applied, and every table's columns placed again.
+    void Prepare_Tables();
     // The form's switch that gives every table a row-number column.
     T_Logic Count_Rep_Rows = Logic_False;
     // The form's switch that appends every group's row count to its header.
@@ -102,6 +107,10 @@ public:
     // The page margins in screen pixels, which the report form takes from its configuration;
     // 0 without one.
     void set_Page_Margins(const T_Rect& margins) { F_Margins = margins; }
+
+    // Takes the other surface's width, height (through its setter), languages, current page
+    // and local page count.
+    void Assign_Report(const O_CustomReport& other);
 
     // ---- Geometry
     int ReportWidth() const { return F_RepW; }

@@ -155,6 +155,7 @@ void O_ROForm::Generate_Report(T_Printing_Device device) {
                               config->pxRight_Margin(), config->pxBottom_Margin()});
     report->Count_Rep_Rows = Count_Rep_Rows();
     report->Print_Grp_Rows = RQForm != nullptr ? RQForm->Print_Grp_Rows : Logic_False;
+    report->Opened_From_Query_Form = RQForm != nullptr;
     Copy_Rep_Config2Report();
     // On the printer the elements go straight onto the job's pages.
     std::unique_ptr<Report_Printer_Painter> printer_pages;

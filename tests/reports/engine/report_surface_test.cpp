@@ -146,6 +146,26 @@ TEST_F(Surface_Test, AHeaderThatDoesNotFitOpensTheNextPage) {
     EXPECT_EQ(report_->Current_Top(), 60);
 }
 
+TEST_F(Surface_Test, AssignReportTakesTheOtherSurfacesGeometryLanguagesAndPage) {
+    auto other = plat::Owned<O_Report>(plat::Make<O_Report>(nullptr));
+    other->set_ReportWidth(321);
+    other->set_ReportHeight(654);
+    other->set_Language(ARABIC);
+    other->set_Create_Language(ARABIC);
+    other->set_report_device(pdScreen);
+    other->AddPage();
+    other->AddPage();
+    report_->Assign_Report(*other);
+    EXPECT_EQ(report_->ReportWidth(), 321);
+    EXPECT_EQ(report_->ReportHeight(), 654);
+    EXPECT_EQ(report_->Language(), ARABIC);
+    EXPECT_EQ(report_->Create_Language(), ARABIC);
+    EXPECT_EQ(report_->Current_Page(), other->Current_Page());
+    EXPECT_EQ(report_->Local_PageCount(), other->Local_PageCount());
+    // The pages themselves stay the surface's own.
+    EXPECT_EQ(report_->PageCount(), 0);
+}
+
 TEST_F(Surface_Test, PaintingAPageFillsTheSheetThenTheElements) {
     test::Recording_Canvas canvas;
     report_->set_report_device(pdScreen);
