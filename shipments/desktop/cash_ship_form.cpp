@@ -220,9 +220,11 @@ void TT_DS_Abs_Cash_Ship::Design() {
         Get_Open_Shift(session_id(), Get_Session_User_Id(session_id()), shift_id, shift_date);
         c->set_AsText(Is_Empty_Value(shift_date) ? Today_Date_Text() : shift_date.substr(0, 10));
     });
-    Ctrl("LOC_ID")->set_OnInitData([](O_Control* c) {
+    const auto ctrl = [this](std::string_view id) { return Ctrl(id); };
+    Ctrl("LOC_ID")->set_OnInitData([this, ctrl](O_Control* c) {
         const O_Abs_Property* centre = Get_SA_Params().Param_By_Key("SA_DEF_SL_LOC");
         c->set_AsText(centre != nullptr ? Trim_Text(centre->AsText()) : std::string());
+        Show_Ship_Code_Names(session_id(), Language(), ctrl);
     });
     for (const char* id : {"SHIP_FLAG", "DOC_DATE", "LOC_ID"}) Ctrl(id)->Init_Data();
 
@@ -232,7 +234,7 @@ void TT_DS_Abs_Cash_Ship::Design() {
                          Sql_Text_Literal("1") + " Or A.VOID Is Null)");
     });
     number->set_Valid_Filter("DETAILED = " + Sql_Text_Literal(Cash_Ship_Flag));
-    number->set_OnValidate([this](O_Control* sender, T_Logic& ok) {
+    number->set_OnValidate([this, ctrl](O_Control* sender, T_Logic& ok) {
         if (sender->Is_Value_Changed() != Logic_True && !Ctrl_Text("DS_CASH_SHIP").empty()) return;
         if (const int error = Valid_Id(sender); error != 0) {
             Show_Error_Msg(Language(), error);
@@ -242,21 +244,19 @@ void TT_DS_Abs_Cash_Ship::Design() {
         if (!Shipment_Loaded()) return;
         Calc_Totals();
         Fill_Items();
-        Show_Ship_Distributor(session_id(), Language(),
-                              [this](std::string_view id) { return Ctrl(id); });
+        Show_Ship_Distributor(session_id(), Language(), ctrl);
+        Show_Ship_Code_Names(session_id(), Language(), ctrl);
     });
     // A distributor only for a shipment that has its number.
     Ctrl("DISTR_ID")->set_OnPreValidate([this](O_Control*, T_Logic& ok) {
         if (Ctrl_Text("DS_CASH_SHIP").empty()) ok = Logic_False;
     });
-    Ctrl("DISTR_ID")->set_OnValidate([this](O_Control*, T_Logic& ok) {
+    Ctrl("DISTR_ID")->set_OnValidate([this, ctrl](O_Control*, T_Logic& ok) {
         if (Ctrl_Text("DS_CASH_SHIP").empty() && !Ctrl_Text("DISTR_ID").empty()) {
             ok = Logic_False;
             return;
         }
-        if (const int error = Show_Ship_Distributor(
-                session_id(), Language(), [this](std::string_view id) { return Ctrl(id); });
-            error != 0) {
+        if (const int error = Show_Ship_Distributor(session_id(), Language(), ctrl); error != 0) {
             Show_Error_Msg(Language(), error);
             ok = Logic_False;
         }

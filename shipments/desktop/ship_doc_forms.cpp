@@ -139,4 +139,32 @@ int Show_Ship_Distributor(std::string_view session_id, T_Language language,
     return 0;
 }
 
+void Show_Ship_Code_Names(std::string_view session_id, T_Language language,
+                          const std::function<O_Control*(std::string_view)>& ctrl) {
+    struct T_Code_Name {
+        const char *Code, *Name, *Table, *Key;
+    };
+    static constexpr T_Code_Name names[] = {
+        {"LOC_ID", "LOC_NAME_DISPLAY", "SA_Sales_Locations_Tbl", "SL_LOC_ID"},
+        {"RECEIVER", "RECEIVER_NAME", "DS_SHIPMENT_RECEIVER_TBL", "RECEIVER"},
+        {"DS_SM", "DS_SM_NAME", "DS_SM_TBL", "DS_SM"},
+        {"BR_RECEIVER", "BR_RECEIVER_NAME", "DS_SHIPMENT_RECEIVER_TBL", "RECEIVER"},
+    };
+    for (const T_Code_Name& entry : names) {
+        O_Control* code_ctrl = ctrl(entry.Code);
+        O_Control* name_ctrl = ctrl(entry.Name);
+        if (code_ctrl == nullptr || name_ctrl == nullptr) continue;
+        name_ctrl->set_AsText("");
+        const std::string code = Trim_Text(code_ctrl->AsText());
+        if (code.empty() || code_ctrl->Empty_Data() == Logic_True) continue;
+        O_Flds keys, row;
+        keys.Add_Text_Fld("CODE", code);
+        if (Get_Sql_Rec(session_id,
+                        {"Select ANAME, LNAME From &" + std::string(entry.Table),
+                         "Where " + std::string(entry.Key) + " = :CODE"},
+                        &keys, row) == 0)
+            name_ctrl->set_AsText(Trim_Text(row.AsText(language == ARABIC ? "ANAME" : "LNAME")));
+    }
+}
+
 }  // namespace qzv

@@ -56,4 +56,9 @@ void Copy_Ship_Control_Value(o_preForm& target, std::string_view control_id, boo
 int Show_Ship_Distributor(std::string_view session_id, T_Language language,
                           const std::function<O_Control*(std::string_view)>& ctrl);
 
+// The names of the shown codes through the form's controls (found by `ctrl`; a pair the form
+// lacks is skipped): the centre (LOC_ID), the receivers and the courier, in the language.
+void Show_Ship_Code_Names(std::string_view session_id, T_Language language,
+                          const std::function<O_Control*(std::string_view)>& ctrl);
+
 }  // namespace qzv

@@ -589,7 +589,8 @@ void TT_DS_Abs_Shipment::Load_Shipment() {
     Read_Type();
     T_Logic distr_ok = Logic_True;
     DISTR_ID_Validate(Ctrl("DISTR_ID"), distr_ok);
-    Show_Code_Names();
+    Show_Ship_Code_Names(session_id(), Language(),
+                         [this](std::string_view id) { return Ctrl(id); });
     // The charge invoice's value as stored: the charge is rewritten only when it differs.
     O_Flds keys, charge;
     keys.Add_Text_Fld("DOC_ID", Ctrl_Text("SHIP_AMOUNT_INV_ID"));
@@ -628,31 +629,6 @@ void TT_DS_Abs_Shipment::Load_Shipment() {
         if (const int message = Shipment_Status_Message(static_cast<int>(Str_To_Num(status)));
             message != 0)
             Show_Error_Msg(Language(), message);
-    }
-}
-
-void TT_DS_Abs_Shipment::Show_Code_Names() {
-    struct T_Code_Name {
-        const char *Code, *Name, *Table, *Key;
-    };
-    static constexpr T_Code_Name names[] = {
-        {"LOC_ID", "LOC_NAME_DISPLAY", "SA_Sales_Locations_Tbl", "SL_LOC_ID"},
-        {"RECEIVER", "RECEIVER_NAME", "DS_SHIPMENT_RECEIVER_TBL", "RECEIVER"},
-        {"DS_SM", "DS_SM_NAME", "DS_SM_TBL", "DS_SM"},
-        {"BR_RECEIVER", "BR_RECEIVER_NAME", "DS_SHIPMENT_RECEIVER_TBL", "RECEIVER"},
-    };
-    for (const T_Code_Name& entry : names) {
-        Ctrl(entry.Name)->set_AsText("");
-        const std::string code = Ctrl_Text(entry.Code);
-        if (code.empty()) continue;
-        O_Flds keys, row;
-        keys.Add_Text_Fld("CODE", code);
-        if (Get_Sql_Rec(session_id(),
-                        {"Select ANAME, LNAME From &" + std::string(entry.Table),
-                         "Where " + std::string(entry.Key) + " = :CODE"},
-                        &keys, row) == 0)
-            Ctrl(entry.Name)
-                ->set_AsText(Trim_Text(row.AsText(Language() == ARABIC ? "ANAME" : "LNAME")));
     }
 }
 

@@ -115,8 +115,6 @@ protected:
 
 private:
     void Add_Header();
-    // The names of the shown codes: the centre and the couriers.
-    void Show_Code_Names();
     // The return's number into the return grid when not listed yet (its last row when empty,
     // else a new row), its cell validated.
     void Add_Return_Row(const std::string& id);

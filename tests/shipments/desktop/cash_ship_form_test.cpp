@@ -146,11 +146,14 @@ TEST_P(Cash_Ship_Form, ListsItsDocumentsWithTotalsAndWritesNoPaymentRow) {
                                         {"DS_SHIPMENT", "B1C1"}});
     // A credit shipment is no cash shipment.
     shipment("B1K1");
+    insert_row("SA_SALES_LOCATIONS_TBL",
+               {{"SL_LOC_ID", "1"}, {"ANAME", "Centre A"}, {"LNAME", "Centre One"}});
     TT_DS_Cash_Ship& form = open_form();
     enter("DS_CASH_SHIP", "B1K1");
     EXPECT_EQ(form.RecExist(), Logic_False);
     ASSERT_EQ(enter("DS_CASH_SHIP", "B1C1"), Logic_True);
     ASSERT_EQ(form.RecExist(), Logic_True);
+    EXPECT_EQ(form.Ctrl_Text("LOC_NAME_DISPLAY"), "Centre One");
     EXPECT_EQ(grid_ids(*form.INV_GRID, "INV_DOC_ID"), "B1I1 B1I2");
     EXPECT_EQ(grid_ids(*form.RET_INV_GRID, "RET_INV_ID"), "B1R1");
     EXPECT_EQ(grid_ids(*form.DISTR_BONUS_DEDUCT_GRID, "DS_PAY_FOR_DISTR"), "PAY1");
@@ -193,6 +196,7 @@ TEST_P(Cash_Ship_Form, AHandedOverCashInvoiceLandsInItsGrid) {
     DS_Branch_Prefix() = "B1";
     dynamic_cast<TD_E_ABS_INV&>(*invoice).Add_To_Shipment();
     EXPECT_EQ(grid_ids(*form.INV_GRID, "INV_DOC_ID"), "B1I3");
+    EXPECT_EQ(form.INV_GRID->Row_Count(), 1);
     EXPECT_EQ(form.Ctrl_Text("SHIPMENT_AMOUNT"), "70");
     EXPECT_EQ(ship_num("B1C1", "SHIPMENT_AMOUNT"), "70");
     Remove_Open_Form(&form);
