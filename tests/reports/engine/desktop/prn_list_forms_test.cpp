@@ -34,6 +34,7 @@
 #include "ui/controls/form_ids.h"
 #include "ui/controls/list_boxes.h"
 #include "ui/controls/typed_edits.h"
+#include "ui/forms/data_entry_form.h"
 #include "ui/forms/tool_bars.h"
 
 namespace qzv {
@@ -55,8 +56,8 @@ protected:
         ASSERT_EQ(make_new_database(), 0);
         Main_Data().env_type = etdesktop;
         Register_Sys_Forms();
-        // The dictionary of the types' codes and names, as the program loads it.
-        auto dict = New_Dict("S_DICT_TYPE");
+        // A dictionary of the types' codes and names, under an id no other test looks up.
+        auto dict = New_Dict("T_PRN_TYPES");
         dict->set_Fld_Names_Arab("DICT_TYPE_ID");
         dict->set_master_Table_Info_Name("S_DICT_TYPE_TBL");
         dict->F_Name_AFld_Name = "ANAME";
@@ -100,6 +101,7 @@ TEST_P(Prn_List_Forms, GroupedListWithRowNumbersAndABoundCondition) {
     ASSERT_NE(object.get(), nullptr);
     object->set_release_On_Close(false);
     object->set_session_id(sid_);
+    dynamic_cast<O_DEForm&>(*object).set_Dict_ID("T_PRN_TYPES");
     object->Set_Lang(LATIN);
     object->Start_Form(object.get());
     int order = 0;
