@@ -5,8 +5,8 @@
 #include <string>
 
 #include "core/basic_sessions.h"
-#include "core/main_settings.h"
 #include "core/dir_files.h"
+#include "core/main_settings.h"
 #include "core/sql_pieces.h"
 #include "core/text_basics.h"
 #include "data/ini_files.h"
@@ -407,7 +407,8 @@ void TO_Q_Prn_List::O_RQFrmProp1Before_Fire(plat::Component* sender) {
     (void)sender;
     // The code dictionary's leading keys, then the extra conditions on their own parameters.
     F_Filter = Prn_List_Key_Filter(leading_keys(Code_Dict()), "CODE_KEY");
-    for (int i = 0; i < F_Conditions.Count(); ++i) F_Filter.sql += " AND " + F_Conditions.Condition_SQL(i);
+    for (int i = 0; i < F_Conditions.Count(); ++i)
+        F_Filter.sql += " AND " + F_Conditions.Condition_SQL(i);
     O_Flds values;
     F_Conditions.Add_Params(values);
     for (int i = 0; i < values.count(); ++i)

@@ -175,7 +175,8 @@ void TO_R_Prn_List::O_ROFrmProp1StartForm(plat::Component* sender) {
     // The criteria and the title.
     O_Form& object_form = *q->Object_Form();
     Rep_Title->Caption.Assign(object_form.Title().AText(), object_form.Title().LText());
-    From_Id->Caption.Assign("من رقم : " + q->FROM_ID->AsText(), "From Id : " + q->FROM_ID->AsText());
+    From_Id->Caption.Assign("من رقم : " + q->FROM_ID->AsText(),
+                            "From Id : " + q->FROM_ID->AsText());
     To_Id->Caption.Assign("إلى رقم : " + q->TO_ID->AsText(), "To Id : " + q->TO_ID->AsText());
     From_Name->Caption.Assign(q->FROM_NAME->AText(), q->FROM_NAME->LText());
     TO_Name->Caption.Assign(q->TO_NAME->AText(), q->TO_NAME->LText());
@@ -184,9 +185,8 @@ void TO_R_Prn_List::O_ROFrmProp1StartForm(plat::Component* sender) {
 void TO_R_Prn_List::Make_Column(const O_Prn_List_Column& c, int width_floor) {
     O_Rep_Column* column = REP_TABLE->Create_Column(c.Id, column_type(c.Data_Type));
     column->Fld_Name_Arab = c.Arab_Alias;
-    column->Fld_Name_Latin = c.Latin_Alias.empty() || c.Latin_Alias == c.Letter + "_"
-                                 ? c.Arab_Alias
-                                 : c.Latin_Alias;
+    column->Fld_Name_Latin =
+        c.Latin_Alias.empty() || c.Latin_Alias == c.Letter + "_" ? c.Arab_Alias : c.Latin_Alias;
     column->Caption.Assign(c.ACaption, c.LCaption);
     column->set_Width(std::max(c.Width, width_floor));
     column->order = c.Order;
@@ -209,7 +209,7 @@ void TO_R_Prn_List::Build_From_Form(TO_Q_Prn_List& q) {
     const O_Table_Info* master = object_form.Master_Table_Info();
     const O_Dict* code_dict = q.Code_Dict();
     const bool lang1 = q.Language() == Get_Lang1();
-    const std::string code_fld = code_dict == nullptr      ? std::string()
+    const std::string code_fld = code_dict == nullptr                      ? std::string()
                                  : lang1 || code_dict->LFld_Name().empty() ? code_dict->AFld_Name()
                                                                            : code_dict->LFld_Name();
     const std::string order_id =
@@ -239,7 +239,7 @@ void TO_R_Prn_List::Build_From_Form(TO_Q_Prn_List& q) {
 void TO_R_Prn_List::Build_From_File(TO_Q_Prn_List& q) {
     const O_Prn_List_File_Build built =
         Prn_List_From_File(*q.Ini_File(), q.Prn_Fields(), Form_Report->ReportWidth(),
-                           F_Order_Control == nullptr ? std::string()
+                           F_Order_Control == nullptr      ? std::string()
                            : F_Order_Control->ID().empty() ? F_Order_Control->Name()
                                                            : F_Order_Control->ID());
     Rep_QUERY.set_SQL(built.SQL);

@@ -2,8 +2,6 @@
 // with grouping, row numbers and a condition whose range holds a quote and a column's name
 // (bound, so only the rows in the range print); a "T_DICT_" parameter with a list report id
 // makes a dictionary-value form and reads the list file of that id, which names no field.
-#include "reports/engine/desktop/prn_list_query_form.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -18,6 +16,7 @@
 #include "dictionary/dictionary_entries.h"
 #include "dictionary/dictionary_lists.h"
 #include "platform/gui/application.h"
+#include "reports/engine/desktop/prn_list_query_form.h"
 #include "reports/engine/desktop/prn_list_report_form.h"
 #include "reports/engine/desktop/prn_sql_where_form.h"
 #include "reports/engine/rep_columns.h"
