@@ -107,6 +107,22 @@ O_Rep_Popup_State Report_Popup_State(const O_Element* selected, bool has_active_
     return state;
 }
 
+O_Font_Change_Target Font_Change_Target(T_Element_Parent kind) {
+    switch (kind) {
+        case epColumnData:
+        case epColumnFooter:
+            return {"TBL_DATA_FONT", false};
+        case epColumnHeader:
+            return {"TBL_HEADER_FONT", false};
+        case epGroupHeader:
+            return {"GRP_HEADER_FONT", false};
+        case epGroupFooter:
+            return {};
+        default:
+            return {{}, kind <= epItem};
+    }
+}
+
 int Collect_Graph_Values(const O_Rep_Page& page, const O_Element& selected, T_Language language,
                          std::string_view caption, TO_Graph_Rep_Tbl_Data& data) {
     O_Rep_Column* column = element_column(selected);

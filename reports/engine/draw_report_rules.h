@@ -57,6 +57,17 @@ struct O_Rep_Popup_State {
 O_Rep_Popup_State Report_Popup_State(const O_Element* selected, bool has_active_group,
                                      bool config_has_id, bool config_is_default);
 
+// Where a font the operator chose for an element of an item is kept, besides the item: the
+// configuration's font of the element's kind (the table data font for column data and column
+// footers, the table header font for column headers, the group header font for group headers),
+// or, for the kinds up to an item, the item's own row of the configuration; a group footer
+// changes the item only.
+struct O_Font_Change_Target {
+    std::string Config_Font;  // the configuration's font property; empty for none
+    bool Write_Item = false;
+};
+O_Font_Change_Target Font_Change_Target(T_Element_Parent kind);
+
 // Fills the chart's data from the selected element of the page, titled with the caption: from
 // a data cell the row's visible numbers labelled with their columns' titles, from a column
 // header the column's visible numbers labelled with the table's first text column on each row.

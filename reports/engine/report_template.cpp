@@ -174,6 +174,20 @@ private:
     void read_main(const O_Ini_Section& s) {
         O_Report& r = report();
         r.set_ReportWidth(s.ReadInteger("WIDTH", r.ReportWidth()));
+        const struct {
+            const char* key;
+            T_Logic* value;
+        } switches[] = {{"PRINT_DATE", &r.Print_Date},     {"PRINT_TIME", &r.Print_Time},
+                        {"PRINT_USER", &r.Print_User},     {"PRINT_PAGE_NO", &r.Print_PageNo},
+                        {"PRINT_SYSTEM", &r.Print_System}, {"PRINT_CUSTOMER", &r.Print_Customer},
+                        {"PRINT_LOGO", &r.Print_comp_logo}};
+        for (const auto& sw : switches) *sw.value = s.ReadLogic(sw.key, *sw.value);
+        // The logo's left key is spelt "LOGO_LEF" in the files.
+        O_CustomReport::T_Logo_Coordinate& logo = r.logo_coordinate;
+        logo.left = s.ReadInteger("LOGO_LEF", logo.left);
+        logo.top = s.ReadInteger("LOGO_TOP", logo.top);
+        logo.width = s.ReadInteger("LOGO_WIDTH", logo.width);
+        logo.height = s.ReadInteger("LOGO_HEIGHT", logo.height);
         const Text_Lines sql = s.ReadStringList("SQL");
         if (!sql.empty() && F_Hooks.Report_SQL) F_Hooks.Report_SQL(sql);
     }

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "reports/engine/desktop/prn_list_query_form.h"
+#include "reports/engine/desktop/prn_list_report_form.h"
 #include "shell/desktop/background_process_form.h"
 #include "shell/desktop/dict_data_security_form.h"
 #include "shell/desktop/dict_type_forms.h"
@@ -71,6 +73,9 @@ void Register_Sys_Forms() {
         Form_Class<TDict_Data_User_Security_Form>("TDict_Data_User_Security_Form"),
         // The user configuration form
         Form_Class<TConfig_form>("TConfig_form"),
+        // Any data-entry form printed as a list
+        Form_Class<TO_Q_Prn_List>("TO_Q_Prn_List"),
+        Form_Class<TO_R_Prn_List>("TO_R_Prn_List"),
     };
     Register_Form_Classes(classes);
 }

@@ -2,7 +2,9 @@
 
 #include <map>
 
+#include "platform/gui/dialogs.h"
 #include "platform/gui/menus.h"
+#include "reports/engine/desktop/graph_form.h"
 #include "reports/engine/desktop/report_canvas_painter.h"
 #include "reports/engine/draw_report_rules.h"
 #include "reports/engine/graph_values.h"
@@ -259,18 +261,86 @@ void O_DrawReport::Run_Command(std::string_view id) {
     } else if ((id == "_SORT_ASCENDING" || id == "_SORT_DESCENDING") && column != nullptr) {
         F_Report->Pages().sort_table_pages(column->Table(), column, id == "_SORT_DESCENDING");
         Invalidate();
+    } else if (id == "_REP_FORN") {
+        Change_Font(*e);
+    } else if (id == "_REP_BG_COLOR" || id == "_REP_BG_ROW_COLOR") {
+        TColor color = e->Color();
+        if (!Choose_Color(color)) return;
+        e->set_Color(color);
+        if (id == "_REP_BG_ROW_COLOR") {
+            Color_Row(*e, color);
+            Invalidate();
+        } else if (O_Rep_Custom_Item* item = e->Parent_Item) {
+            item->User_Color = color;
+            look_changed(*item);
+        } else {
+            Invalidate();
+        }
     } else if (id == "_REP_DRAW_GRAPH") {
-        TO_Graph_Rep_Tbl_Data data;
-        if (F_Report->valid_page_no(F_Report->Current_Page()) == Logic_True &&
-            Collect_Graph_Values(*F_Report->Pages().Get_Item(F_Report->Current_Page()), *e,
-                                 F_Report->Language(), Report_Caption, data) > 0 &&
-            On_Show_Graph)
-            On_Show_Graph(data);
+        if (F_Report->valid_page_no(F_Report->Current_Page()) != Logic_True) return;
+        plat::Owned<TO_Graph_Form> chart(plat::Make<TO_Graph_Form>(nullptr));
+        if (Collect_Graph_Values(*F_Report->Pages().Get_Item(F_Report->Current_Page()), *e,
+                                 F_Report->Language(), Report_Caption, chart->Data()) == 0)
+            return;
+        chart->set_Caption(Report_Caption);
+        chart->Data().Draw_Graph();
+        chart->ShowModal();
     }
 }
 
-void O_DrawReport::look_changed(O_Rep_Custom_Item& item) {
-    if (F_Report->Rep_Config_Class)
+bool O_DrawReport::Choose_Font(O_Rep_Font& font) {
+    plat::Owned<plat::Font_Dialog> dialog(plat::Make<plat::Font_Dialog>(nullptr));
+    dialog->Font_ = Layer_Font(font);
+    if (!dialog->Execute()) return false;
+    font = Rep_Font_Of(dialog->Font_);
+    return true;
+}
+
+bool O_DrawReport::Choose_Color(TColor& color) {
+    plat::Owned<plat::Color_Dialog> dialog(plat::Make<plat::Color_Dialog>(nullptr));
+    dialog->Color_ = color == clNone ? plat::color::white : static_cast<plat::Color>(color);
+    if (!dialog->Execute()) return false;
+    color = static_cast<TColor>(dialog->Color_);
+    return true;
+}
+
+void O_DrawReport::Change_Font(O_Element& e) {
+    TRep_Config* config = F_Report->Rep_Config_Class ? F_Report->Rep_Config_Class() : nullptr;
+    O_Rep_Custom_Item* item = e.Parent_Item;
+    O_Rep_Font font = item != nullptr && config != nullptr
+                          ? config->Get_Item_Font(item->Name(), e.Element_Parent)
+                          : e.Font;
+    if (!Choose_Font(font)) return;
+    if (item == nullptr) {
+        e.Font = font;
+        Invalidate();
+        return;
+    }
+    item->Font = font;
+    item->Font_Changed = Logic_True;
+    const O_Font_Change_Target target = Font_Change_Target(e.Element_Parent);
+    if (config != nullptr && !target.Config_Font.empty())
+        config->Put(target.Config_Font, font.Text());
+    look_changed(*item, target.Write_Item);
+}
+
+void O_DrawReport::Color_Row(O_Element& e, TColor color) {
+    if (e.Row_Info != nullptr) {
+        e.Row_Info->Color = color;
+        return;
+    }
+    if (F_Report->valid_page_no(F_Report->Current_Page()) != Logic_True) return;
+    const O_Rep_Page& page = *F_Report->Pages().Get_Item(F_Report->Current_Page());
+    for (int i = 0; i < page.Element_Count(); ++i) {
+        O_Element& other = *page.Get_Element(i);
+        if (other.Is_Visible() == Logic_True && other.Parent_Table == e.Parent_Table &&
+            other.Row_No() == e.Row_No() && other.Page_No() == e.Page_No())
+            other.set_Color(color);
+    }
+}
+
+void O_DrawReport::look_changed(O_Rep_Custom_Item& item, bool write_item) {
+    if (write_item && F_Report->Rep_Config_Class)
         if (TRep_Config* config = F_Report->Rep_Config_Class()) config->Put_Item(item);
     if (On_Look_Changed) On_Look_Changed();
     // The pages were laid out again: the elements the canvas knew are gone.

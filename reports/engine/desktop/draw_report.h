@@ -9,8 +9,10 @@
 #include <string>
 #include <string_view>
 
+#include "core/colors_and_fonts.h"
 #include "core/enumerations.h"
 #include "platform/gui/scroll_box.h"
+#include "reports/engine/report_fonts.h"
 
 namespace qzv {
 
@@ -18,7 +20,6 @@ namespace plat {
 class Popup_Menu;
 }
 class O_CustomReport;
-class TO_Graph_Rep_Tbl_Data;
 class O_Element;
 class O_Rep_Custom_Item;
 
@@ -37,9 +38,8 @@ public:
     std::function<void()> On_Look_Changed;
     // The report form saves, loads, deletes or restores the configuration by the entry's id.
     std::function<void(std::string_view command_id)> On_Config_Command;
-    // The report form shows the chart of the values collected (only when there are some).
-    std::function<void(TO_Graph_Rep_Tbl_Data& data)> On_Show_Graph;
-    // The report form's caption: the chart's first title.
+    // The report form's caption: the chart's first title and caption. The chart of the values
+    // collected is shown modally, only when there are some.
     std::string Report_Caption;
 
     // The popup menu in the language: the mail entry only with internal mail, the
@@ -60,7 +60,17 @@ public:
 
 private:
     O_Element* element_at(int x, int y) const;
-    void look_changed(O_Rep_Custom_Item& item);
+    // A changed item written into the configuration (unless told not to), the pages laid out
+    // again.
+    void look_changed(O_Rep_Custom_Item& item, bool write_item = true);
+    bool Choose_Font(O_Rep_Font& font);
+    bool Choose_Color(TColor& color);
+    // The font dialog on the element: the item's font and the configuration's font of the
+    // element's kind, or the element's own font when it belongs to no item.
+    void Change_Font(O_Element& e);
+    // The element's row takes the colour: its row when it is bound to one, else every visible
+    // element of its table's row on the current page.
+    void Color_Row(O_Element& e, TColor color);
 
     O_CustomReport* F_Report = nullptr;
     plat::Popup_Menu* F_Menu = nullptr;

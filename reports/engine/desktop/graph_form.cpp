@@ -1,9 +1,11 @@
 #include "reports/engine/desktop/graph_form.h"
 
 #include "platform/gui/buttons.h"
+#include "platform/gui/dialogs.h"
 #include "platform/gui/panel.h"
 #include "platform/gui/printer.h"
 #include "reports/engine/desktop/graph_painter.h"
+#include "reports/engine/desktop/printer_helpers.h"
 
 namespace qzv {
 
@@ -53,6 +55,11 @@ void TO_Graph_Form::Create() {
     ToolButton8->set_AllowAllUp(true);
     ToolButton8->set_Down(true);
     ToolButton8->OnClick = [this](plat::Component* sender) { Chart_Button_Click_3D(sender); };
+    Print_Button = plat::Make<plat::Speed_Button>(this);
+    Print_Button->set_Parent(ToolBar1);
+    Print_Button->SetBounds(4 + 7 * 52 + 20, 3, 50, 24);
+    Print_Button->set_Caption("Print");
+    Print_Button->OnClick = [this](plat::Component* sender) { Print_Chart_Click(sender); };
     auto* view = plat::Make<Graph_Chart_View>(this);
     view->set_Parent(this);
     view->set_Align(plat::Align::client);
@@ -78,10 +85,34 @@ plat::Bitmap TO_Graph_Form::Chart_Picture() {
 
 bool TO_Graph_Form::Print_Chart(plat::Printer& printer) {
     plat::Bitmap picture = Chart_Picture();
-    if (!printer.BeginDoc()) return false;
-    printer.Canvas_().Stretch_Draw({0, 0, printer.PageWidth(), printer.PageHeight()}, picture);
-    printer.EndDoc();
-    return true;
+    const bool was_landscape = printer.Landscape();
+    printer.set_Landscape(true);
+    const bool started = printer.BeginDoc();
+    if (started) {
+        printer.Canvas_().Stretch_Draw({0, 0, printer.PageWidth(), printer.PageHeight()}, picture);
+        printer.EndDoc();
+    }
+    printer.set_Landscape(was_landscape);
+    return started;
+}
+
+void TO_Graph_Form::Print_Chart_Click(plat::Component*) {
+    plat::Printer& printer = Program_Printer();
+    plat::Owned<plat::Printer_Dialog> dialog(plat::Make<plat::Printer_Dialog>(nullptr));
+    dialog->PrinterName = printer.PrinterName();
+    if (!dialog->Execute()) return;
+    const bool to_file = dialog->PrinterName == plat::Printer::pdf_printer;
+    std::string file;
+    if (to_file) {
+        file = Ask_Output_File("Print To File", "PDF|*.pdf", "pdf", "Untitled.pdf");
+        if (file.empty()) return;
+    }
+    const T_Printer_Selection former = Get_Current_Printer();
+    Set_Current_Printer(to_file
+                            ? T_Printer_Selection{plat::Printer::pdf_printer, Print_File_Port, file}
+                            : T_Printer_Selection{dialog->PrinterName, {}, {}});
+    Print_Chart(Program_Printer());
+    Set_Current_Printer(former);
 }
 
 }  // namespace qzv

@@ -29,12 +29,16 @@ public:
     void Chart_Button_Click_3D(plat::Component* sender);
     // The chart as a picture of the chart's size.
     plat::Bitmap Chart_Picture();
-    // The chart stretched over the printer's whole page as one job; false when no job starts.
+    // The chart stretched over the printer's whole landscape page as one job, the printer's
+    // orientation given back afterwards; false when no job starts.
     bool Print_Chart(plat::Printer& printer);
+    // The print dialog; confirmed, the chart printed on the printer chosen.
+    void Print_Chart_Click(plat::Component* sender);
 
     plat::Panel* ToolBar1 = nullptr;
     plat::Speed_Button* ToolButtons[6] = {};
     plat::Speed_Button* ToolButton8 = nullptr;
+    plat::Speed_Button* Print_Button = nullptr;
     plat::Control* Chart1 = nullptr;
 
 private:

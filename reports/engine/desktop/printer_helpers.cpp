@@ -3,6 +3,8 @@
 
 #include <memory>
 
+#include "core/text_basics.h"
+#include "platform/gui/dialogs.h"
 #include "platform/gui/printer.h"
 
 namespace qzv {
@@ -68,6 +70,17 @@ void Set_Current_Printer(const T_Printer_Selection& selection) {
         printer.set_Output_File({});  // the PDF file printer without a job's file
     else
         printer.set_PrinterName(selection.device);
+}
+
+std::string Ask_Output_File(const char* title, const char* filter, const char* extension,
+                            const char* file_name) {
+    plat::Owned<plat::Save_Dialog> dialog(plat::Make<plat::Save_Dialog>(nullptr));
+    dialog->Title = title;
+    dialog->Filter = filter;
+    dialog->DefaultExt = extension;
+    dialog->FileName = file_name;
+    if (!dialog->Execute()) return {};
+    return std::string(Trim_View(dialog->FileName));
 }
 
 }  // namespace qzv

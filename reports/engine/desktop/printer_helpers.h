@@ -37,6 +37,9 @@ struct T_Printer_Selection {
 };
 inline constexpr const char* Print_File_Port = "FILE:";
 T_Printer_Selection Get_Current_Printer();
+// A file the operator names in a save dialog; empty when cancelled or left blank.
+std::string Ask_Output_File(const char* title, const char* filter, const char* extension,
+                            const char* file_name);
 // Selects the printer of the selection, or the job's file for the port "FILE:" (the PDF file
 // printer of another port keeps no file); nothing while a job runs.
 void Set_Current_Printer(const T_Printer_Selection& selection);

@@ -17,7 +17,14 @@ namespace {
 
 plat::Rect layer_rect(const T_Rect& r) { return {r.left, r.top, r.right, r.bottom}; }
 
-plat::Font layer_font(const O_Rep_Font& font) {
+int text_alignment(T_Hor_Alignment alignment) {
+    if (alignment == haRight) return taRight;
+    return alignment == haCenter ? taCenter : taLeft;
+}
+
+}  // namespace
+
+plat::Font Layer_Font(const O_Rep_Font& font) {
     plat::Font f;
     f.Name = font.Name;
     f.Size = font.Size;
@@ -26,12 +33,14 @@ plat::Font layer_font(const O_Rep_Font& font) {
     return f;
 }
 
-int text_alignment(T_Hor_Alignment alignment) {
-    if (alignment == haRight) return taRight;
-    return alignment == haCenter ? taCenter : taLeft;
+O_Rep_Font Rep_Font_Of(const plat::Font& font) {
+    O_Rep_Font f;
+    f.Name = font.Name;
+    f.Size = font.Size;
+    f.Color = font.Color_;
+    f.Style = static_cast<TFontStyles>(font.Style);
+    return f;
 }
-
-}  // namespace
 
 Report_Printer_Painter::Report_Printer_Painter(plat::Printer& printer)
     : Report_Canvas_Painter(printer.Canvas_()), F_Printer(printer) {}
@@ -53,7 +62,7 @@ void Report_Canvas_Painter::Frame_Rect(const T_Rect& rect, TColor color) {
 void Report_Canvas_Painter::Draw_Text(const T_Rect& rect, std::string_view text,
                                       const O_Rep_Font& font, T_Hor_Alignment alignment,
                                       T_Language language, bool word_wrap) {
-    const plat::Font f = layer_font(font);
+    const plat::Font f = Layer_Font(font);
     Draw_Text_In_Rect(F_Canvas, layer_rect(rect), std::string(text),
                       word_wrap ? Logic_True : Logic_False, language, text_alignment(alignment),
                       &f);
@@ -61,7 +70,7 @@ void Report_Canvas_Painter::Draw_Text(const T_Rect& rect, std::string_view text,
 
 int Report_Canvas_Painter::Text_Width(std::string_view text, const O_Rep_Font& font) {
     const plat::Font kept = F_Canvas.font;
-    F_Canvas.font = layer_font(font);
+    F_Canvas.font = Layer_Font(font);
     const int width = F_Canvas.Text_Width(std::string(text));
     F_Canvas.font = kept;
     return width;

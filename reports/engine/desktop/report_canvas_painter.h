@@ -8,8 +8,13 @@ namespace qzv {
 
 namespace plat {
 class Canvas;
+class Font;
 class Printer;
 }  // namespace plat
+
+// A report font as the desktop layer's font, and back (face, size, colour and styles).
+plat::Font Layer_Font(const O_Rep_Font& font);
+O_Rep_Font Rep_Font_Of(const plat::Font& font);
 
 class Report_Canvas_Painter : public O_Report_Canvas {
 public:

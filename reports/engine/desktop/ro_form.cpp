@@ -10,10 +10,13 @@
 #include "core/text_basics.h"
 #include "data/query.h"
 #include "data/sessions.h"
+#include "data/users_groups.h"
+#include "platform/gui/keys.h"
 #include "platform/gui/printer.h"
 #include "reports/engine/desktop/caption_dialog.h"
 #include "reports/engine/desktop/choose_rep_config.h"
 #include "reports/engine/desktop/draw_report.h"
+#include "reports/engine/desktop/print_preview.h"
 #include "reports/engine/desktop/printer_helpers.h"
 #include "reports/engine/desktop/report_canvas_painter.h"
 #include "reports/engine/desktop/rq_form.h"
@@ -23,6 +26,7 @@
 #include "reports/engine/report_items.h"
 #include "reports/engine/report_template.h"
 #include "reports/engine/report_xlsx_export.h"
+#include "ui/forms/tool_bars.h"
 
 namespace qzv {
 
@@ -35,6 +39,124 @@ O_ROForm::~O_ROForm() {
 void O_ROForm::Create() {
     O_Form::Create();
     set_Form_Type(ftRO_Form);
+    set_KeyPreview(true);
+    F_ToolBar = plat::Make<O_ROForm_ToolBar>(this);
+    F_ToolBar->set_Parent(this);
+    set_Panel(F_ToolBar);
+    F_ToolBar->assign_btn_event("SYS_BTN_FIRST", [this](plat::Component*) { First_Page(); });
+    F_ToolBar->assign_btn_event("SYS_BTN_PREV", [this](plat::Component*) { Prev_Page(); });
+    F_ToolBar->assign_btn_event("SYS_BTN_NEXT", [this](plat::Component*) { Next_Page(); });
+    F_ToolBar->assign_btn_event("SYS_BTN_LAST", [this](plat::Component*) { Last_Page(); });
+    F_ToolBar->assign_btn_event("SYS_BTN_PRINTPREVIEW",
+                                [this](plat::Component*) { Print_Preview(); });
+}
+
+// ---- The report on the screen
+
+void O_ROForm::Show_On_Canvas(O_Report& report, int page) {
+    if (F_DrawReport == nullptr) {
+        F_DrawReport = plat::Make<O_DrawReport>(this);
+        F_DrawReport->set_Parent(this);
+        F_DrawReport->set_Align(plat::Align::client);
+        F_DrawReport->On_Look_Changed = [this] {
+            O_Report* shown = Report();
+            if (shown == nullptr) return;
+            const int page_shown = shown->Current_Page();
+            Generate_Report(pdScreen);
+            Show_Page(page_shown);
+        };
+        F_DrawReport->On_Config_Command = [this](std::string_view id) { Run_Canvas_Command(id); };
+    }
+    F_DrawReport->Report_Caption = Title().Get(Language());
+    F_DrawReport->Build_Popup_Menu(false, Current_User().Is_Admin() == Logic_True, Language());
+    report.set_Current_Page(page);
+    F_DrawReport->set_Report(&report);
+    Set_Pages_Buttons();
+}
+
+void O_ROForm::Show_Page(int page) {
+    O_Report* report = Report();
+    if (report == nullptr || F_DrawReport == nullptr) return;
+    report->set_Current_Page(page);
+    F_DrawReport->set_Report(report);
+    Set_Pages_Buttons();
+}
+
+void O_ROForm::First_Page() { Show_Page(0); }
+
+void O_ROForm::Last_Page() {
+    if (O_Report* report = Report()) Show_Page(report->PageCount() - 1);
+}
+
+void O_ROForm::Next_Page() {
+    if (O_Report* report = Report()) Show_Page(report->Current_Page() + 1);
+}
+
+void O_ROForm::Prev_Page() {
+    if (O_Report* report = Report()) Show_Page(report->Current_Page() - 1);
+}
+
+void O_ROForm::Set_Pages_Buttons() {
+    const O_Report* report = Report();
+    const int page = report != nullptr ? report->Current_Page() : 0;
+    const int count = report != nullptr ? report->PageCount() : 0;
+    F_ToolBar->Status_Btn("SYS_BTN_LAST", Bool_To_Logic(page < count - 1));
+    F_ToolBar->Status_Btn("SYS_BTN_NEXT", Bool_To_Logic(page < count - 1));
+    F_ToolBar->Status_Btn("SYS_BTN_FIRST", Bool_To_Logic(page > 0 && count > 0));
+    F_ToolBar->Status_Btn("SYS_BTN_PREV", Bool_To_Logic(page > 0 && count > 0));
+}
+
+void O_ROForm::Print_Preview() {
+    O_Report* report = Report();
+    if (report == nullptr) return;
+    plat::Owned<O_PrnPrev> preview(plat::Make<O_PrnPrev>(nullptr));
+    preview->set_release_On_Close(false);
+    preview->Preview_Report(report, Language());
+    preview->ShowModal();
+}
+
+void O_ROForm::KeyDown(plat::Key_Code& key, plat::Shift_State shift) {
+    const bool ctrl = (shift & plat::shift::ctrl) != 0;
+    if (key == plat::vk::prior) {
+        F_ToolBar->click_btn(ctrl ? "SYS_BTN_FIRST" : "SYS_BTN_PREV");
+        key = 0;
+    } else if (key == plat::vk::next) {
+        F_ToolBar->click_btn(ctrl ? "SYS_BTN_LAST" : "SYS_BTN_NEXT");
+        key = 0;
+    }
+    O_Form::KeyDown(key, shift);
+}
+
+void O_ROForm::Run_Canvas_Command(std::string_view command) {
+    TRep_Config* config = Rep_Config_Class();
+    if (command == "_REP_SAVE_NEW") {
+        set_Rep_Config_Id("");
+        Save_Rep_Config();
+    } else if (command == "_REP_SAVE_DEF") {
+        Save_Default_Rep_Config();
+    } else if (command == "_REP_SAVE_NORMAL") {
+        Save_Rep_Config();
+    } else if (command == "_REP_DELETE") {
+        if (!Trim_View(config->Rep_Id()).empty()) config->Del_From_Disk();
+        config->Init_Data();
+    } else if (command == "_REP_LOAD_NORMAL") {
+        if (Load_Rep_Config() != Logic_True) return;
+    } else if (command == "_REP_LOAD_DEF") {
+        Load_Rep_Defaults();
+    } else if (command == "_REP_RESTORE") {
+        config->Init_Data();
+        config->Load_System_Config();
+        std::function<void(plat::Component&)> restore = [&](plat::Component& owner) {
+            for (plat::Component* c : owner.Components()) {
+                if (auto* item = dynamic_cast<O_Rep_Custom_Item*>(c)) item->Init_Item();
+                restore(*c);
+            }
+        };
+        restore(*this);
+    } else {
+        return;
+    }
+    if (F_DrawReport != nullptr && F_DrawReport->On_Look_Changed) F_DrawReport->On_Look_Changed();
 }
 
 int O_ROForm::Activate_Form() {
@@ -167,6 +289,7 @@ void O_ROForm::Generate_Report(T_Printing_Device device) {
     // The criteria as the queries' parameter fields: each control's value under its name.
     O_Flds params;
     if (RQForm != nullptr) RQForm->copy_Controls_data2Flds(params);
+    assign_open_query_params_flds(params);
     report->set_session_id(session_id());
     report->set_Module_Id(Owner_Module_Id());
     report->Extra_Where_Lines = &F_Extra_Where;
@@ -191,6 +314,7 @@ void O_ROForm::Generate_Report(T_Printing_Device device) {
     // The parameter fields and the printer's pages live only while the report is laid out.
     report->Fill_Query_Params = nullptr;
     report->set_Printer_Canvas(nullptr, 0, 0);
+    if (device == pdScreen) Show_On_Canvas(*report, 0);
 }
 
 int O_ROForm::Load_Report_Form_Template(std::string_view file_name) {

@@ -13,6 +13,9 @@
 
 namespace qzv {
 
+class O_DrawReport;
+class O_Flds;
+class O_ROForm_ToolBar;
 class O_Query;
 class O_Report;
 class O_RQForm;
@@ -39,6 +42,22 @@ public:
     // The query form that bound it (set by O_RQForm::GetROForm); not owned.
     O_RQForm* RQForm = nullptr;
 
+    // ---- The report on the screen: one drawing canvas filling the form under the tool bar,
+    // made by the first screen run. Its changes of look lay the report out again on the page
+    // shown; its popup saves, loads and restores the configuration and draws charts.
+    O_DrawReport* DrawReport() const { return F_DrawReport; }
+    O_ROForm_ToolBar* ROForm_ToolBar() const { return F_ToolBar; }
+    // Page moves of the canvas; the tool bar's paging buttons follow.
+    void First_Page();
+    void Prev_Page();
+    void Next_Page();
+    void Last_Page();
+    void Set_Pages_Buttons();
+    // The report's pages in the print preview, shown modally.
+    void Print_Preview();
+    // Page Up and Page Down page through the report, with Ctrl to the first and last page.
+    void KeyDown(plat::Key_Code& key, plat::Shift_State shift) override;
+
     // The setters copy the given lines.
     const Text_Lines& Extra_Where() const { return F_Extra_Where; }
     void set_Extra_Where(const Text_Lines& lines) { F_Extra_Where = lines; }
@@ -53,6 +72,9 @@ public:
     // the elements are painted on the running job's pages of the program's printer. Nothing
     // without a report.
     void Generate_Report(T_Printing_Device device);
+    // A report form's own parameter fields for its queries, added after the criteria; nothing
+    // here.
+    virtual void assign_open_query_params_flds(O_Flds& params) { (void)params; }
     // The laid-out pages dropped.
     void Release_Report();
     // The laid-out pages written into a workbook; false, with the reason, when it could not be
@@ -87,6 +109,12 @@ public:
     const O_Query* Template_Report_Query() const { return F_Template_Report_Query.get(); }
 
 private:
+    void Show_On_Canvas(O_Report& report, int page);
+    void Run_Canvas_Command(std::string_view command);
+    void Show_Page(int page);
+
+    O_DrawReport* F_DrawReport = nullptr;   // owned as a component
+    O_ROForm_ToolBar* F_ToolBar = nullptr;  // owned as a component
     std::unique_ptr<O_Query> F_Template_Report_Query;
     std::vector<std::unique_ptr<O_Query>> F_Template_Queries;
     TRep_Config* F_Rep_Config = nullptr;  // owned as a component

@@ -53,18 +53,6 @@ T_Page_Length Default_Printer_Page_Size() {
     return Printer_Page_Size(metrics, Screen_PPI_X(), Screen_PPI_Y());
 }
 
-// A file the operator names in a save dialog; empty when cancelled or left blank.
-std::string Ask_Output_File(const char* title, const char* filter, const char* extension,
-                            const char* file_name) {
-    plat::Owned<plat::Save_Dialog> dialog(plat::Make<plat::Save_Dialog>(nullptr));
-    dialog->Title = title;
-    dialog->Filter = filter;
-    dialog->DefaultExt = extension;
-    dialog->FileName = file_name;
-    if (!dialog->Execute()) return {};
-    return std::string(Trim_View(dialog->FileName));
-}
-
 }  // namespace
 
 O_RQForm::O_RQForm(plat::Component* owner) : O_Form(owner) {}

@@ -95,6 +95,23 @@ TEST(Draw_Report_Rules, PopupEntriesAndStates) {
     EXPECT_TRUE(Report_Popup_State(nullptr, false, true, false).Save_Enabled);
 }
 
+TEST(Draw_Report_Rules, FontChangeTargets) {
+    struct Case {
+        T_Element_Parent kind;
+        const char* config_font;
+        bool write_item;
+    };
+    for (const Case& c :
+         {Case{epColumnData, "TBL_DATA_FONT", false}, Case{epColumnFooter, "TBL_DATA_FONT", false},
+          Case{epColumnHeader, "TBL_HEADER_FONT", false},
+          Case{epGroupHeader, "GRP_HEADER_FONT", false}, Case{epGroupFooter, "", false},
+          Case{epItem, "", true}, Case{epPageHeader, "", true}}) {
+        const O_Font_Change_Target t = Font_Change_Target(c.kind);
+        EXPECT_EQ(t.Config_Font, c.config_font) << c.kind;
+        EXPECT_EQ(t.Write_Item, c.write_item) << c.kind;
+    }
+}
+
 TEST(Draw_Report_Rules, ChartValuesFromACellAndFromAHeader) {
     plat::Owned<plat::Component> owner(plat::Make<plat::Component>(nullptr));
     auto* table = plat::Make<o_rep_table>(owner.get());

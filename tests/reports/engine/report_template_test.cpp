@@ -47,7 +47,8 @@ TEST_F(Report_Template, MainHeaderAndItemsOnAFormWithoutAReport) {
     hooks.Report_SQL = [&](const Text_Lines& sql) { report_sql = sql.text(); };
     hooks.Bind_Item = [&](O_Rep_Custom_Item&) { ++bound_items; };
     apply(
-        "[MAIN]\nSQL1=Select *\nPRINT_DATE=1\nSQL2=From &T_ITEMS A\n"
+        "[MAIN]\nSQL1=Select *\nPRINT_DATE=1\nSQL2=From &T_ITEMS A\nPRINT_TIME=0\nPRINT_LOGO=1\n"
+        "LOGO_LEF=12\nLOGO_TOP=x\nLOGO_WIDTH=90\n"
         "[REP_HEADER]\nHEIGHT=80\n"
         "[BOX_1]\nITEM_PARENT=REP_HEADER\nITEM_TYPE=BOX\n"
         "[NOTE]\nITEM_PARENT=rep_header\nITEM_TYPE=TEXT\nLEFT=10\nACAPTION=ملاحظة\nLCAPTION=Note\n"
@@ -56,6 +57,14 @@ TEST_F(Report_Template, MainHeaderAndItemsOnAFormWithoutAReport) {
     ASSERT_NE(report, nullptr);
     EXPECT_EQ(report->ReportWidth(), 1000);
     EXPECT_EQ(report_sql, "Select *\r\nFrom &T_ITEMS A\r\n");
+    // The page-top switches and the logo's rectangle; a key that is no number keeps its default.
+    EXPECT_EQ(report->Print_Date, Logic_True);
+    EXPECT_EQ(report->Print_Time, Logic_False);
+    EXPECT_EQ(report->Print_User, Logic_True);
+    EXPECT_EQ(report->Print_comp_logo, Logic_True);
+    EXPECT_EQ(report->logo_coordinate.left, 12);
+    EXPECT_EQ(report->logo_coordinate.top, 0);
+    EXPECT_EQ(report->logo_coordinate.width, 90);
     O_PageHeader* header = report->PagehCtrl();
     ASSERT_NE(header, nullptr);
     EXPECT_EQ(header->Height(), 80);

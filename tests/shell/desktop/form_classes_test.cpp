@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "data/startup.h"
+#include "reports/engine/desktop/prn_list_query_form.h"
+#include "reports/engine/desktop/prn_list_report_form.h"
 #include "shell/desktop/background_process_form.h"
 #include "shell/desktop/dict_data_security_form.h"
 #include "shell/desktop/dict_type_forms.h"
@@ -71,6 +73,8 @@ const Sys_Form sys_forms[] = {
     {"Dict_Data_User_Security_Form", "TDict_Data_User_Security_Form",
      Is<TDict_Data_User_Security_Form>},
     {"CONFIG_FORM", "TConfig_form", Is<TConfig_form>},
+    {"O_Q_PRN_LIST", "TO_Q_Prn_List", Is<TO_Q_Prn_List>},
+    {"O_R_PRN_LIST", "TO_R_Prn_List", Is<TO_R_Prn_List>},
 };
 
 TEST(Form_Classes, SystemFormsAreFoundByFormIdIgnoringCaseAndRegisteringTwiceIsHarmless) {
