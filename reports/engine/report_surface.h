@@ -134,20 +134,6 @@ public:
     TColor Color() const { return F_Color; }
     void set_Color(TColor color) { F_Color = color; }
 
-    // ---- What the page top shows: the run's date, time, user, page number, system and
-    // customer lines, and the company logo (its rectangle, each part used when positive).
-    T_Logic Separate_Pages = Logic_True;
-    T_Logic Print_Date = Logic_True;
-    T_Logic Print_Time = Logic_True;
-    T_Logic Print_User = Logic_True;
-    T_Logic Print_PageNo = Logic_True;
-    T_Logic Print_System = Logic_True;
-    T_Logic Print_Customer = Logic_True;
-    T_Logic Print_comp_logo = Logic_False;
-    struct T_Logo_Coordinate {
-        int left = 0, top = 0, width = 0, height = 0;
-    } logo_coordinate;
-
     // The page header's bottom when it prints on the page, else 50.
     int Table_Top() const;
     // ReportBottom, less the page footer's height when the footer prints on the page or does
@@ -173,10 +159,6 @@ public:
         return Bool_To_Logic(page >= 0 && page <= PageCount() - 1);
     }
     int Current_Page() const { return F_Current_Page; }
-    // The page shown; a page the report does not have is refused.
-    void set_Current_Page(int page) {
-        if (valid_page_no(page) == Logic_True) F_Current_Page = page;
-    }
     int Printed_Page() const { return F_Printed_Page; }
     int Current_Top() const { return F_Current_Top; }
     void set_Current_Top(int top) { F_Current_Top = top; }

@@ -104,7 +104,7 @@ void Install_Report_Desktop() {
     };
     desktop.Text_Width = [](std::string_view text, const O_Rep_Font& font) {
         plat::Canvas measuring;
-        measuring.font = layer_font(font);
+        measuring.font = Layer_Font(font);
         return measuring.Text_Width(std::string(text));
     };
     desktop.Locale_Number_Text = [](long double number, std::string& text) {
