@@ -1,5 +1,10 @@
 // Sanitizer settings every test program starts with. The sanitizer runtime of GCC 12 guesses
 // the size of a dynamic TLS block from the heap bytes before it; a wrong guess makes the leak
 // check crash while it scans that block at the program's end, so dynamic TLS is not tracked.
+// Freed heap memory stays with the process rather than going back to the system every few
+// seconds: the desktop tests spent about a tenth of their time in those releases (each a page
+// table flush) and in faulting the same pages in again. The checks do not change.
 extern "C" const char* __asan_default_options();
-extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0:allocator_release_to_os_interval_ms=-1";
+}
