@@ -12,7 +12,7 @@ packages=(
   nlohmann-json3-dev libxlsxwriter-dev libminizip-dev libexpat1-dev
   libgtest-dev libgmock-dev libbenchmark-dev xlsx2csv
   clang-format clang-tidy
-  fonts-dejavu-core locales poppler-utils
+  fonts-dejavu-core locales poppler-utils qpdf
 )
 
 # One query for all of them: a start of the program pays for this check every time.
