@@ -2,6 +2,7 @@
 #include "core/code_page.h"
 
 #include <array>
+#include <utility>
 
 #include "core/utf8.h"
 
@@ -151,6 +152,16 @@ constexpr std::array<char16_t, 128> high_half{
 
 constexpr std::string_view utf8_bom = "\xEF\xBB\xBF";
 
+// The Windows-1252 bytes 0x80 to 0x9F that stand for other characters than their Latin-1 code
+// points (the other bytes of the range are unused).
+constexpr std::array<std::pair<char32_t, unsigned char>, 27> windows_1252_specials{{
+    {0x20AC, 0x80}, {0x201A, 0x82}, {0x0192, 0x83}, {0x201E, 0x84}, {0x2026, 0x85}, {0x2020, 0x86},
+    {0x2021, 0x87}, {0x02C6, 0x88}, {0x2030, 0x89}, {0x0160, 0x8A}, {0x2039, 0x8B}, {0x0152, 0x8C},
+    {0x017D, 0x8E}, {0x2018, 0x91}, {0x2019, 0x92}, {0x201C, 0x93}, {0x201D, 0x94}, {0x2022, 0x95},
+    {0x2013, 0x96}, {0x2014, 0x97}, {0x02DC, 0x98}, {0x2122, 0x99}, {0x0161, 0x9A}, {0x203A, 0x9B},
+    {0x0153, 0x9C}, {0x017E, 0x9E}, {0x0178, 0x9F},
+}};
+
 }  // namespace
 
 char32_t Windows_1256_Char(unsigned char byte) {
@@ -168,6 +179,26 @@ std::string Windows_1256_To_Utf8(std::string_view bytes) {
             utf8_append(out, Windows_1256_Char(b));
     }
     return out;
+}
+
+bool Utf8_To_Windows_1252(std::string_view text, std::string& out) {
+    out.clear();
+    out.reserve(text.size());
+    bool all = true;
+    for_each_char(text, [&](char32_t cp, std::size_t, std::size_t) {
+        if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) {
+            out += static_cast<char>(cp);
+            return;
+        }
+        for (const auto& [code_point, byte] : windows_1252_specials)
+            if (code_point == cp) {
+                out += static_cast<char>(byte);
+                return;
+            }
+        out += '?';
+        all = false;
+    });
+    return all;
 }
 
 std::string Text_File_Bytes_To_Utf8(std::string_view bytes) {

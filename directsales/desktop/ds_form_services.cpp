@@ -36,7 +36,9 @@ o_preForm* Find_Open_Form_By_Id(std::string_view form_id) {
     for (U_Abs_form* open : Open_Forms()) {
         auto* form = dynamic_cast<o_preForm*>(open);
         auto* shown = dynamic_cast<O_Form*>(open);
-        if (form != nullptr && shown != nullptr && Upper_Text(shown->Id()) == wanted) return form;
+        if (form != nullptr && shown != nullptr && !shown->Release_Pending() &&
+            Upper_Text(shown->Id()) == wanted)
+            return form;
     }
     return nullptr;
 }

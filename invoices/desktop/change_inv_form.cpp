@@ -635,7 +635,7 @@ void TT_DS_CHANGE_INV::Start_Change_Form(plat::Component*) {
     const std::string wanted(Change_Shipment_Form_Id(Org_Type()));
     for (U_Abs_form* open : Open_Forms())
         if (auto* shown = dynamic_cast<O_Form*>(open);
-            shown != nullptr && Upper_Text(shown->Id()) == wanted)
+            shown != nullptr && !shown->Release_Pending() && Upper_Text(shown->Id()) == wanted)
             shipment_open = true;
     Button("Shipment_form_Btn")->set_Visible(shipment_open);
     if (Get_SA_Params().Logic("DS_NO_OP_EXCHANGE") == Logic_True) {

@@ -464,6 +464,7 @@ void Form::Close() {
 }
 
 void Form::Release() {
+    release_pending_ = true;
     Post_Call(this, [this] { Free(); });
 }
 

@@ -94,8 +94,10 @@ public:
     int ModalResult() const { return modal_result_; }
     void set_ModalResult(int r);
     bool In_Modal() const { return in_modal_; }
-    // Frees the form after the current event.
+    // Frees the form after the current event. From then on the form is going: the program's
+    // lookups of open forms pass it by, so that nothing binds it in the meantime.
     void Release();
+    bool Release_Pending() const { return release_pending_; }
 
     virtual bool CloseQuery();
     virtual void DoClose(Close_Action& action);
@@ -183,6 +185,7 @@ private:
     bool positioned_ = false;
     bool active_ = false;
     bool release_after_modal_ = false;
+    bool release_pending_ = false;
     Window_State window_state_ = Window_State::normal;
     struct Modal_Loop;
     Modal_Loop* modal_loop_ = nullptr;

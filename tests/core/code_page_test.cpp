@@ -43,3 +43,19 @@ TEST(CodePage, FileBytes) {
     EXPECT_EQ(Windows_1256_Char('A'), U'A');
     EXPECT_TRUE(is_valid_utf8(Windows_1256_To_Utf8("\x80\x9D\xFF")));
 }
+
+TEST(CodePage, Windows1252EncodingMatchesTheCLibraryAndMarksWhatItLacks) {
+    iconv_t cd = iconv_open("UTF-8", "CP1252");
+    if (cd == reinterpret_cast<iconv_t>(-1)) GTEST_SKIP() << "no CP1252 converter installed";
+    for (int b = 1; b < 256; ++b) {
+        const std::string text = iconv_byte(cd, static_cast<unsigned char>(b));
+        if (text.empty()) continue;  // a byte the code page leaves unused
+        std::string encoded;
+        EXPECT_TRUE(Utf8_To_Windows_1252(text, encoded)) << "byte " << b;
+        EXPECT_EQ(encoded, std::string(1, static_cast<char>(b))) << "byte " << b;
+    }
+    iconv_close(cd);
+    std::string encoded;
+    EXPECT_FALSE(Utf8_To_Windows_1252("Ali علي €", encoded));
+    EXPECT_EQ(encoded, "Ali ??? \x80");
+}

@@ -16,8 +16,10 @@ namespace {
 
 std::string Id_Key(std::string_view id) { return Upper_Text(Trim_Text(id)); }
 
-// Whether the form is an instance of the form of the id (an upper-cased, trimmed key).
+// Whether the form is an instance of the form of the id (an upper-cased, trimmed key). A form
+// released to be freed is none: whoever took it now would hold it after it is gone.
 bool Is_Form_Of(plat::Form* form, const std::string& key) {
+    if (form->Release_Pending()) return false;
     if (Id_Key(form->Name()) == key) return true;
     auto* pre = dynamic_cast<o_preForm*>(form);
     return pre != nullptr && pre->Form_Name() == key;
@@ -44,7 +46,7 @@ o_preForm* Find_PreForm_By_Name(std::string_view name) {
     if (key.empty()) return nullptr;
     for (plat::Form* form : plat::Screen::Instance().Forms()) {
         auto* pre = dynamic_cast<o_preForm*>(form);
-        if (pre != nullptr && Id_Key(pre->Name()) == key) return pre;
+        if (pre != nullptr && !pre->Release_Pending() && Id_Key(pre->Name()) == key) return pre;
     }
     return nullptr;
 }

@@ -1,5 +1,6 @@
 // Forms known by their form id: the open forms of an id on the screen, and new forms made from
-// the class registered as "T" followed by the id. Ids are compared trimmed and upper-cased.
+// the class registered as "T" followed by the id. Ids are compared trimmed and upper-cased. A form
+// that is released and about to be freed counts as open to none of the lookups.
 #pragma once
 
 #include <string_view>

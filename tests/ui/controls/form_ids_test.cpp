@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/gui/application.h"
 #include "platform/gui/class_registry.h"
 #include "tests/ui/controls/open_forms_support.h"
 
@@ -80,6 +81,26 @@ TEST_F(Form_Ids_Test, AnOpenFormOfTheIdIsUsedAgain) {
     EXPECT_EQ(second->Close_Other_Forms("IDS_TEST_FORM"), 0);
     EXPECT_TRUE(first_alive.expired());
     EXPECT_EQ(Open_Forms_Of_Id("IDS_TEST_FORM"), (std::vector<plat::Form*>{second}));
+}
+
+TEST_F(Form_Ids_Test, AReleasedFormIsNoLongerFoundAndItsIdGivesAFreshForm) {
+    plat::Form* going = made(Get_Form_By_Id("IDS_TEST_FORM"));
+    ASSERT_NE(going, nullptr);
+    auto going_alive = going->Alive_Token();
+    going->Release();
+    // Still there until the pending messages run, yet no lookup hands it out.
+    ASSERT_FALSE(going_alive.expired());
+    EXPECT_EQ(Find_Screen_Form("IDS_TEST_FORM"), nullptr);
+    EXPECT_EQ(Find_Open_PreForm("IDS_TEST_FORM"), nullptr);
+    EXPECT_EQ(Find_PreForm_By_Name("IDS_TEST_FORM"), nullptr);
+    EXPECT_TRUE(Open_Forms_Of_Id("IDS_TEST_FORM").empty());
+    plat::Form* fresh = made(Get_Form_By_Id("IDS_TEST_FORM"));
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_NE(fresh, going);
+    EXPECT_EQ(Find_Open_PreForm("IDS_TEST_FORM"), fresh);
+    plat::Application::Instance()->Process_Messages();
+    EXPECT_TRUE(going_alive.expired());
+    EXPECT_EQ(Find_Open_PreForm("IDS_TEST_FORM"), fresh);
 }
 
 TEST_F(Form_Ids_Test, AFormShownByIdTakesTheLanguageAndBecomesCurrent) {

@@ -2,8 +2,9 @@
 // registry, display reaching the report's table query with the criteria bound as parameters,
 // the veto of a before-fire handler, extra_where_off, a report form id of another kind of form,
 // printing into a PDF file and exporting a workbook read back, page setup, customisation and the
-// configuration saved and loaded, the filter dictionaries of each activation and an empty
-// extra-data filter.
+// configuration saved and loaded, the filter dictionaries of each activation, an empty
+// extra-data filter, a named report form printed twice in a row and the query form of a menu
+// entry.
 #include "reports/engine/desktop/rq_form.h"
 
 #include <gtest/gtest.h>
@@ -94,6 +95,19 @@ public:
     O_Query query;
 };
 
+// The report form as the program registers its forms: named after its form id, so that an open
+// one is found by the id.
+class Named_RQ_Report_Form : public Test_RQ_Report_Form {
+protected:
+    using Test_RQ_Report_Form::Test_RQ_Report_Form;
+
+public:
+    void Create() override {
+        Test_RQ_Report_Form::Create();
+        set_Name("R_TEST_NAMED");
+    }
+};
+
 // A query form with its properties component and the one criterion FROM_GRP.
 class Test_RQ_Query_Form : public O_RQForm {
 protected:
@@ -134,6 +148,18 @@ public:
     std::function<void()> on_after;
     int before = 0;
     int after = 0;
+};
+
+// The query form of a menu entry, named after its form id as the program's query forms are.
+class Menu_RQ_Query_Form : public Test_RQ_Query_Form {
+protected:
+    using Test_RQ_Query_Form::Test_RQ_Query_Form;
+
+public:
+    void Create() override {
+        Test_RQ_Query_Form::Create();
+        set_Name("Q_TEST_RQ");
+    }
 };
 
 struct Counting_Presenter : Message_Presenter {
@@ -384,7 +410,7 @@ TEST_P(RQ_Form_Db, PageSetupCustomisationAndTheConfigurationSavedAndLoaded) {
 }
 
 TEST_P(RQ_Form_Db, AReportEntryOfTheMenuOpensItsQueryFormWhichFires) {
-    plat::Class_Registry::Global().Register<Test_RQ_Query_Form>("TQ_TEST_RQ");
+    plat::Class_Registry::Global().Register<Menu_RQ_Query_Form>("TQ_TEST_RQ");
     Main_Data().main_module_id = "SA";
     O_Active_Main_Menu* menu = Make_Active_Main_Menu();
     menu->FModule_Id = "SA";
@@ -395,9 +421,7 @@ TEST_P(RQ_Form_Db, AReportEntryOfTheMenuOpensItsQueryFormWhichFires) {
         menu->Add_Menu_Item("_Q_TEST", "", 0, "", "Q_TEST_RQ", "Test Report", "تقرير");
     entry->Perm().set_astext("AVP");
     entry->Click();
-    Test_RQ_Query_Form* form = nullptr;
-    for (plat::Form* open : plat::Screen::Instance().Forms())
-        if (auto* query = dynamic_cast<Test_RQ_Query_Form*>(open)) form = query;
+    auto* form = dynamic_cast<Menu_RQ_Query_Form*>(Find_Open_PreForm("Q_TEST_RQ"));
     ASSERT_NE(form, nullptr);
     EXPECT_TRUE(form->Visible());
     EXPECT_TRUE(shown_.texts.empty()) << "no 'not available yet'";
@@ -413,6 +437,43 @@ TEST_P(RQ_Form_Db, AReportEntryOfTheMenuOpensItsQueryFormWhichFires) {
     Free_Active_Main_Menu();
     Main_Data().main_module_id.clear();
     plat::Class_Registry::Global().Unregister("TQ_TEST_RQ");
+}
+
+TEST_P(RQ_Form_Db, ANamedReportFormPrintedTwiceInARowIsMadeAfreshForTheSecondPrint) {
+    plat::Class_Registry::Global().Register<Named_RQ_Report_Form>("TR_TEST_NAMED");
+    Test_RQ_Query_Form::report_form_id = "R_TEST_NAMED";
+    plat::Owned<Test_RQ_Query_Form> form(plat::Make<Test_RQ_Query_Form>(nullptr));
+    form->set_session_id(sid_);
+    form->from_grp->set_AsText("A2");
+    // The report form each print laid out, and whether the first print's form was gone by
+    // the time the second had laid its report out.
+    std::vector<std::weak_ptr<const int>> printed;
+    bool first_gone_at_second = false;
+    form->on_after = [&] {
+        if (!printed.empty()) first_gone_at_second = printed[0].expired();
+        printed.push_back(form->ROForm()->Alive_Token());
+    };
+    const std::string first_pdf = test_file("named_1.pdf");
+    const std::string second_pdf = test_file("named_2.pdf");
+    answer_dialogs(first_pdf);
+    form->RQForm_ToolBar()->click_btn("SYS_BTN_PRINT");
+    // The first print's form closed and goes with the pending messages; it is no longer open.
+    ASSERT_EQ(printed.size(), 1U);
+    EXPECT_FALSE(printed[0].expired());
+    EXPECT_EQ(Find_Open_PreForm("R_TEST_NAMED"), nullptr);
+    // The second print, at once: it runs the pending messages while it prints, so a form bound
+    // from the closing one would be freed under it.
+    answer_dialogs(second_pdf);
+    form->RQForm_ToolBar()->click_btn("SYS_BTN_PRINT");
+    ASSERT_EQ(printed.size(), 2U);
+    EXPECT_TRUE(first_gone_at_second);
+    EXPECT_EQ(file_head(first_pdf), "%PDF");
+    EXPECT_EQ(file_head(second_pdf), "%PDF");
+    EXPECT_TRUE(shown_.texts.empty());
+    form.reset();
+    plat::Application::Instance()->Process_Messages();
+    EXPECT_TRUE(printed[1].expired());
+    plat::Class_Registry::Global().Unregister("TR_TEST_NAMED");
 }
 
 TEST_P(RQ_Form_Db, TheAddColumnsButtonFollowsTheFieldSetsAndASelectedReportReplacesTheBound) {
