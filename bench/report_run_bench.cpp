@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "bench/ratio_report.h"
+#include "bench/report_source_rows.h"
 #include "core/data_table.h"
 #include "core/numbers.h"
 #include "platform/component/component.h"
@@ -21,34 +22,8 @@ namespace {
 
 using namespace qzv;
 
-constexpr int column_count = 8;
-
-// Rows of two codes, two names and four amounts.
-O_Data_Table& source_rows(int rows) {
-    static O_Data_Table table;
-    if (table.Columns_Count() == 0)
-        for (int c = 0; c < column_count; ++c) {
-            const std::string id = "F" + std::to_string(c);
-            if (c < 4)
-                table.Add_text_Column(id);
-            else
-                table.Add_num_Column(id);
-        }
-    if (table.Rows_Count() != rows) {
-        table.Clear_Rows();
-        for (int r = 0; r < rows; ++r) {
-            const int row = table.Add_Empty_Row() - 1;
-            for (int c = 0; c < column_count; ++c) {
-                const std::string id = "F" + std::to_string(c);
-                if (c < 4)
-                    table.Set_Text(id, row, "T" + std::to_string(r * 8 + c));
-                else
-                    table.Set_Num(id, row, r % 97 + c * 0.25L);
-            }
-        }
-    }
-    return table;
-}
+using bench_rows::column_count;
+using bench_rows::source_rows;
 
 // The printer's page that draws nowhere: it counts what it is given.
 class Null_Printer : public O_Report_Canvas {

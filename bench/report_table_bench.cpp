@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "bench/ratio_report.h"
+#include "bench/report_source_rows.h"
 #include "core/data_table.h"
 #include "core/enumerations.h"
 #include "platform/component/component.h"
@@ -18,37 +19,11 @@ namespace {
 
 using namespace qzv;
 
-constexpr int column_count = 8;
+using bench_rows::column_count;
+using bench_rows::source_rows;
 constexpr int column_width = 60;
 constexpr int row_height = 20;
 constexpr int report_height = 1000;
-
-// Rows of two codes, two names and four amounts.
-O_Data_Table& source_rows(int rows) {
-    static O_Data_Table table;
-    if (table.Columns_Count() == 0)
-        for (int c = 0; c < column_count; ++c) {
-            const std::string id = "F" + std::to_string(c);
-            if (c < 4)
-                table.Add_text_Column(id);
-            else
-                table.Add_num_Column(id);
-        }
-    if (table.Rows_Count() != rows) {
-        table.Clear_Rows();
-        for (int r = 0; r < rows; ++r) {
-            const int row = table.Add_Empty_Row() - 1;
-            for (int c = 0; c < column_count; ++c) {
-                const std::string id = "F" + std::to_string(c);
-                if (c < 4)
-                    table.Set_Text(id, row, "T" + std::to_string(r * 8 + c));
-                else
-                    table.Set_Num(id, row, r % 97 + c * 0.25L);
-            }
-        }
-    }
-    return table;
-}
 
 void BM_Report_Table(benchmark::State& state) {
     const int rows = static_cast<int>(state.range(0));

@@ -31,6 +31,17 @@ void O_Navigation_ToolBar::Build_Buttons() {
     O_Basic_ToolBar::Build_Buttons();
 }
 
+bool O_Navigation_ToolBar::Page_Key(plat::Key_Code key, plat::Shift_State shift) {
+    const bool ctrl = (shift & plat::shift::ctrl) != 0;
+    if (key == plat::vk::prior)
+        click_btn(ctrl ? "SYS_BTN_FIRST" : "SYS_BTN_PREV");
+    else if (key == plat::vk::next)
+        click_btn(ctrl ? "SYS_BTN_LAST" : "SYS_BTN_NEXT");
+    else
+        return false;
+    return true;
+}
+
 void O_DEForm_ToolBar::Build_Buttons() {
     Add_Clear_Form_Btn();
     Add_Save_Modify_Btn();

@@ -215,6 +215,9 @@ protected:
 
 public:
     void Build_Buttons() override;
+    // Page Up and Page Down press the previous and next buttons, with Ctrl the first and last;
+    // true when the key was one of them.
+    bool Page_Key(plat::Key_Code key, plat::Shift_State shift);
 };
 
 // The bar of a data-entry form: form menu, clear, save, modify, delete, the preprinted-form

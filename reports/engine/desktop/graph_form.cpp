@@ -97,20 +97,10 @@ bool TO_Graph_Form::Print_Chart(plat::Printer& printer) {
 }
 
 void TO_Graph_Form::Print_Chart_Click(plat::Component*) {
-    plat::Printer& printer = Program_Printer();
-    plat::Owned<plat::Printer_Dialog> dialog(plat::Make<plat::Printer_Dialog>(nullptr));
-    dialog->PrinterName = printer.PrinterName();
-    if (!dialog->Execute()) return;
-    const bool to_file = dialog->PrinterName == plat::Printer::pdf_printer;
-    std::string file;
-    if (to_file) {
-        file = Ask_Output_File("Print To File", "PDF|*.pdf", "pdf", "Untitled.pdf");
-        if (file.empty()) return;
-    }
+    const std::optional<T_Printer_Selection> target = Ask_Print_Target();
+    if (!target) return;
     const T_Printer_Selection former = Get_Current_Printer();
-    Set_Current_Printer(to_file
-                            ? T_Printer_Selection{plat::Printer::pdf_printer, Print_File_Port, file}
-                            : T_Printer_Selection{dialog->PrinterName, {}, {}});
+    Set_Current_Printer(*target);
     Print_Chart(Program_Printer());
     Set_Current_Printer(former);
 }

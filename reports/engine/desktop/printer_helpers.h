@@ -3,6 +3,7 @@
 // job so that at most one runs.
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace qzv {
@@ -40,6 +41,9 @@ T_Printer_Selection Get_Current_Printer();
 // A file the operator names in a save dialog; empty when cancelled or left blank.
 std::string Ask_Output_File(const char* title, const char* filter, const char* extension,
                             const char* file_name);
+// The print dialog over the program's printer: the printer chosen, or the PDF file printer with
+// the file the operator names; nothing when either question is cancelled.
+std::optional<T_Printer_Selection> Ask_Print_Target();
 // Selects the printer of the selection, or the job's file for the port "FILE:" (the PDF file
 // printer of another port keeps no file); nothing while a job runs.
 void Set_Current_Printer(const T_Printer_Selection& selection);

@@ -116,14 +116,7 @@ void O_ROForm::Print_Preview() {
 }
 
 void O_ROForm::KeyDown(plat::Key_Code& key, plat::Shift_State shift) {
-    const bool ctrl = (shift & plat::shift::ctrl) != 0;
-    if (key == plat::vk::prior) {
-        F_ToolBar->click_btn(ctrl ? "SYS_BTN_FIRST" : "SYS_BTN_PREV");
-        key = 0;
-    } else if (key == plat::vk::next) {
-        F_ToolBar->click_btn(ctrl ? "SYS_BTN_LAST" : "SYS_BTN_NEXT");
-        key = 0;
-    }
+    if (F_ToolBar->Page_Key(key, shift)) key = 0;
     O_Form::KeyDown(key, shift);
 }
 

@@ -410,15 +410,9 @@ void O_RQForm::Fire_Report_Direct_To_Printer() {
     // The pages in the configuration's orientation; the print dialog: the printer, or the PDF
     // file printer and the file it writes.
     printer.set_Landscape(F_Rep_Config->Page_Orientation() == poLandscape);
-    plat::Owned<plat::Printer_Dialog> dialog(plat::Make<plat::Printer_Dialog>(nullptr));
-    dialog->PrinterName = printer.PrinterName();
-    if (!dialog->Execute()) return;
-    const bool to_file = dialog->PrinterName == plat::Printer::pdf_printer;
-    std::string file;
-    if (to_file) {
-        file = Ask_Output_File("Print To File", "PDF|*.pdf", "pdf", "Untitled.pdf");
-        if (file.empty()) return;
-    }
+    const std::optional<T_Printer_Selection> target = Ask_Print_Target();
+    if (!target) return;
+    const bool to_file = target->port == Print_File_Port;
     Dont_Fire = Logic_False;
     if (Before_Fire_Report) Before_Fire_Report(this);
     if (Dont_Fire == Logic_True) return;
@@ -426,10 +420,7 @@ void O_RQForm::Fire_Report_Direct_To_Printer() {
     const T_Printer_Selection former = Get_Current_Printer();
     try {
         Prepare_Run(*form);
-        if (to_file)
-            Set_Current_Printer({plat::Printer::pdf_printer, Print_File_Port, file});
-        else
-            Set_Current_Printer({dialog->PrinterName, {}, {}});
+        Set_Current_Printer(*target);
         printer.Title = Title().Get(Language());
         if (Begin_Print_Doc())
             Print_Under_Abort_Dialog(*form);
