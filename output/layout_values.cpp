@@ -12,6 +12,7 @@
 #include "core/numbers.h"
 #include "core/text_search.h"
 #include "core/unique_ids.h"
+#include "data/dict_images.h"
 #include "data/file_helpers.h"
 #include "data/params_table.h"
 #include "data/query.h"
@@ -53,23 +54,6 @@ bool Open_First_Row(O_Query& q, std::string_view session_id, const Text_Lines& l
     q.set_Query_Flds(flds);
     q.set_read_only_select(true);
     return q.Open_Query(session_id) == 0 && !q.Eof();
-}
-
-// The rows of S_DICT_IMAGE_TBL of a dictionary value, with the counter when `counter` > 0.
-bool Open_Dict_Image_Row(O_Query& q, std::string_view session_id, std::string_view dict_id,
-                         std::string_view dict_val, int counter) {
-    O_Flds keys;
-    keys.put_text("COMP_ID", Get_Session_Comp_Id(session_id));
-    keys.put_text("DICT_ID", dict_id);
-    keys.put_text("DICT_VAL", dict_val);
-    Text_Lines lines{"select A.*", "from &S_DICT_IMAGE_TBL A",
-                     "where A.COMP_ID = ##COMP_ID and A.DICT_ID = ##DICT_ID",
-                     "and A.DICT_VAL = ##DICT_VAL"};
-    if (counter > 0) {
-        keys.put_text("COUNTER", Int_To_Padded_Text(counter, 4));
-        lines.add("and A.COUNTER = ##COUNTER");
-    }
-    return Open_First_Row(q, session_id, lines, &keys);
 }
 
 // Follows one item's value chain; an item met again on the way gives no value.
@@ -114,35 +98,6 @@ std::string Layout_Date_Text(std::string_view text, std::string_view format, T_L
     if (date.Valid(text) != Logic_True) return std::string(text);
     date.set_Date_Buffer(text);
     return date.Get_OStr(form->Format, language);
-}
-
-int Read_Dict_Image_Bytes(std::string_view session_id, std::string_view dict_id,
-                          std::string_view dict_val, int counter, std::string& bytes) {
-    bytes.clear();
-    try {
-        O_Query q;
-        if (!Open_Dict_Image_Row(q, session_id, dict_id, dict_val, counter <= 0 ? 1 : counter))
-            return -1106;
-        const std::unique_ptr<O_Fld> image = q.Fld_is_Exist("DICT_IMAGE");
-        if (!image || image->Data_Type() != IS_IMAGE) return -1106;
-        static constexpr std::string_view kinds[] = {"BMP", "ICO", "PNG", "JPG", "JPEG", "GIF"};
-        const std::string kind = Trim_Upper(q.AsText("IMAGE_TYPE"));
-        bool picture = false;
-        for (std::string_view k : kinds) picture = picture || kind == k;
-        if (!picture) return 0;
-        if (T_Stream* stream = image->Buffer().Asstream()) bytes = stream->Bytes();
-        return 0;
-    } catch (const std::exception&) {
-        bytes.clear();
-        return 0;
-    }
-}
-
-std::string Read_Dict_Note(std::string_view session_id, std::string_view dict_id,
-                           std::string_view dict_val, bool arabic) {
-    O_Query q;
-    if (dict_id.empty() || !Open_Dict_Image_Row(q, session_id, dict_id, dict_val, 0)) return {};
-    return q.AsText(arabic ? "IMAGE_ANOTE" : "IMAGE_LNOTE");
 }
 
 std::string O_Ini_Form_Data::Item_Value(O_Ini_Data& item, Layout_Control* control_out) {
@@ -427,7 +382,7 @@ std::string O_Ini_Form_Data::Dict_Image(O_Ini_Data& item, int grid_row) {
         value = grid->Cell_Text(item.F_Ctrl_Name, grid_row, lang);
     }
     std::string bytes;
-    if (!dict_id.empty()) Read_Dict_Image_Bytes(F_Form->Session_Id(), dict_id, value, 1, bytes);
+    if (!dict_id.empty()) Read_Dict_Picture(F_Form->Session_Id(), dict_id, value, 1, bytes);
     return bytes;
 }
 

@@ -1,5 +1,4 @@
-// The number, decimal and date forms of print-layout items, and the reads of the dictionary
-// table S_DICT_IMAGE_TBL (pictures and notes of dictionary values).
+// The number, decimal and date forms of print-layout items.
 #pragma once
 
 #include <string>
@@ -22,13 +21,5 @@ std::string Layout_Text_Decimals(std::string_view text, int dec);
 // that is no date, leaves it as it is.
 std::string Layout_Date_Text(std::string_view text, std::string_view format, T_Language language);
 bool Is_Layout_Date_Format(std::string_view format);
-
-// The picture stored for a dictionary value (counter 0 is 1, "0001"): 0 with the bytes (empty
-// when the stored kind is no picture kind), -1106 when there is no such row or table.
-int Read_Dict_Image_Bytes(std::string_view session_id, std::string_view dict_id,
-                          std::string_view dict_val, int counter, std::string& bytes);
-// The note of a dictionary value (IMAGE_ANOTE or IMAGE_LNOTE); empty without a row.
-std::string Read_Dict_Note(std::string_view session_id, std::string_view dict_id,
-                           std::string_view dict_val, bool arabic);
 
 }  // namespace qzv

@@ -1,0 +1,74 @@
+// Tests of dictionary pictures and notes on both engines: the stored kind decides whether the
+// bytes are a picture, counter 0 is the first picture, a missing row answers -1106, and a layout
+// prints a dictionary value's picture ("_IMAGE_FLD") and note lines (ID_MEMO) from the table.
+#include <gtest/gtest.h>
+
+#include "core/basic_sessions.h"
+#include "data/dict_images.h"
+#include "output/layout_items.h"
+#include "tests/db/db_fixture.h"
+#include "tests/output/layout_fakes.h"
+
+namespace qzv {
+namespace {
+
+class Layout_Dict_Images : public test::Db_Test {
+protected:
+    void SetUp() override {
+        Db_Test::SetUp();
+        if (HasFatalFailure()) return;
+        ASSERT_EQ(make_new_database(), 0);
+    }
+};
+
+TEST_P(Layout_Dict_Images, TheStoredKindDecidesAndCounterZeroIsTheFirst) {
+    const std::string bytes = "BM-some-bitmap-bytes";
+    ASSERT_EQ(Save_Dict_Image(sid_, "T_ITEM", "A1", 1, bytes, "JPG"), 0);
+    ASSERT_EQ(Save_Dict_Image(sid_, "T_ITEM", "A1", 2, "%PDF-1.4", "PDF"), 0);
+    std::string read;
+    EXPECT_EQ(Read_Dict_Picture(sid_, "T_ITEM", "A1", 0, read), 0);
+    EXPECT_EQ(read, bytes);
+    read.clear();
+    EXPECT_EQ(Read_Dict_Picture(sid_, "T_ITEM", "A1", 1, read), 0);
+    EXPECT_EQ(read, bytes);
+    EXPECT_EQ(Read_Dict_Picture(sid_, "T_ITEM", "A1", 2, read), 0);
+    EXPECT_EQ(read, "");
+    EXPECT_EQ(Read_Dict_Picture(sid_, "T_ITEM", "B9", 1, read), -1106);
+}
+
+TEST_P(Layout_Dict_Images, ALayoutPrintsTheValuesPictureAndNote) {
+    ASSERT_EQ(Save_Dict_Image(sid_, "T_ITEM", "A1", 1, "BM-picture", "BMP"), 0);
+    insert_row("S_DICT_IMAGE_TBL", {{"COMP_ID", Get_Session_Comp_Id(sid_)},
+                                    {"DICT_ID", "T_ITEM"},
+                                    {"DICT_VAL", "A2"},
+                                    {"COUNTER", "0001"},
+                                    {"IMAGE_ANOTE", "سطر"},
+                                    {"IMAGE_LNOTE", "first\r\nsecond"}});
+    test::Fake_Form form;
+    form.Session = sid_;
+    Layout_Control item;
+    item.Found = true;
+    item.Text = "A1";
+    item.Dict_Id = "T_ITEM";
+    form.Controls["ITEM_ID"] = item;
+    item.Text = "A2";
+    form.Controls["NOTE_ITEM"] = item;
+    test::Recording_Device device;
+    O_Ini_Form_Data layout(sid_, &form, &device, pdPrinter);
+    layout.Load_Lines({"[MAIN]", "BIDIMODE=LEFT", "[PIC]", "FUNC=_IMAGE_FLD", "CTRL=ITEM_ID",
+                       "X=10", "Y=10", "W=50", "H=50", "[NOTES]", "FUNC=ID_MEMO",
+                       "CTRL=NOTE_ITEM", "X=10", "Y=100", "W=100", "H=50", "RH=20"});
+    layout.print(0);
+    ASSERT_EQ(device.Items.size(), 3u);
+    EXPECT_EQ(device.Items[0].What, "picture");
+    EXPECT_EQ(device.Items[0].Text, "BM-picture");
+    EXPECT_EQ(device.Items[1].Text, "first");
+    EXPECT_EQ(device.Items[1].Rect.Top, 100);
+    EXPECT_EQ(device.Items[2].Text, "second");
+    EXPECT_EQ(device.Items[2].Rect.Top, 121);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, Layout_Dict_Images, ::testing::Values("sqlite", "mariadb"));
+
+}  // namespace
+}  // namespace qzv
