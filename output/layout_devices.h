@@ -52,7 +52,9 @@ public:
     virtual void End_Doc() = 0;
     // Aborts a running printer job and sets the orientation.
     virtual void Set_Landscape(bool landscape) = 0;
-    virtual void Set_Copies(int copies) = 0;
+    // Asks the device for copies of the document: false when it cannot make them itself (the
+    // document is then drawn once per copy).
+    virtual bool Set_Copies(int copies) = 0;
     virtual int Page_Width() const = 0;
     virtual int Page_Height() const = 0;
     // The page picture's size (ignored by printers).
@@ -175,6 +177,11 @@ struct Layout_Symbol_Request {
 using T_Layout_Symbol_Drawer = std::function<bool(const Layout_Symbol_Request&, Layout_Symbol&)>;
 void Register_Layout_Symbol_Drawer(std::string_view kind, T_Layout_Symbol_Drawer drawer);
 const T_Layout_Symbol_Drawer* Layout_Symbol_Drawer(std::string_view kind);
+
+// Makes the output device of a kind for the prints without a form; the desktop installs it.
+using T_Layout_Device_Maker = std::function<std::unique_ptr<Layout_Device>(T_Printing_Device)>;
+void Set_Layout_Device_Maker(T_Layout_Device_Maker maker);
+std::unique_ptr<Layout_Device> Make_Layout_Output(T_Printing_Device kind);
 
 // The amount in words of TAFQEET items: amount, decimals, Arabic or not, closing text. Empty
 // until the words are installed.

@@ -35,7 +35,18 @@ std::string Heading_Text(const O_Ini_Section& s, std::string_view what, std::str
     return v;
 }
 
+T_Layout_Device_Maker& Device_Maker() {
+    static T_Layout_Device_Maker maker;
+    return maker;
+}
+
 }  // namespace
+
+void Set_Layout_Device_Maker(T_Layout_Device_Maker maker) { Device_Maker() = std::move(maker); }
+
+std::unique_ptr<Layout_Device> Make_Layout_Output(T_Printing_Device kind) {
+    return Device_Maker() ? Device_Maker()(kind) : nullptr;
+}
 
 void Register_Layout_Symbol_Drawer(std::string_view kind, T_Layout_Symbol_Drawer drawer) {
     Symbol_Drawers()[Upper_Text(kind)] = std::move(drawer);

@@ -48,12 +48,24 @@ T_Logic O_Ini_Form_Data::Print_Form(std::string_view name, int copies) {
 
 int O_Ini_Form_Data::print(int copies) {
     if (copies > 0) F_Copies = copies;
-    if (!F_Device->Is_Picture()) F_Device->Set_Copies(F_Copies);
+    // A printer that cannot make the copies gets the document drawn once per copy.
+    const int drawn = F_Device->Is_Picture() || F_Device->Set_Copies(F_Copies)
+                          ? 1
+                          : std::max(F_Copies, 1);
     Doc_Guard guard(*F_Device);
     if (!F_Device->Begin_Doc()) return 0;
     Scale_Layout();
-    Reset_Run();
-    Print_Pages();
+    for (int copy = 1; copy <= drawn; ++copy) {
+        if (copy > 1) F_Device->New_Printer_Page();
+        Reset_Run();
+        for (const auto& item : F_Items) {
+            item->F_grid_Current_Row = 1;
+            item->f_printed_rows_data.clear();
+        }
+        F_Displacment = 0;
+        f_last_grid_index = -1;
+        Print_Pages();
+    }
     return 0;
 }
 

@@ -40,7 +40,10 @@ public:
     }
     void End_Doc() override { ++Ends; }
     void Set_Landscape(bool on) override { Landscape = on; }
-    void Set_Copies(int copies) override { Copies = copies; }
+    bool Set_Copies(int copies) override {
+        Copies = copies;
+        return true;
+    }
     int Page_Width() const override { return Width; }
     int Page_Height() const override { return Height; }
     void Set_Page_Size(int w, int h) override {
