@@ -19,6 +19,7 @@
 namespace qzv {
 
 class O_Fld;
+class O_Query;
 class O_Ini_File;
 class O_Ini_Section;
 
@@ -135,6 +136,9 @@ public:
     T_Logic Print_Form(std::string_view name, int copies);
     int print(int copies);
     T_Logic Print_From_Flds(const O_Flds& flds, std::string_view name);
+    // Loads N in the query's session and prints, for each copy, one page per record from the
+    // query's first record: the result of Load_Ini.
+    T_Logic Print_From_Query(O_Query& query, std::string_view name);
     void Scale_Layout();
     void Reset_Run();
     void Print_Pages();
@@ -159,6 +163,8 @@ public:
     void Print_Record_Field(O_Ini_Data& item, const O_Fld& fld);
     // After the last page: the page picture saved (pdFile) or the PDF written (pdPDF).
     void Finish_Pages();
+    // Prints the record on a page of its own after the first (page numbers run on).
+    void Print_Record_Page(const O_Flds& flds, bool first);
     // The PNG name of page n from the default save name: the name up to the extension of its
     // last path part, "_", n, ".PNG".
     static std::string Page_File_Name(std::string_view default_name, int page);

@@ -10,6 +10,7 @@
 #include "core/text_search.h"
 #include "core/unique_ids.h"
 #include "data/file_helpers.h"
+#include "data/query.h"
 #include "output/layout_items.h"
 #include "output/layout_values.h"
 
@@ -69,6 +70,18 @@ int O_Ini_Form_Data::print(int copies) {
     return 0;
 }
 
+void O_Ini_Form_Data::Print_Record_Page(const O_Flds& flds, bool first) {
+    if (!first) {
+        New_Page();
+        ++F_Page_No;
+    }
+    const int page = F_Page_No;
+    Reset_Run();
+    F_Page_No = page;
+    F_Flds = &flds;
+    Print_Record();
+}
+
 T_Logic O_Ini_Form_Data::Print_From_Flds(const O_Flds& flds, std::string_view name) {
     const T_Logic loaded = Load_Ini(name);
     if (loaded != Logic_True) return loaded;
@@ -76,17 +89,31 @@ T_Logic O_Ini_Form_Data::Print_From_Flds(const O_Flds& flds, std::string_view na
         Doc_Guard guard(*F_Device);
         if (F_Device->Begin_Doc()) {
             Scale_Layout();
-            F_Flds = &flds;
-            for (int copy = 1; copy <= std::max(F_Copies, 1); ++copy) {
-                if (copy > 1) {
-                    New_Page();
-                    ++F_Page_No;
+            for (int copy = 1; copy <= std::max(F_Copies, 1); ++copy)
+                Print_Record_Page(flds, copy == 1);
+            Finish_Pages();
+        }
+    }
+    F_Flds = nullptr;
+    return loaded;
+}
+
+T_Logic O_Ini_Form_Data::Print_From_Query(O_Query& query, std::string_view name) {
+    F_Session_Id = query.session_id();
+    const T_Logic loaded = Load_Ini(name);
+    if (loaded != Logic_True) return loaded;
+    {
+        Doc_Guard guard(*F_Device);
+        if (F_Device->Begin_Doc()) {
+            Scale_Layout();
+            bool first = true;
+            for (int copy = 1; copy <= std::max(F_Copies, 1); ++copy)
+                for (query.First(); !query.Eof(); query.Next()) {
+                    O_Flds record;
+                    query.fill_Flds(record);
+                    Print_Record_Page(record, first);
+                    first = false;
                 }
-                const int page = F_Page_No;
-                Reset_Run();
-                F_Page_No = page;
-                Print_Record();
-            }
             Finish_Pages();
         }
     }

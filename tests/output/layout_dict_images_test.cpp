@@ -1,10 +1,16 @@
-// Tests of dictionary pictures and notes on both engines: the stored kind decides whether the
-// bytes are a picture, counter 0 is the first picture, a missing row answers -1106, and a layout
-// prints a dictionary value's picture ("_IMAGE_FLD") and note lines (ID_MEMO) from the table.
+// Tests of layouts over the database on both engines: the stored kind of a dictionary picture
+// decides whether its bytes are a picture, counter 0 is the first picture, a missing row answers
+// -1106, a layout prints a dictionary value's picture ("_IMAGE_FLD") and note lines (ID_MEMO)
+// from the table, and a query prints one page per record.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "core/basic_sessions.h"
+#include "core/dir_files.h"
 #include "data/dict_images.h"
+#include "data/query.h"
 #include "output/layout_items.h"
 #include "tests/db/db_fixture.h"
 #include "tests/output/layout_fakes.h"
@@ -66,6 +72,25 @@ TEST_P(Layout_Dict_Images, ALayoutPrintsTheValuesPictureAndNote) {
     EXPECT_EQ(device.Items[1].Rect.Top, 100);
     EXPECT_EQ(device.Items[2].Text, "second");
     EXPECT_EQ(device.Items[2].Rect.Top, 121);
+}
+
+TEST_P(Layout_Dict_Images, AQueryPrintsAPagePerRecord) {
+    for (const char* value : {"B2", "A1"})
+        ASSERT_EQ(Save_Dict_Image(sid_, "T_ITEM", value, 1, "BM", "BMP"), 0);
+    const std::string folder = Join_Path(Slash_Path(Get_Session_Path(sid_)), "PrePrn");
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder + "/ITEM_LABEL.ini") << "[MAIN]\nC=2\n[DICT_VAL]\nX=1\nY=1\nW=50\nH=9\n";
+    O_Query query;
+    query.SQL() = Text_Lines{"select DICT_VAL from &S_DICT_IMAGE_TBL",
+                             "where DICT_ID = \"T_ITEM\" order by DICT_VAL"};
+    ASSERT_EQ(query.Open_Query(sid_), 0);
+    test::Recording_Device device;
+    O_Ini_Form_Data layout(sid_, nullptr, &device, pdPrinter);
+    EXPECT_EQ(layout.Print_From_Query(query, "ITEM_LABEL"), Logic_True);
+    std::vector<std::pair<std::string, int>> pages;
+    for (const test::Drawn& d : device.Items) pages.emplace_back(d.Text, d.Page);
+    EXPECT_EQ(pages, (std::vector<std::pair<std::string, int>>{
+                         {"A1", 1}, {"B2", 2}, {"A1", 3}, {"B2", 4}}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Layout_Dict_Images, ::testing::Values("sqlite", "mariadb"));
