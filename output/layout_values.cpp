@@ -13,6 +13,8 @@
 #include "core/text_search.h"
 #include "core/unique_ids.h"
 #include "data/dict_images.h"
+#include "dictionary/dictionary_entries.h"
+#include "dictionary/session_dictionaries.h"
 #include "data/file_helpers.h"
 #include "data/params_table.h"
 #include "data/query.h"
@@ -336,11 +338,17 @@ std::string O_Ini_Form_Data::Lookup_Field_Value(O_Ini_Data& item, int grid_row) 
         values.put_text(param, value);
         where.add(std::string(where.empty() ? "where " : "and ") + "A." + field + " = ##" + param);
     }
-    if (table.empty()) table = dict_id;  // a dictionary names its table by its id
+    // The dictionary's filter narrows the read; its table serves when none is named.
+    std::string filter;
+    if (const O_Dict* dict = dict_id.empty() ? nullptr : Get_Session_Dict(F_Form->Session_Id(), dict_id)) {
+        filter = Trim_Text(dict->Dict_Filter("A", Logic_False));
+        if (table.empty()) table = dict->master_Table_Info_Name();
+    }
     const std::string field = lang == Get_Lang1() ? item.F_AFld_Name : item.F_LFld_Name;
     if (!Plain_Name(table) || where.empty() || !Plain_Name(field)) return {};
     Text_Lines lines{"select A." + field, "from &" + table + " A"};
     for (int i = 0; i < where.count(); ++i) lines.add(where[i]);
+    if (!filter.empty()) lines.add("and " + filter);
     O_Query q;
     if (!Open_First_Row(q, F_Form->Session_Id(), lines, &values)) return {};
     return q.AsText_At(0);

@@ -50,6 +50,9 @@ T_Logic Print_Layout_Of_Form(o_preForm& form, std::string_view file, T_Printing_
     Layout_Desktop_Form source(form);
     const std::unique_ptr<Layout_Device> output = Make_Layout_Device(device);
     O_Ini_Form_Data layout(form.session_id(), &source, output.get(), device);
+    // Page pictures always have a name to be saved under.
+    std::vector<std::string> own_files;
+    if (!files && output->Is_Picture()) files = &own_files;
     if (files) {
         if (files->empty())
             files->push_back(Join_Path(Join_Path(Slash_Path(Get_Session_Path(form.session_id())),

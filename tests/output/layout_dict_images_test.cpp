@@ -1,7 +1,8 @@
 // Tests of layouts over the database on both engines: the stored kind of a dictionary picture
 // decides whether its bytes are a picture, counter 0 is the first picture, a missing row answers
 // -1106, a layout prints a dictionary value's picture ("_IMAGE_FLD") and note lines (ID_MEMO)
-// from the table, and a query prints one page per record.
+// from the table, QUERY and FLD_NAME items read with the form's values bound (never as SQL
+// text), and a query prints one page per record.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -72,6 +73,42 @@ TEST_P(Layout_Dict_Images, ALayoutPrintsTheValuesPictureAndNote) {
     EXPECT_EQ(device.Items[1].Rect.Top, 100);
     EXPECT_EQ(device.Items[2].Text, "second");
     EXPECT_EQ(device.Items[2].Rect.Top, 121);
+}
+
+TEST_P(Layout_Dict_Images, QueriesAndLookupsBindTheFormsValues) {
+    insert_row("S_DICT_IMAGE_TBL", {{"COMP_ID", Get_Session_Comp_Id(sid_)},
+                                    {"DICT_ID", "T_ITEM"},
+                                    {"DICT_VAL", "A1"},
+                                    {"COUNTER", "0001"},
+                                    {"IMAGE_ANAME", "12.345"},
+                                    {"IMAGE_LNAME", "Photo"}});
+    const std::string folder = Join_Path(Slash_Path(Get_Session_Path(sid_)), "PrePrn");
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder + "/name.sql") << "select IMAGE_ANAME, IMAGE_LNAME\n"
+                                           "from &S_DICT_IMAGE_TBL\nwhere DICT_VAL = ##ITEM_CODE\n";
+    test::Fake_Form form;
+    form.Session = sid_;
+    test::Recording_Device device;
+    O_Ini_Form_Data layout(sid_, &form, &device, pdPrinter);
+    layout.Load_Lines({"[Q]", "FUNC=QUERY", "P=name.sql", "DEC=2", "[QL]", "FUNC=QUERY",
+                       "P=name.sql", "FLD_NAME=IMAGE_LNAME", "[L]", "FUNC=FLD_NAME",
+                       "CTRL=ITEM_CODE", "CTRL_FLD_NAME=DICT_VAL", "TABLE_ID=S_DICT_IMAGE_TBL",
+                       "FLD_NAME=IMAGE_ANAME;IMAGE_LNAME", "[BAD]", "FUNC=FLD_NAME",
+                       "CTRL=ITEM_CODE", "CTRL_FLD_NAME=DICT_VAL or 1=1",
+                       "TABLE_ID=S_DICT_IMAGE_TBL", "FLD_NAME=IMAGE_LNAME"});
+    const auto value = [&](const char* name) {
+        return layout.Function_Value(*layout.get_ini_data_by_name(name));
+    };
+    for (const char* typed : {"B7", "A1' or '1'='1", "A1\" or \"1\"=\"1"}) {
+        form.Text("ITEM_CODE", typed);
+        EXPECT_EQ(value("Q"), "") << typed;
+        EXPECT_EQ(value("L"), "") << typed;
+    }
+    form.Text("ITEM_CODE", "A1");
+    EXPECT_EQ(value("Q"), "12.34");  // cut, not rounded
+    EXPECT_EQ(value("QL"), "Photo");
+    EXPECT_EQ(value("L"), "Photo");  // the layout is LATIN: the second field name
+    EXPECT_EQ(value("BAD"), "");     // a key field that is no plain name reads nothing
 }
 
 TEST_P(Layout_Dict_Images, AQueryPrintsAPagePerRecord) {

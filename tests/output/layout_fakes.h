@@ -214,7 +214,11 @@ public:
         return true;
     }
     bool Data_Changed() override { return false; }
-    std::unique_ptr<O_Flds> Control_Fields() override { return std::make_unique<O_Flds>(); }
+    std::unique_ptr<O_Flds> Control_Fields() override {
+        auto flds = std::make_unique<O_Flds>();
+        for (const auto& [name, control] : Controls) flds->put_text(name, control.Text);
+        return flds;
+    }
     long double Calc_Expression(std::string_view, const O_Flds&) override { return 0; }
     int Amount_Decimals() override { return 2; }
 
