@@ -139,13 +139,13 @@ public:
 };
 
 const std::vector<std::string> Layout_Lines = {
-    "[MAIN]",  "BIDIMODE=LEFT", "[HEAD]",      "T=Invoice",    "X=10",       "Y=10",
-    "W=200",   "H=20",          "[LINES]",     "X=10",         "Y=60",       "W=400",
-    "H=100",   "RH=20",         "HOR_LINES=1", "VER_LINES=1",  "GROUP_BY=ITEM", "[ITEM]",
-    "X=10",    "W=100",         "[QTY]",       "X=110",        "W=100",      "FUNC=SUM",
-    "DEC=0",   "[PRICE]",       "X=210",       "W=100",        "NUM_SEP=1",  "[NO]",
-    "FUNC=ROW_NO", "GRID=LINES", "X=320",      "W=40",         "[TOTAL]",    "FUNC=SUM",
-    "CTRL=PRICE", "X=10",       "Y=200",       "W=200",        "H=20",       "SCOPE=LAST"};
+    "[MAIN]",      "BIDIMODE=LEFT", "[HEAD]",      "T=Invoice",   "X=10",          "Y=10",
+    "W=200",       "H=20",          "[LINES]",     "X=10",        "Y=60",          "W=400",
+    "H=100",       "RH=20",         "HOR_LINES=1", "VER_LINES=1", "GROUP_BY=ITEM", "[ITEM]",
+    "X=10",        "W=100",         "[QTY]",       "X=110",       "W=100",         "FUNC=SUM",
+    "DEC=0",       "[PRICE]",       "X=210",       "W=100",       "NUM_SEP=1",     "[NO]",
+    "FUNC=ROW_NO", "GRID=LINES",    "X=320",       "W=40",        "[TOTAL]",       "FUNC=SUM",
+    "CTRL=PRICE",  "X=10",          "Y=200",       "W=200",       "H=20",          "SCOPE=LAST"};
 
 std::size_t Print_Document(int rows) {
     Rows_Grid grid(rows);
@@ -193,9 +193,9 @@ BENCHMARK(BM_Plain)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     Basic_Session_Hold session(Default_Session_Id());
-    return bench::Run_With_Ratios(argc, argv,
-                                  {{"layout/plain 1000 rows", "BM_Layout/1000", "BM_Plain/1000"},
-                                   {"layout/plain 10000 rows", "BM_Layout/10000", "BM_Plain/10000"},
-                                   {"layout growth 10000/1000", "BM_Layout/10000",
-                                    "BM_Layout_Ten_Runs/1000"}});
+    return bench::Run_With_Ratios(
+        argc, argv,
+        {{"layout/plain 1000 rows", "BM_Layout/1000", "BM_Plain/1000"},
+         {"layout/plain 10000 rows", "BM_Layout/10000", "BM_Plain/10000"},
+         {"layout growth 10000/1000", "BM_Layout/10000", "BM_Layout_Ten_Runs/1000"}});
 }

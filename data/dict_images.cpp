@@ -74,8 +74,7 @@ int Read_Dict_Picture(std::string_view session_id, std::string_view dict_id,
     if (std::find(std::begin(picture_kinds), std::end(picture_kinds), kind) ==
         std::end(picture_kinds))
         return 0;
-    if (const T_Stream* stream = picture->Buffer().Asstream())
-        bytes = stream->Bytes();
+    if (const T_Stream* stream = picture->Buffer().Asstream()) bytes = stream->Bytes();
     return 0;
 }
 

@@ -167,11 +167,11 @@ public:
 // it cannot make the symbol, and nothing is drawn.
 struct Layout_Symbol_Request {
     std::string Kind;
-    std::string Text;      // the barcode's or QR code's text
+    std::string Text;                  // the barcode's or QR code's text
     std::vector<std::string> Entries;  // the entries "1", "2", ... of QR and QR_KSA items
-    int Barcode_Type = 5;  // symbology (Code 128 A by default)
+    int Barcode_Type = 5;              // symbology (Code 128 A by default)
     int Ratio = 3;
-    int Height = 0;  // the rectangle's height in device pixels
+    int Height = 0;             // the rectangle's height in device pixels
     std::string Settings_File;  // a barcode's settings file (may not exist)
 };
 using T_Layout_Symbol_Drawer = std::function<bool(const Layout_Symbol_Request&, Layout_Symbol&)>;

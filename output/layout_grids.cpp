@@ -120,7 +120,8 @@ T_Logic O_Ini_Form_Data::Print_Grid_Row(O_Ini_Data& g, int row, int y) {
     if (!grid.Row_Printable(row)) return Logic_False;
     O_Flds group;
     for (const std::string& id : g.F_grid_group_columns)
-        if (grid.Column(id, F_language).Exists) group.put_text(id, grid.Cell_Text(id, row, F_language));
+        if (grid.Column(id, F_language).Exists)
+            group.put_text(id, grid.Cell_Text(id, row, F_language));
     for (int c : g.f_grid_col_list) {
         O_Ini_Data& col = *Get_Item(c);
         const T_Language lang = col.Language(F_language);
@@ -220,7 +221,8 @@ void O_Ini_Form_Data::Print_Grid_Headings(O_Ini_Data& g, int y0) {
         std::string caption = col.F_Caption;
         if (Trim_Text(caption).empty()) caption = g.f_grid->Column(col.F_Name, F_language).Caption;
         if (Trim_Text(caption).empty()) continue;
-        Draw_Item_Text(col, {col.F_Prn_X, y0 - g.F_header_height, col.F_Prn_X + col.F_Prn_W, y0 - 2},
+        Draw_Item_Text(col,
+                       {col.F_Prn_X, y0 - g.F_header_height, col.F_Prn_X + col.F_Prn_W, y0 - 2},
                        Text_Kind::Heading, caption, &g);
     }
 }
@@ -238,7 +240,8 @@ void O_Ini_Form_Data::Print_Grid_Footers(O_Ini_Data& g, int y) {
             text = col.F_Num_Separator == 1 ? Format_Num_With_Commas(dec, false, sum)
                                             : Num_To_Fixed_Text(dec, sum);
         }
-        Draw_Item_Text(col, {col.F_Prn_X, top, col.F_Prn_X + col.F_Prn_W, top + g.F_footer_height - 2},
+        Draw_Item_Text(col,
+                       {col.F_Prn_X, top, col.F_Prn_X + col.F_Prn_W, top + g.F_footer_height - 2},
                        Text_Kind::Heading, text, &g);
     }
 }
@@ -251,7 +254,8 @@ void O_Ini_Form_Data::Print_Grid_Lines(O_Ini_Data& g, int y0, int printed) {
     if (g.F_Hor_Lines == Logic_True) {
         if (g.F_header_height > 0) Draw_Hor_Line(left, right, y0 - g.F_header_height);
         for (int k = 0; k <= rows; ++k) Draw_Hor_Line(left, right, y0 + k * rh);
-        if (g.F_footer_height > 0) Draw_Hor_Line(left, right, y0 + rows * rh + g.F_footer_height - 2);
+        if (g.F_footer_height > 0)
+            Draw_Hor_Line(left, right, y0 + rows * rh + g.F_footer_height - 2);
     }
     if (g.F_Ver_Lines == Logic_True) {
         const int top = g.F_header_height > 0 ? y0 - g.F_header_height : y0;

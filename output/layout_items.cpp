@@ -183,8 +183,9 @@ std::string O_Ini_Form_Data::Layout_File_Path(std::string_view name) const {
 }
 
 T_Logic O_Ini_Form_Data::Load_Ini(std::string_view name) {
-    const std::string file = Find_File_Ignore_Case(Join_Path(
-        Join_Path(Slash_Path(Get_Session_Path(F_Session_Id)), "PrePrn"), std::string(name) + ".ini"));
+    const std::string file = Find_File_Ignore_Case(
+        Join_Path(Join_Path(Slash_Path(Get_Session_Path(F_Session_Id)), "PrePrn"),
+                  std::string(name) + ".ini"));
     if (file.empty()) return Logic_False;
     const O_Ini_File ini(file);
     Load_Sections(ini);
@@ -292,7 +293,8 @@ void O_Ini_Form_Data::Set_Grids_data() {
         if (!grid.F_grid_group_by.empty()) {
             const Text_Lines ids = Split_By_Char(grid.F_grid_group_by, U';');
             for (int k = 0; k < ids.count(); ++k)
-                if (!Trim_Text(ids[k]).empty()) grid.F_grid_group_columns.push_back(Trim_Text(ids[k]));
+                if (!Trim_Text(ids[k]).empty())
+                    grid.F_grid_group_columns.push_back(Trim_Text(ids[k]));
         }
         if (grid.F_grid_ordered == Logic_True && !grid.f_grid_col_list.empty()) {
             int x = grid.F_Prn_X;

@@ -50,9 +50,8 @@ T_Logic O_Ini_Form_Data::Print_Form(std::string_view name, int copies) {
 int O_Ini_Form_Data::print(int copies) {
     if (copies > 0) F_Copies = copies;
     // A printer that cannot make the copies gets the document drawn once per copy.
-    const int drawn = F_Device->Is_Picture() || F_Device->Set_Copies(F_Copies)
-                          ? 1
-                          : std::max(F_Copies, 1);
+    const int drawn =
+        F_Device->Is_Picture() || F_Device->Set_Copies(F_Copies) ? 1 : std::max(F_Copies, 1);
     Doc_Guard guard(*F_Device);
     if (!F_Device->Begin_Doc()) return 0;
     Scale_Layout();
@@ -362,9 +361,9 @@ void O_Ini_Form_Data::Draw_Item_Text(O_Ini_Data& item, Layout_Rect r, Text_Kind 
         request.Ratio = item.f_ratio;
         request.Height = placed.Bottom - placed.Top;
         if (F_Form)
-            request.Settings_File = Join_Path(
-                Join_Path(Slash_Path(Get_Session_Path(F_Session_Id)), "preprn"),
-                F_Form->Component_Name() + "_" + item.F_Name + ".ini");
+            request.Settings_File =
+                Join_Path(Join_Path(Slash_Path(Get_Session_Path(F_Session_Id)), "preprn"),
+                          F_Form->Component_Name() + "_" + item.F_Name + ".ini");
         Layout_Symbol symbol;
         if ((*drawer)(request, symbol)) {
             F_Device->Draw_Symbol(placed, symbol);

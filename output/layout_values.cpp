@@ -13,12 +13,12 @@
 #include "core/text_search.h"
 #include "core/unique_ids.h"
 #include "data/dict_images.h"
-#include "dictionary/dictionary_entries.h"
-#include "dictionary/session_dictionaries.h"
 #include "data/file_helpers.h"
 #include "data/params_table.h"
 #include "data/query.h"
 #include "data/text_files.h"
+#include "dictionary/dictionary_entries.h"
+#include "dictionary/session_dictionaries.h"
 #include "output/layout_items.h"
 
 namespace qzv {
@@ -30,9 +30,12 @@ struct Date_Form {
     T_Date_Format Format;
 };
 constexpr Date_Form Date_Forms[] = {
-    {"DD_MM_YY", DD_MM_YY},         {"MM_DD_YY", MM_DD_YY},
-    {"DD_MONTH_YY", DD_MONTH_YY},   {"MONTH_DD_YY", MONTH_DD_YY},
-    {"DAY_DD_MONTH_YY", DAY_DD_MONTH_YY}, {"DAY_DD_MM_YY", DAY_DD_MM_YY},
+    {"DD_MM_YY", DD_MM_YY},
+    {"MM_DD_YY", MM_DD_YY},
+    {"DD_MONTH_YY", DD_MONTH_YY},
+    {"MONTH_DD_YY", MONTH_DD_YY},
+    {"DAY_DD_MONTH_YY", DAY_DD_MONTH_YY},
+    {"DAY_DD_MM_YY", DAY_DD_MM_YY},
 };
 
 const Date_Form* Find_Date_Form(std::string_view format) {
@@ -166,8 +169,7 @@ std::string O_Ini_Form_Data::Function_Value(O_Ini_Data& item) {
     if (kind == "SUM") {
         Layout_Grid* grid = F_Form->Column_Grid(item.F_Ctrl_Name);
         if (!grid) return {};
-        if (item.F_Decimals == -1)
-            item.F_Decimals = grid->Column(item.F_Ctrl_Name, lang).Decimals;
+        if (item.F_Decimals == -1) item.F_Decimals = grid->Column(item.F_Ctrl_Name, lang).Decimals;
         return Layout_Number_Text(grid->Column_Sum(item.F_Ctrl_Name), item.F_Decimals, "",
                                   item.F_Num_Separator, false, false);
     }
@@ -188,8 +190,8 @@ std::string O_Ini_Form_Data::Function_Value(O_Ini_Data& item) {
         for (int i = 0; i < count(); ++i)
             if (const O_Ini_Data* other = Get_Item(i); other->f_has_value)
                 extra.put_text(other->F_Name, other->f_ini_value);
-        return Layout_Number_Text(F_Form->Calc_Expression(item.F_Ctrl_Name, extra),
-                                  item.F_Decimals, "", item.F_Num_Separator, false, false);
+        return Layout_Number_Text(F_Form->Calc_Expression(item.F_Ctrl_Name, extra), item.F_Decimals,
+                                  "", item.F_Num_Separator, false, false);
     }
     if (kind == "CELL") {
         Layout_Grid* grid = F_Form->Column_Grid(item.F_Ctrl_Name);
@@ -208,7 +210,8 @@ std::string O_Ini_Form_Data::Function_Value(O_Ini_Data& item) {
     if (kind == "QUERY" && item.F_Grid_Name.empty()) return Query_Value(item, 0);
     if (kind == "ID_MEMO") {
         std::string text;
-        for (const std::string& line : Dict_Notes(item, 0)) text += (text.empty() ? "" : "\n") + line;
+        for (const std::string& line : Dict_Notes(item, 0))
+            text += (text.empty() ? "" : "\n") + line;
         return text;
     }
     if (kind == "QR" || kind == "COMPLEX") {
@@ -340,7 +343,8 @@ std::string O_Ini_Form_Data::Lookup_Field_Value(O_Ini_Data& item, int grid_row) 
     }
     // The dictionary's filter narrows the read; its table serves when none is named.
     std::string filter;
-    if (const O_Dict* dict = dict_id.empty() ? nullptr : Get_Session_Dict(F_Form->Session_Id(), dict_id)) {
+    if (const O_Dict* dict =
+            dict_id.empty() ? nullptr : Get_Session_Dict(F_Form->Session_Id(), dict_id)) {
         filter = Trim_Text(dict->Dict_Filter("A", Logic_False));
         if (table.empty()) table = dict->master_Table_Info_Name();
     }
@@ -371,7 +375,8 @@ std::vector<std::string> O_Ini_Form_Data::Dict_Notes(O_Ini_Data& item, int grid_
         }
     }
     if (dict_id.empty()) return lines;
-    const std::string note = Read_Dict_Note(F_Form->Session_Id(), dict_id, value, lang == Get_Lang1());
+    const std::string note =
+        Read_Dict_Note(F_Form->Session_Id(), dict_id, value, lang == Get_Lang1());
     const Text_Lines split = Split_By_Char(Remove_Chars_In_Set(note, "\r"), U'\n');
     for (int i = 0; i < split.count(); ++i) lines.push_back(split[i]);
     if (!lines.empty() && lines.back().empty()) lines.pop_back();

@@ -7,7 +7,6 @@
 #include "core/basic_sessions.h"
 #include "core/dir_files.h"
 #include "core/unique_ids.h"
-
 #include "output/desktop/layout_devices_desktop.h"
 #include "output/desktop/layout_form_desktop.h"
 #include "output/layout_items.h"
@@ -55,9 +54,9 @@ T_Logic Print_Layout_Of_Form(o_preForm& form, std::string_view file, T_Printing_
     if (!files && output->Is_Picture()) files = &own_files;
     if (files) {
         if (files->empty())
-            files->push_back(Join_Path(Join_Path(Slash_Path(Get_Session_Path(form.session_id())),
-                                                 "Temp"),
-                                       New_Unique_Id() + ".JPG"));
+            files->push_back(
+                Join_Path(Join_Path(Slash_Path(Get_Session_Path(form.session_id())), "Temp"),
+                          New_Unique_Id() + ".JPG"));
         layout.F_Default_Save_File_Name = files->front();
     }
     T_Logic printed = Logic_False;

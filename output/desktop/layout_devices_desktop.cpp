@@ -65,8 +65,7 @@ void Layout_Canvas_Device::Fill_Rect(const Layout_Rect& r, int color) {
 }
 
 void Layout_Canvas_Device::Draw_Text(const Layout_Rect& r, const std::string& text,
-                                     const Layout_Font& font, char alignment,
-                                     bool right_to_left) {
+                                     const Layout_Font& font, char alignment, bool right_to_left) {
     plat::Canvas& canvas = Canvas();
     canvas.font = To_Font(font);
     canvas.brush.Style = plat::Brush_Style::clear;
@@ -96,10 +95,10 @@ void Layout_Canvas_Device::Draw_Symbol(const Layout_Rect& r, const Layout_Symbol
     plat::Bitmap modules(symbol.Width, symbol.Height);
     for (int y = 0; y < symbol.Height; ++y)
         for (int x = 0; x < symbol.Width; ++x)
-            modules.Canvas_().set_Pixel(
-                x, y,
-                symbol.Dark[static_cast<std::size_t>(y * symbol.Width + x)] ? plat::color::black
-                                                                              : plat::color::white);
+            modules.Canvas_().set_Pixel(x, y,
+                                        symbol.Dark[static_cast<std::size_t>(y * symbol.Width + x)]
+                                            ? plat::color::black
+                                            : plat::color::white);
     Extend_To(r.Right, r.Bottom);
     Canvas().Stretch_Draw(To_Rect(r), modules);
 }

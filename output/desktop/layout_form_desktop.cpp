@@ -105,8 +105,8 @@ Layout_Control Layout_Desktop_Form::Control(std::string_view name, std::string_v
     }
     out.Caption = control->Ctrl_Caption(language);
     out.Dict_Id = control->Dict_ID();
-    out.Key_Field = control->Master_FldName().empty() ? control->Fld_Name()
-                                                       : control->Master_FldName();
+    out.Key_Field =
+        control->Master_FldName().empty() ? control->Fld_Name() : control->Master_FldName();
     out.Decimals = control->Decimals();
     if (auto* image = dynamic_cast<O_Image*>(control)) {
         out.Is_Picture = true;
@@ -159,8 +159,7 @@ std::unique_ptr<O_Flds> Layout_Desktop_Form::Control_Fields() {
     return flds;
 }
 
-long double Layout_Desktop_Form::Calc_Expression(std::string_view expression,
-                                                 const O_Flds& extra) {
+long double Layout_Desktop_Form::Calc_Expression(std::string_view expression, const O_Flds& extra) {
     auto* form = dynamic_cast<O_Form*>(&form_);
     return form ? form->Calc_num_exp_text(expression, &extra) : 0;
 }

@@ -63,8 +63,8 @@ TEST_P(Layout_Dict_Images, ALayoutPrintsTheValuesPictureAndNote) {
     test::Recording_Device device;
     O_Ini_Form_Data layout(sid_, &form, &device, pdPrinter);
     layout.Load_Lines({"[MAIN]", "BIDIMODE=LEFT", "[PIC]", "FUNC=_IMAGE_FLD", "CTRL=ITEM_ID",
-                       "X=10", "Y=10", "W=50", "H=50", "[NOTES]", "FUNC=ID_MEMO",
-                       "CTRL=NOTE_ITEM", "X=10", "Y=100", "W=100", "H=50", "RH=20"});
+                       "X=10", "Y=10", "W=50", "H=50", "[NOTES]", "FUNC=ID_MEMO", "CTRL=NOTE_ITEM",
+                       "X=10", "Y=100", "W=100", "H=50", "RH=20"});
     layout.print(0);
     ASSERT_EQ(device.Items.size(), 3u);
     EXPECT_EQ(device.Items[0].What, "picture");
@@ -90,12 +90,26 @@ TEST_P(Layout_Dict_Images, QueriesAndLookupsBindTheFormsValues) {
     form.Session = sid_;
     test::Recording_Device device;
     O_Ini_Form_Data layout(sid_, &form, &device, pdPrinter);
-    layout.Load_Lines({"[Q]", "FUNC=QUERY", "P=name.sql", "DEC=2", "[QL]", "FUNC=QUERY",
-                       "P=name.sql", "FLD_NAME=IMAGE_LNAME", "[L]", "FUNC=FLD_NAME",
-                       "CTRL=ITEM_CODE", "CTRL_FLD_NAME=DICT_VAL", "TABLE_ID=S_DICT_IMAGE_TBL",
-                       "FLD_NAME=IMAGE_ANAME;IMAGE_LNAME", "[BAD]", "FUNC=FLD_NAME",
-                       "CTRL=ITEM_CODE", "CTRL_FLD_NAME=DICT_VAL or 1=1",
-                       "TABLE_ID=S_DICT_IMAGE_TBL", "FLD_NAME=IMAGE_LNAME"});
+    layout.Load_Lines({"[Q]",
+                       "FUNC=QUERY",
+                       "P=name.sql",
+                       "DEC=2",
+                       "[QL]",
+                       "FUNC=QUERY",
+                       "P=name.sql",
+                       "FLD_NAME=IMAGE_LNAME",
+                       "[L]",
+                       "FUNC=FLD_NAME",
+                       "CTRL=ITEM_CODE",
+                       "CTRL_FLD_NAME=DICT_VAL",
+                       "TABLE_ID=S_DICT_IMAGE_TBL",
+                       "FLD_NAME=IMAGE_ANAME;IMAGE_LNAME",
+                       "[BAD]",
+                       "FUNC=FLD_NAME",
+                       "CTRL=ITEM_CODE",
+                       "CTRL_FLD_NAME=DICT_VAL or 1=1",
+                       "TABLE_ID=S_DICT_IMAGE_TBL",
+                       "FLD_NAME=IMAGE_LNAME"});
     const auto value = [&](const char* name) {
         return layout.Function_Value(*layout.get_ini_data_by_name(name));
     };

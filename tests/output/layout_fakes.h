@@ -60,7 +60,9 @@ public:
     void Keep_Page_For_PDF() override {}
     void Clear_Page() override { ++Page; }
     bool Write_Kept_Pages_PDF(const std::string&) override { return false; }
-    void Frame_Rect(const Layout_Rect& r) override { Items.push_back({"frame", r, "", {}, 'C', Page}); }
+    void Frame_Rect(const Layout_Rect& r) override {
+        Items.push_back({"frame", r, "", {}, 'C', Page});
+    }
     void Fill_Rect(const Layout_Rect& r, int) override {
         Items.push_back({"fill", r, "", {}, 'C', Page});
     }
@@ -150,8 +152,8 @@ public:
         for (int r = 1; r <= static_cast<int>(Rows.size()); ++r) {
             bool match = true;
             for (int i = 0; i < group.count(); ++i)
-                match = match && Cell_Text(group.Get(i)->Fld_Name(), r, ARABIC) ==
-                                     Fld_Text(group.Get(i));
+                match = match &&
+                        Cell_Text(group.Get(i)->Fld_Name(), r, ARABIC) == Fld_Text(group.Get(i));
             if (match) sum += Cell_Number(id, r);
         }
         return sum;

@@ -2,6 +2,8 @@
 // exact rules of MODE, LANG and the heading fallbacks, bad numbers, ORDERED columns, form pages,
 // the number forms, the value chain through CTRL (a cycle ends), QR entries and the sources of
 // amounts in words.
+#include "output/layout_items.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,7 +11,6 @@
 
 #include "core/basic_sessions.h"
 #include "core/main_settings.h"
-#include "output/layout_items.h"
 #include "output/layout_values.h"
 #include "tests/output/layout_fakes.h"
 
@@ -37,13 +38,35 @@ protected:
 
 TEST_F(Layout_Items, KeysAndSectionsReadAsTheFileWritesThem) {
     form_.Session = sid_;
-    O_Ini_Form_Data& l = Load({"[main]", "c=2", "direction= landscape ", "[Item1]", "x=10",
-                               "MODE=h", "LANG=english", "[B]", "MODE=H", "LANG= ENGLISH",
-                               "HEADER_ALIGN=C", "CAPTION_ALIGN=R", "header_font_size=-1",
-                               "caption_font_size=14", "[C]", "X=abc", "HEADER_ALIGN=L",
-                               "CAPTION_ALIGN=R", "FUNC=ctrl", "FLD_NAME=ANAME;LNAME", "TYPE=0",
-                               "RATIO=-2", "PAGE_NO=3", "T=\"quoted\"", "HOR_LINES=0",
-                               "VER_LINES=x", "STYLE=ub", "[D]", "FLD_NAME=NAME"});
+    O_Ini_Form_Data& l = Load({"[main]",
+                               "c=2",
+                               "direction= landscape ",
+                               "[Item1]",
+                               "x=10",
+                               "MODE=h",
+                               "LANG=english",
+                               "[B]",
+                               "MODE=H",
+                               "LANG= ENGLISH",
+                               "HEADER_ALIGN=C",
+                               "CAPTION_ALIGN=R",
+                               "header_font_size=-1",
+                               "caption_font_size=14",
+                               "[C]",
+                               "X=abc",
+                               "HEADER_ALIGN=L",
+                               "CAPTION_ALIGN=R",
+                               "FUNC=ctrl",
+                               "FLD_NAME=ANAME;LNAME",
+                               "TYPE=0",
+                               "RATIO=-2",
+                               "PAGE_NO=3",
+                               "T=\"quoted\"",
+                               "HOR_LINES=0",
+                               "VER_LINES=x",
+                               "STYLE=ub",
+                               "[D]",
+                               "FLD_NAME=NAME"});
     ASSERT_EQ(l.count(), 5);
     EXPECT_EQ(l.Get_Item(0)->F_Name, "MAIN");
     EXPECT_EQ(l.F_Copies, 2);
@@ -121,12 +144,9 @@ TEST(Layout_Values, NumberAndTextForms) {
         const char* Expected{};
     };
     const Case cases[] = {
-        {12.996L, 2, "INT", -1, true, "13"},
-        {12.5L, 2, "FRAC", -1, true, "50"},
-        {12.05L, 2, "FRAC", -1, true, "05"},
-        {-1234567.891L, 2, "", 1, false, "-1,234,567.89"},
-        {12.346L, 2, "", -1, false, "12.35"},
-        {7, 0, "", -1, false, "7"},
+        {12.996L, 2, "INT", -1, true, "13"},  {12.5L, 2, "FRAC", -1, true, "50"},
+        {12.05L, 2, "FRAC", -1, true, "05"},  {-1234567.891L, 2, "", 1, false, "-1,234,567.89"},
+        {12.346L, 2, "", -1, false, "12.35"}, {7, 0, "", -1, false, "7"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Layout_Number_Text(c.X, c.Dec, c.Format, c.Sep, c.Rounded, true), c.Expected)
@@ -142,9 +162,9 @@ TEST(Layout_Values, NumberAndTextForms) {
 TEST_F(Layout_Items, TheValueChainFollowsCtrlAndEndsAtARepeat) {
     form_.Text("NAME", "Ali");
     form_.Params["PARAM_ONLY"] = "from the menu";
-    O_Ini_Form_Data& l = Load({"[X]", "CTRL=NAME", "[Y]", "CTRL=X", "[P]", "CTRL=PARAM_ONLY",
-                               "[T1]", "T=fixed", "[C1]", "CTRL=C2", "T=t1", "[C2]", "CTRL=C1",
-                               "[C3]", "CTRL=C4", "[C4]", "CTRL=C3"});
+    O_Ini_Form_Data& l =
+        Load({"[X]", "CTRL=NAME", "[Y]", "CTRL=X", "[P]", "CTRL=PARAM_ONLY", "[T1]", "T=fixed",
+              "[C1]", "CTRL=C2", "T=t1", "[C2]", "CTRL=C1", "[C3]", "CTRL=C4", "[C4]", "CTRL=C3"});
     EXPECT_EQ(l.Item_Value(*l.get_ini_data_by_name("X")), "Ali");
     EXPECT_EQ(l.Item_Value(*l.get_ini_data_by_name("Y")), "Ali");
     EXPECT_EQ(l.Item_Value(*l.get_ini_data_by_name("P")), "from the menu");
@@ -180,11 +200,11 @@ TEST_F(Layout_Items, AmountInWordsTakesItsSourceInOrder) {
     form_.Number("NET", 150.5L, 3);
     form_.Number("NONE", -99999, 2);
     form_.Params["FEES"] = "40";
-    O_Ini_Form_Data& l =
-        Load({"[W1]", "FUNC=TAFQEET", "CTRL=NET", "T=only", "[W2]", "FUNC=TAFQEET", "CTRL=QTY",
-              "[W3]", "FUNC=TAFQEET", "CTRL=S", "LANG=ARABIC", "[S]", "FUNC=SUM", "CTRL=QTY",
-              "DEC=2", "[W4]", "FUNC=TAFQEET", "CTRL=FEES", "[W5]", "FUNC=TAFQEET", "CTRL=NONE",
-              "[W6]", "FUNC=TAFQEET", "CTRL=MISSING"});
+    O_Ini_Form_Data& l = Load(
+        {"[W1]",     "FUNC=TAFQEET", "CTRL=NET",     "T=only", "[W2]",         "FUNC=TAFQEET",
+         "CTRL=QTY", "[W3]",         "FUNC=TAFQEET", "CTRL=S", "LANG=ARABIC",  "[S]",
+         "FUNC=SUM", "CTRL=QTY",     "DEC=2",        "[W4]",   "FUNC=TAFQEET", "CTRL=FEES",
+         "[W5]",     "FUNC=TAFQEET", "CTRL=NONE",    "[W6]",   "FUNC=TAFQEET", "CTRL=MISSING"});
     const std::pair<const char*, const char*> cases[] = {
         {"W1", "150.500 L only"}, {"W2", "3.5 L "}, {"W3", "3.50 A "},
         {"W4", "40.00 L "},       {"W5", ""},       {"W6", ""},

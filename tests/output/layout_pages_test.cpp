@@ -62,8 +62,8 @@ TEST_F(Layout_Pages, RightToLeftPagesMirrorAndMillimetresScale) {
 
     device_ = Recording_Device();
     device_.Mm_X = device_.Mm_Y = 23;
-    Print({"[MAIN]", "BIDIMODE=LEFT", "SCALE=MM", "X_OFFSET=1", "[A]", "X=10", "W=5", "Y=2",
-           "H=1", "T=abc"});
+    Print({"[MAIN]", "BIDIMODE=LEFT", "SCALE=MM", "X_OFFSET=1", "[A]", "X=10", "W=5", "Y=2", "H=1",
+           "T=abc"});
     EXPECT_EQ(device_.Text("abc")->Rect, (Layout_Rect{253, 46, 368, 69}));
 }
 
@@ -82,8 +82,8 @@ TEST_F(Layout_Pages, CaptionBoxesAndTheBaseFont) {
 
 TEST_F(Layout_Pages, PrintEmptyZeroLeavesBlankValuesWhole) {
     const std::vector<std::pair<std::string, bool>> cases = {
-        {"0", false},  {"0.00", false}, {"0000-00-00", false}, {" - ", false},
-        {"\\/", false}, {"10", true},   {"-5", true},           {"A0", true},
+        {"0", false},   {"0.00", false}, {"0000-00-00", false}, {" - ", false},
+        {"\\/", false}, {"10", true},    {"-5", true},          {"A0", true},
     };
     for (const auto& [value, prints] : cases) {
         device_ = Recording_Device();
@@ -98,8 +98,8 @@ TEST_F(Layout_Pages, PrintEmptyZeroLeavesBlankValuesWhole) {
 }
 
 TEST_F(Layout_Pages, FramesAndRuledFrames) {
-    Print({"[MAIN]", "BIDIMODE=LEFT", "[F]", "T= _frame ", "X=10", "Y=10", "W=50", "H=50",
-           "[G]", "FUNC=_FRAME", "S=3", "X=100", "Y=10", "W=50", "H=50"});
+    Print({"[MAIN]", "BIDIMODE=LEFT", "[F]", "T= _frame ", "X=10", "Y=10", "W=50", "H=50", "[G]",
+           "FUNC=_FRAME", "S=3", "X=100", "Y=10", "W=50", "H=50"});
     EXPECT_EQ(Frames(), (std::vector<Layout_Rect>{{10, 10, 60, 60},
                                                   {11, 11, 59, 59},
                                                   {100, 10, 150, 60},
@@ -114,8 +114,9 @@ TEST_F(Layout_Pages, FramesAndRuledFrames) {
     for (const auto& [keys, lines] : grids) {
         device_ = Recording_Device();
         device_.Picture = true;
-        std::vector<std::string> layout = {"[MAIN]", "BIDIMODE=LEFT", "[G]", "T=_FRAME_GRID",
-                                           "X=10", "Y=100", "W=200", "H=100", "COL_WIDTHS=50;0;300"};
+        std::vector<std::string> layout = {"[MAIN]",        "BIDIMODE=LEFT", "[G]",
+                                           "T=_FRAME_GRID", "X=10",          "Y=100",
+                                           "W=200",         "H=100",         "COL_WIDTHS=50;0;300"};
         layout.insert(layout.end(), keys.begin(), keys.end());
         Print(layout);
         std::vector<int> rows;
@@ -132,11 +133,13 @@ TEST_F(Layout_Pages, FramesAndRuledFrames) {
 TEST_F(Layout_Pages, ScopesFormPagesAndPageFiles) {
     device_.Picture = true;
     device_kind_ = pdFile;
-    Print({"[MAIN]", "BIDIMODE=LEFT", "[ALL]", "T=all", "X=1", "W=9", "Y=1", "H=9", "[LAST]",
-           "T=last", "SCOPE=LAST", "X=1", "W=9", "Y=1", "H=9", "[NL]", "T=nl", "SCOPE=NOT_LAST",
-           "X=1", "W=9", "Y=1", "H=9", "[ODD]", "T=odd", "SCOPE=odd", "X=1", "W=9", "Y=1", "H=9",
-           "[P2]", "T=p2", "PAGE_NO=2", "X=1", "W=9", "Y=1", "H=9", "[P3]", "T=p3", "PAGE_NO=3",
-           "X=1", "W=9", "Y=1", "H=9"});
+    Print({"[MAIN]", "BIDIMODE=LEFT", "[ALL]",  "T=all",          "X=1", "W=9", "Y=1",
+           "H=9",    "[LAST]",        "T=last", "SCOPE=LAST",     "X=1", "W=9", "Y=1",
+           "H=9",    "[NL]",          "T=nl",   "SCOPE=NOT_LAST", "X=1", "W=9", "Y=1",
+           "H=9",    "[ODD]",         "T=odd",  "SCOPE=odd",      "X=1", "W=9", "Y=1",
+           "H=9",    "[P2]",          "T=p2",   "PAGE_NO=2",      "X=1", "W=9", "Y=1",
+           "H=9",    "[P3]",          "T=p3",   "PAGE_NO=3",      "X=1", "W=9", "Y=1",
+           "H=9"});
     EXPECT_EQ(Pages(), (std::vector<std::vector<std::string>>{
                            {"all", "last"}, {"all", "last", "p2"}, {"all", "last", "p3"}}));
     EXPECT_EQ(device_.Saved, (std::vector<std::string>{"/tmp/x.y/D_1.PNG", "/tmp/x.y/D_2.PNG",
@@ -174,8 +177,8 @@ protected:
         lines.insert(lines.end(), main_keys.begin(), main_keys.end());
         lines.insert(lines.end(), {"[LINES]", "X=10", "W=300", "Y=50"});
         lines.insert(lines.end(), grid_keys.begin(), grid_keys.end());
-        lines.insert(lines.end(), {"[ITEM]", "X=10", "W=100", "[TOTAL]", "T=total", "X=10",
-                                   "W=100", "Y=300", "H=20"});
+        lines.insert(lines.end(), {"[ITEM]", "X=10", "W=100", "[TOTAL]", "T=total", "X=10", "W=100",
+                                   "Y=300", "H=20"});
         return lines;
     }
     int Total_Top() const { return device_.Text("total")->Rect.Top; }
@@ -210,8 +213,8 @@ TEST_F(Layout_Grids, ContinueRunsPastTheBoxAndFooterAfterGridPullsUp) {
 TEST_F(Layout_Grids, GroupsPrintOnceWithTheirSums) {
     grid_.Rows = {{"X", "1", "S"}, {"Y", "5", "S"}, {"X", "2", "S"}, {"X", "3", "S"}};
     std::vector<std::string> lines = Layout({}, {"H=100", "RH=20", "GROUP_BY=ITEM"});
-    lines.insert(lines.end(), {"[QTY]", "X=120", "W=50", "FUNC=SUM", "DEC=0", "[NO]",
-                               "FUNC=ROW_NO", "GRID=LINES", "X=200", "W=20"});
+    lines.insert(lines.end(), {"[QTY]", "X=120", "W=50", "FUNC=SUM", "DEC=0", "[NO]", "FUNC=ROW_NO",
+                               "GRID=LINES", "X=200", "W=20"});
     Print(lines);
     EXPECT_EQ(Pages()[0], (std::vector<std::string>{"X", "6", "1", "Y", "5", "2", "total"}));
 }
@@ -219,8 +222,8 @@ TEST_F(Layout_Grids, GroupsPrintOnceWithTheirSums) {
 TEST_F(Layout_Grids, PageGroupsStartANewPage) {
     grid_.Rows = {{"I1", "1", "B"}, {"I2", "1", "A"}, {"I3", "1", "B"}, {"", "", ""}};
     Print(Layout({}, {"H=100", "RH=20", "PAGE_GROUP_BY=STORE"}));
-    EXPECT_EQ(Pages(), (std::vector<std::vector<std::string>>{{"I2", "total"},
-                                                              {"I1", "I3", "total"}}));
+    EXPECT_EQ(Pages(),
+              (std::vector<std::vector<std::string>>{{"I2", "total"}, {"I1", "I3", "total"}}));
     EXPECT_EQ(grid_.Rows.size(), 3u);  // sorted, the empty row removed
 }
 

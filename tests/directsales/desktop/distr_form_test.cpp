@@ -39,7 +39,6 @@
 #include "directsales/kernel/document_setup.h"
 #include "directsales/kernel/ds_master_dicts.h"
 #include "directsales/kernel/ds_module_state.h"
-#include "tests/output/layout_fakes.h"
 #include "directsales/kernel/icode.h"
 #include "directsales/kernel/sa_params.h"
 #include "invoices/ds_abs_inv.h"
@@ -49,6 +48,7 @@
 #include "reports/engine/desktop/printer_helpers.h"
 #include "tests/directsales/desktop/ds_layout_test_support.h"
 #include "tests/directsales/kernel/ds_fixture.h"
+#include "tests/output/layout_fakes.h"
 #include "tests/shell/password_test_support.h"
 #include "tests/ui/grids/grid_test_support.h"
 #include "ui/controls/buttons.h"
@@ -242,8 +242,7 @@ TEST_P(Distr_Form_Test, ARegistrationDeeperThanTheCodeHoldsIsRefusedWithItsMessa
 // The fees invoice prints its layout "DISTR_INVOICE" filled from the invoice's row and the fees
 // item.
 TEST_P(Distr_Form_Test, TheFeesInvoicePrintsItsLayout) {
-    const std::filesystem::path folder =
-        std::filesystem::path(Get_Session_Path(sid_)) / "PrePrn";
+    const std::filesystem::path folder = std::filesystem::path(Get_Session_Path(sid_)) / "PrePrn";
     std::filesystem::create_directories(folder);
     std::ofstream(folder / "DISTR_INVOICE.ini")
         << "[MAIN]\nBIDIMODE=LEFT\n[DOC_ID]\nX=1\nY=1\nW=90\nH=9\n"

@@ -95,10 +95,11 @@ TEST_P(Db_Op_Test, AnOperationIsStillReadAfterThePictureTableIsUpgraded) {
                      " (COMP_ID VARCHAR(10), DICT_ID VARCHAR(100), DICT_VAL VARCHAR(100), "
                      "IMAGE_ANAME VARCHAR(100), IMAGE_LNAME VARCHAR(100), IMAGE_ANOTE TEXT, "
                      "IS_TEMPLATE VARCHAR(1), S_SERIAL VARCHAR(50))");
-    outside_.execute("INSERT INTO " + table +
-                     " (COMP_ID, DICT_ID, DICT_VAL, IMAGE_LNAME, IMAGE_ANOTE) VALUES ('" +
-                     Get_Session_Comp_Id(sid_) +
-                     "', 'S_DB_OP', '00000003', 'Reset', 'UPDATE &DS_STORE_ITEM_TBL SET MAX_QTY = 3')");
+    outside_.execute(
+        "INSERT INTO " + table +
+        " (COMP_ID, DICT_ID, DICT_VAL, IMAGE_LNAME, IMAGE_ANOTE) VALUES ('" +
+        Get_Session_Comp_Id(sid_) +
+        "', 'S_DB_OP', '00000003', 'Reset', 'UPDATE &DS_STORE_ITEM_TBL SET MAX_QTY = 3')");
     EXPECT_TRUE(Upgrade_System_Indexes(sid_).empty());
     std::vector<std::string> columns;
     for (const plat::Table_Column& column : outside_.table_columns(table))

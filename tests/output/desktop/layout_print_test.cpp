@@ -129,7 +129,8 @@ TEST_F(Layout_Print, APrinterRunWritesThePrintersFile) {
 TEST_F(Layout_Print, ARecordPrintsOnTheInstalledDevice) {
     std::ofstream(folder / "PrePrn" / "DISTR_INVOICE.ini")
         << "[MAIN]\nC=2\nBIDIMODE=LEFT\n[DOC_ID]\nX=10\nY=10\nW=100\nH=20\n"
-           "[NET_VAL]\nX=10\nY=40\nW=100\nH=20\nDEC=2\nNUM_SEP=1\n[DOC_DATE]\nX=10\nY=70\nW=100\nH=20\n";
+           "[NET_VAL]\nX=10\nY=40\nW=100\nH=20\nDEC=2\nNUM_SEP=1\n[DOC_DATE]\nX=10\nY=70\nW=100\nH="
+           "20\n";
     O_Flds invoice;
     invoice.put_text("DOC_ID", "0100071");
     invoice.put_num("NET_VAL", 1234.5L);
