@@ -204,7 +204,7 @@ constexpr Basic_Message basic_messages[] = {
      "The print layout of this form is not available yet"},
     {-1242, "هذه الشاشة غير متاحة بعد", "This form is not available yet"},
     {-1250, "المستخدم ليس مستخدما عاديا", "User is not a normal user"},
-    {-1251, "رمز QR غير صحيح", "Invalid QR Code"},
+    {-1251, "خطأ في رسم الكود", "Invalid QR Code"},
     {-1280, "مستوى أمان المستخدم عال", "User Security is Heigh"},
     {-1281, "لا يمكن للمستخدم اعتماد حركاته", "User Can not approve his Trans."},
     {-1300, "الحقل غير موجود في الإعدادات", "Field is not exist in paramenters"},

@@ -186,7 +186,7 @@ int Upgrade_System_Tables(std::string_view session_id) {
         // The codes of the code-list dictionary types, for a database made when the table
         // declared no columns.
         {"S_DICT_VAL_TBL",
-         {"DICT_TYPE_ID;C;10", "DICT_VAL_ID;C;20", "ANAME;C;100", "LNAME;C;100", "HELD;L",
+         {"DICT_TYPE_ID;C;20", "DICT_VAL_ID;C;20", "ANAME;C;100", "LNAME;C;100", "HELD;L",
           "DETAILED;L", "ID_LEVEL;N"}},
         // The kind of element a control-security row switches.
         {"S_FORM_CTRL_SECURITY_TBL", {"MENU_ID;C;10"}},

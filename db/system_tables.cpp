@@ -307,9 +307,10 @@ std::vector<T_Table_Lines> Table_Columns() {
          {"DICT_TYPE_ID;C;10", "ANAME;C;40", "LNAME;C;40", "DATA_TYPE;C;1", "DATA_SIZE;N",
           "IS_DICT;L", "DICT_ID;C;100"},
          {"COMP_ID;DICT_TYPE_ID"}},
-        // The codes and names of the code-list dictionary types, one row per type and code.
+        // The codes and names of the code-list dictionary types, one row per type and code. The
+        // type is wider than a type's own id: the system's list "S_MOBILE_DATA" has 13 letters.
         {"S_DICT_VAL_TBL",
-         {"DICT_TYPE_ID;C;10", "DICT_VAL_ID;C;20", "ANAME;C;100", "LNAME;C;100", "HELD;L",
+         {"DICT_TYPE_ID;C;20", "DICT_VAL_ID;C;20", "ANAME;C;100", "LNAME;C;100", "HELD;L",
           "DETAILED;L", "ID_LEVEL;N"},
          {"COMP_ID;DICT_TYPE_ID;DICT_VAL_ID"}},
         // A user's approval level per dictionary ("1" to "9", empty for none), under the

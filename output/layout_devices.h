@@ -34,11 +34,16 @@ struct Layout_Font {
     bool operator==(const Layout_Font&) const = default;
 };
 
-// A symbol drawn as dark and light modules: Width by Height cells, row by row.
-struct Layout_Symbol {
-    int Width = 0;
-    int Height = 0;
-    std::vector<bool> Dark;
+// A symbol item: "BARCODE" (an item of FORMAT "BARCODE"), "QR" or "QR_KSA", and what the
+// symbol is made of.
+struct Layout_Symbol_Request {
+    std::string Kind;
+    std::string Text;                  // the barcode's or QR code's text
+    std::vector<std::string> Entries;  // the entries "1", "2", ... of QR and QR_KSA items
+    int Barcode_Type = 5;              // symbology (Code 128 A by default)
+    int Ratio = 3;
+    int Height = 0;             // the rectangle's height in device pixels
+    std::string Settings_File;  // a barcode's settings file (may not exist)
 };
 
 // The output device of a run. Coordinates are device pixels.
@@ -80,7 +85,8 @@ public:
     // A picture from its bytes (any known kind) or from a file, stretched into the rectangle.
     virtual void Draw_Picture_Bytes(const Layout_Rect& r, const std::string& bytes) = 0;
     virtual void Draw_Picture_File(const Layout_Rect& r, const std::string& path) = 0;
-    virtual void Draw_Symbol(const Layout_Rect& r, const Layout_Symbol& symbol) = 0;
+    // A barcode or QR symbol; nothing when the symbol cannot be made of its text.
+    virtual void Draw_Symbol(const Layout_Rect& r, const Layout_Symbol_Request& symbol) = 0;
     // Grows the page picture to reach the point (printers ignore it).
     virtual void Extend_To(int right, int bottom) = 0;
 };
@@ -162,33 +168,9 @@ public:
     virtual int Amount_Decimals() = 0;
 };
 
-// Drawers of symbol items, registered by name: "BARCODE" (an item of FORMAT "BARCODE"), "QR"
-// and "QR_KSA". The request carries what the symbol is made of; a drawer answers false when
-// it cannot make the symbol, and nothing is drawn.
-struct Layout_Symbol_Request {
-    std::string Kind;
-    std::string Text;                  // the barcode's or QR code's text
-    std::vector<std::string> Entries;  // the entries "1", "2", ... of QR and QR_KSA items
-    int Barcode_Type = 5;              // symbology (Code 128 A by default)
-    int Ratio = 3;
-    int Height = 0;             // the rectangle's height in device pixels
-    std::string Settings_File;  // a barcode's settings file (may not exist)
-};
-using T_Layout_Symbol_Drawer = std::function<bool(const Layout_Symbol_Request&, Layout_Symbol&)>;
-void Register_Layout_Symbol_Drawer(std::string_view kind, T_Layout_Symbol_Drawer drawer);
-const T_Layout_Symbol_Drawer* Layout_Symbol_Drawer(std::string_view kind);
-
 // Makes the output device of a kind for the prints without a form; the desktop installs it.
 using T_Layout_Device_Maker = std::function<std::unique_ptr<Layout_Device>(T_Printing_Device)>;
 void Set_Layout_Device_Maker(T_Layout_Device_Maker maker);
 std::unique_ptr<Layout_Device> Make_Layout_Output(T_Printing_Device kind);
-
-// The amount in words of TAFQEET items: amount, decimals, Arabic or not, closing text. Empty
-// until the words are installed.
-using T_Layout_Amount_Words =
-    std::function<std::string(long double amount, int decimals, bool arabic, std::string_view)>;
-void Set_Layout_Amount_Words(T_Layout_Amount_Words words);
-std::string Layout_Amount_Words(long double amount, int decimals, bool arabic,
-                                std::string_view closing);
 
 }  // namespace qzv

@@ -14,16 +14,6 @@ namespace qzv {
 
 namespace {
 
-std::map<std::string, T_Layout_Symbol_Drawer, std::less<>>& Symbol_Drawers() {
-    static std::map<std::string, T_Layout_Symbol_Drawer, std::less<>> drawers;
-    return drawers;
-}
-
-T_Layout_Amount_Words& Amount_Words() {
-    static T_Layout_Amount_Words words;
-    return words;
-}
-
 std::string Trimmed(const O_Ini_Section& s, std::string_view key, std::string_view def = "") {
     return Trim_Text(s.ReadString(key, def));
 }
@@ -48,22 +38,6 @@ std::unique_ptr<Layout_Device> Make_Layout_Output(T_Printing_Device kind) {
     return Device_Maker() ? Device_Maker()(kind) : nullptr;
 }
 
-void Register_Layout_Symbol_Drawer(std::string_view kind, T_Layout_Symbol_Drawer drawer) {
-    Symbol_Drawers()[Upper_Text(kind)] = std::move(drawer);
-}
-
-const T_Layout_Symbol_Drawer* Layout_Symbol_Drawer(std::string_view kind) {
-    auto it = Symbol_Drawers().find(Upper_Text(kind));
-    return it == Symbol_Drawers().end() || !it->second ? nullptr : &it->second;
-}
-
-void Set_Layout_Amount_Words(T_Layout_Amount_Words words) { Amount_Words() = std::move(words); }
-
-std::string Layout_Amount_Words(long double amount, int decimals, bool arabic,
-                                std::string_view closing) {
-    return Amount_Words() ? Amount_Words()(amount, decimals, arabic, closing) : std::string();
-}
-
 std::string Layout_Style_Letters(std::string_view text) {
     const std::string up = Upper_Text(text);
     std::string out;
@@ -74,12 +48,6 @@ std::string Layout_Style_Letters(std::string_view text) {
 
 bool Layout_Empty_Value(std::string_view text) {
     return text.find_first_not_of(" -./0\\") == std::string_view::npos;
-}
-
-O_Prp_Line Parse_Prp_Line(std::string_view line) {
-    const Text_Lines parts = Split_By_Char(line, U';');
-    auto part = [&](int i) { return i < parts.count() ? parts[i] : std::string(); };
-    return {part(0), part(1), part(2), part(3), part(4), part(5)};
 }
 
 T_Language O_Ini_Data::Language(T_Language layout_language) const {

@@ -102,13 +102,6 @@ public:
     bool f_has_value = false;
 };
 
-// One line of a layout list file (".Prp").
-struct O_Prp_Line {
-    std::string Comp_Id, User_Id, Language, File_Name, ADescr, LDescr;
-};
-// The six ";"-separated fields of a line; missing trailing fields are empty.
-O_Prp_Line Parse_Prp_Line(std::string_view line);
-
 class O_Ini_Form_Data {
 public:
     // An empty layout for the form (none for a record-driven print) on the device.

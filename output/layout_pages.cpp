@@ -292,15 +292,13 @@ void O_Ini_Form_Data::Print_Item(int index) {
         return;
     }
     if (kind == "QR" || kind == "QR_KSA") {
-        const T_Layout_Symbol_Drawer* drawer = Layout_Symbol_Drawer(kind);
-        if (!drawer || !F_Form) return;
+        if (!F_Form) return;
         Layout_Symbol_Request request;
         request.Kind = kind;
         request.Entries = Entry_Fields(item);
         for (const std::string& e : request.Entries)
             request.Text += request.Entries.size() == 1 ? e : e + "\n";
-        Layout_Symbol symbol;
-        if ((*drawer)(request, symbol)) F_Device->Draw_Symbol(Mirror_Rect(Box(item, d)), symbol);
+        F_Device->Draw_Symbol(Mirror_Rect(Box(item, d)), request);
         return;
     }
     if (kind == "COMPLEX" || kind == "ID_MEMO") {
@@ -352,8 +350,6 @@ void O_Ini_Form_Data::Draw_Item_Text(O_Ini_Data& item, Layout_Rect r, Text_Kind 
     if (item.F_Print_Empty == 0 && Layout_Empty_Value(text)) return;
     const Layout_Rect placed = Mirror_Rect(r);
     if (kind == Text_Kind::Value && Upper_Text(item.F_Format) == "BARCODE") {
-        const T_Layout_Symbol_Drawer* drawer = Layout_Symbol_Drawer("BARCODE");
-        if (!drawer) return;
         Layout_Symbol_Request request;
         request.Kind = "BARCODE";
         request.Text = text;
@@ -364,11 +360,8 @@ void O_Ini_Form_Data::Draw_Item_Text(O_Ini_Data& item, Layout_Rect r, Text_Kind 
             request.Settings_File =
                 Join_Path(Join_Path(Slash_Path(Get_Session_Path(F_Session_Id)), "preprn"),
                           F_Form->Component_Name() + "_" + item.F_Name + ".ini");
-        Layout_Symbol symbol;
-        if ((*drawer)(request, symbol)) {
-            F_Device->Draw_Symbol(placed, symbol);
-            F_Device->Extend_To(placed.Right, placed.Bottom);
-        }
+        F_Device->Draw_Symbol(placed, request);
+        F_Device->Extend_To(placed.Right, placed.Bottom);
         return;
     }
     Layout_Font font = F_Font;

@@ -19,6 +19,7 @@
 #include "data/text_files.h"
 #include "dictionary/dictionary_entries.h"
 #include "dictionary/session_dictionaries.h"
+#include "output/amount_words.h"
 #include "output/layout_items.h"
 
 namespace qzv {
@@ -286,7 +287,10 @@ std::string O_Ini_Form_Data::Tafqeet_Value(O_Ini_Data& item) {
     }
     if (!found || Num_Equal_Round(2, amount, -99999)) return {};
     if (dec == -1) dec = F_Form ? F_Form->Amount_Decimals() : 2;
-    return Layout_Amount_Words(amount, dec, item.Language(F_language) == ARABIC, item.F_Text);
+    const bool arabic = item.Language(F_language) == ARABIC;
+    return Tafqeet_Amount(arabic ? ARABIC : LATIN, dec,
+                          arabic ? Main_Data().Curr_AName : Main_Data().Curr_LName, item.F_Text,
+                          item.F_Text, amount);
 }
 
 std::string O_Ini_Form_Data::Query_Value(O_Ini_Data& item, int grid_row) {

@@ -10,9 +10,9 @@ packages=(
   unixodbc-dev libsqliteodbc odbc-mariadb tdsodbc
   zlib1g-dev libjpeg62-turbo-dev libqrencode-dev libcurl4-openssl-dev libssl-dev
   nlohmann-json3-dev libxlsxwriter-dev libminizip-dev libexpat1-dev
-  libgtest-dev libgmock-dev libbenchmark-dev xlsx2csv
+  libgtest-dev libgmock-dev libbenchmark-dev libicu-dev xlsx2csv
   clang-format clang-tidy
-  fonts-dejavu-core locales poppler-utils
+  fonts-dejavu-core locales poppler-utils zbar-tools
 )
 
 # One query for all of them: a start of the program pays for this check every time.

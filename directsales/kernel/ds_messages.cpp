@@ -156,6 +156,9 @@ constexpr T_Module_Message GL_ID_Messages[] = {
     {14, "نوع اليومية غير موجود", "Empty JVR  Type "},
     {25, "الرقم التحليلي خاليا", "Analytical Code is empty"},
     {69, "نوع اليومية لا يقبل عملات", "This Journal Voucher type  not support currency..."},
+    // Shown after the message of a print mark that failed: the shipment printed nothing.
+    {63, "لم يتم تسجيل طباعة البوليصة .. لم يطبع منها شيء",
+     "The shipment could not be marked printed .. nothing of it was printed"},
 };
 
 // The return invoices' messages under their own numbers.

@@ -1,13 +1,16 @@
 // The numbered message lists of the direct-selling program: the stock messages (1000 + n), the
 // sales messages (1200 + n), the direct-selling messages (20000 + n), the ledger's
-// analysis-id messages (66, 67) and the return invoices' own (410), each with an Arabic and a Latin
-// text. They sit on the module's system data module as numbered-message components, and the
-// module's registration enters them into the message table.
+// analysis-id messages (66, 67), the failed shipment print mark (63) and the return invoices'
+// own (410), each with an Arabic and a Latin text. They sit on the module's system data module as
+// numbered-message components, and the module's registration enters them into the message table.
 #pragma once
 
 namespace qzv {
 
 class TDLLModule;
+
+// The message after a print mark of a shipment that failed (the ledger's range).
+constexpr int Msg_Shipment_Not_Marked_Printed = 63;
 
 // Offsets of the three lists.
 constexpr int Stock_Message_Offset = 1000;

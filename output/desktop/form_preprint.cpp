@@ -5,8 +5,7 @@
 #include <utility>
 
 #include "core/basic_sessions.h"
-#include "core/dir_files.h"
-#include "core/unique_ids.h"
+#include "output/desktop/choose_preprint.h"
 #include "output/desktop/layout_devices_desktop.h"
 #include "output/desktop/layout_form_desktop.h"
 #include "output/layout_items.h"
@@ -19,6 +18,9 @@
 namespace qzv {
 
 namespace {
+
+// "The print layout of this form is not available yet".
+constexpr int Print_Layout_Not_Available = -1241;
 
 T_Preprint_Request_Hook& Preprint_Request_Hook() {
     static T_Preprint_Request_Hook hook;
@@ -42,34 +44,59 @@ bool Choose_Form_Printer(const o_preForm& form, bool& restore) {
     return true;
 }
 
+T_Preprint_Layout_Printer& Installed_Layout_Printer() {
+    static T_Preprint_Layout_Printer printer = Print_Layout_Of_Form;
+    return printer;
+}
+
+T_Form_As_Laid_Out_Printer& Installed_As_Laid_Out_Printer() {
+    static T_Form_As_Laid_Out_Printer printer;
+    return printer;
+}
+
+// Prints the layout of the name for the form; `found` tells whether such a layout exists, so
+// that a print not done (a cancelled dialog) is not followed by another layout.
+T_Logic Print_Found_Layout(o_preForm& form, std::string_view name, T_Printing_Device device,
+                           int copies, Text_Lines* files, bool& found) {
+    found = false;
+    if (Preprint_Request_Hook()) Preprint_Request_Hook()(form, name);
+    if (!form.print_on_change() && form.DataChanged() == Logic_True) return Preprint_Refused;
+    const std::string layout = Preprint_Layout_File(form.session_id(), name, form.Language());
+    // Without the page engine a found layout produces no page, and the answer says so: the
+    // callers log a print only for a page produced.
+    if (layout.empty() || !Installed_Layout_Printer()) return Logic_False;
+    found = true;
+    if (files != nullptr && device == pdFile && files->empty())
+        files->add(Get_Session_Temp_File_Name(form.session_id(), ".JPG"));
+    return Installed_Layout_Printer()(form, layout, device, copies, files);
+}
+
 }  // namespace
 
-T_Logic Print_Layout_Of_Form(o_preForm& form, std::string_view file, T_Printing_Device device,
-                             int copies, std::vector<std::string>* files) {
+T_Logic Print_Layout_Of_Form(o_preForm& form, std::string_view layout, T_Printing_Device device,
+                             int copies, Text_Lines* files) {
     Layout_Desktop_Form source(form);
     const std::unique_ptr<Layout_Device> output = Make_Layout_Device(device);
-    O_Ini_Form_Data layout(form.session_id(), &source, output.get(), device);
+    O_Ini_Form_Data data(form.session_id(), &source, output.get(), device);
     // Page pictures always have a name to be saved under.
-    std::vector<std::string> own_files;
-    if (!files && output->Is_Picture()) files = &own_files;
-    if (files) {
-        if (files->empty())
-            files->push_back(
-                Join_Path(Join_Path(Slash_Path(Get_Session_Path(form.session_id())), "Temp"),
-                          New_Unique_Id() + ".JPG"));
-        layout.F_Default_Save_File_Name = files->front();
-    }
+    if (files != nullptr && !files->empty())
+        data.F_Default_Save_File_Name = (*files)[0];
+    else if (output->Is_Picture())
+        data.F_Default_Save_File_Name = Get_Session_Temp_File_Name(form.session_id(), ".JPG");
     T_Logic printed = Logic_False;
     if (output->Is_Picture()) {
-        printed = layout.Print_Form(file, copies);
+        printed = data.Print_Form(layout, copies);
     } else {
         const std::string kept = Program_Printer().PrinterName();
         bool restore = true;
         if (!Choose_Form_Printer(form, restore)) return Logic_False;
-        printed = layout.Print_Form(file, copies);
+        printed = data.Print_Form(layout, copies);
         if (restore) Program_Printer().set_PrinterName(kept);
     }
-    if (files) *files = layout.F_Saved_File_List;
+    if (files != nullptr) {
+        files->clear();
+        for (const std::string& name : data.F_Saved_File_List) files->add(name);
+    }
     return printed;
 }
 
@@ -77,26 +104,98 @@ void Set_Preprint_Request_Hook(T_Preprint_Request_Hook hook) {
     Preprint_Request_Hook() = std::move(hook);
 }
 
+T_Preprint_Layout_Printer Set_Preprint_Layout_Printer(T_Preprint_Layout_Printer printer) {
+    return std::exchange(Installed_Layout_Printer(), std::move(printer));
+}
+
+T_Form_As_Laid_Out_Printer Set_Form_As_Laid_Out_Printer(T_Form_As_Laid_Out_Printer printer) {
+    return std::exchange(Installed_As_Laid_Out_Printer(), std::move(printer));
+}
+
+T_Logic Print_Preprinted_Form(o_preForm& form, std::string_view name, T_Printing_Device device,
+                              int copies, Text_Lines* files) {
+    bool found = false;
+    return Print_Found_Layout(form, name, device, copies, files, found);
+}
+
 T_Logic Print_Preprinted_Layout_Copies(o_preForm& form, std::string_view name, int copies) {
-    if (Preprint_Request_Hook()) Preprint_Request_Hook()(form, name);
-    if (!form.print_on_change() && form.DataChanged() == Logic_True) return Preprint_Refused;
-    const std::string file = Preprint_Layout_File(form.session_id(), name, form.Language());
-    if (file.empty()) return Logic_False;
-    return Print_Layout_Of_Form(form, file, pdPrinter, copies, nullptr);
+    return Print_Preprinted_Form(form, name, pdPrinter, copies, nullptr);
 }
 
 T_Logic Print_Preprinted_Layout(o_preForm& form, std::string_view name) {
     return Print_Preprinted_Layout_Copies(form, name, 0);
 }
 
+T_Logic Print_Form_Preprinted(o_preForm& form, T_Printing_Device device, Text_Lines* files,
+                              int copies) {
+    bool found = false;
+    const T_Logic by_component =
+        Print_Found_Layout(form, form.Name(), device, copies, files, found);
+    if (found || by_component != Logic_False) return by_component;
+    return Print_Preprinted_Form(form, form.Form_Name(), device, copies, files);
+}
+
 T_Logic Print_Form_Preprinted_Copies(o_preForm& form, int copies) {
-    const T_Logic by_component = Print_Preprinted_Layout_Copies(form, form.Name(), copies);
-    if (by_component != Logic_False) return by_component;
-    return Print_Preprinted_Layout_Copies(form, form.Form_Name(), copies);
+    return Print_Form_Preprinted(form, pdPrinter, nullptr, copies);
 }
 
 T_Logic Print_Form_Preprinted_Default(o_preForm& form) {
     return Print_Form_Preprinted_Copies(form, 0);
+}
+
+void Print_Form_As_Laid_Out(o_preForm& form, T_Printing_Device device, Text_Lines* files) {
+    if (Installed_As_Laid_Out_Printer())
+        Installed_As_Laid_Out_Printer()(form, device, files);
+    else
+        form.Execute_Error(Print_Layout_Not_Available);
+}
+
+// ---- The layout choice ----
+
+int O_PrePrint_List::Read_Prp_List() {
+    if (F_Form == nullptr) return -1;
+    return qzv::Read_Prp_List(F_Form->session_id(), F_Form->Name(), F_Form->Language(), *this);
+}
+
+int O_PrePrint_List::Execute() {
+    if (F_Form == nullptr) return 0;
+    o_preForm& form = *F_Form;
+    if (Read_Prp_List() == 0) {
+        if (count() > 1) {
+            Choose_Preprint(form, *this, F_Print_Device, F_Print2File_Name_List);
+            return 0;
+        }
+        bool found = false;
+        if (Print_Found_Layout(form, Item(0)->File_Name, F_Print_Device, 0, &F_Print2File_Name_List,
+                               found) != Logic_False ||
+            found)
+            return 0;
+    }
+    bool found = false;
+    if (Print_Found_Layout(form, form.Name(), F_Print_Device, 0, &F_Print2File_Name_List, found) !=
+            Logic_False ||
+        found)
+        return 0;
+    if (Print_Found_Layout(form, form.Form_Name(), F_Print_Device, 0, &F_Print2File_Name_List,
+                           found) != Logic_False ||
+        found)
+        return 0;
+    Print_Form_As_Laid_Out(form, F_Print_Device, &F_Print2File_Name_List);
+    return 0;
+}
+
+T_Logic Print_Form_Choose_Preprint(o_preForm& form, T_Printing_Device device, Text_Lines* files) {
+    O_PrePrint_List list;
+    list.set_Form(&form);
+    list.set_Print_Device(device);
+    if (files != nullptr) list.Print2File_Name_List() = *files;
+    list.Execute();
+    if (files != nullptr) *files = list.Print2File_Name_List();
+    return Logic_True;
+}
+
+T_Logic Print_Form_Choose_Preprint_Default(o_preForm& form) {
+    return Print_Form_Choose_Preprint(form, pdPrinter, nullptr);
 }
 
 }  // namespace qzv

@@ -4,7 +4,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/errors.h"
+#include "core/field_records.h"
 #include "data/file_helpers.h"
+#include "output/desktop/barcode.h"
+#include "output/desktop/qr_pictures.h"
 #include "platform/gui/application.h"
 #include "platform/gui/pictures.h"
 #include "platform/gui/printer.h"
@@ -90,17 +94,28 @@ void Layout_Canvas_Device::Draw_Picture_File(const Layout_Rect& r, const std::st
     Extend_To(r.Right, r.Bottom);
 }
 
-void Layout_Canvas_Device::Draw_Symbol(const Layout_Rect& r, const Layout_Symbol& symbol) {
-    if (symbol.Width <= 0 || symbol.Height <= 0) return;
-    plat::Bitmap modules(symbol.Width, symbol.Height);
-    for (int y = 0; y < symbol.Height; ++y)
-        for (int x = 0; x < symbol.Width; ++x)
-            modules.Canvas_().set_Pixel(x, y,
-                                        symbol.Dark[static_cast<std::size_t>(y * symbol.Width + x)]
-                                            ? plat::color::black
-                                            : plat::color::white);
+void Layout_Canvas_Device::Draw_Symbol(const Layout_Rect& r, const Layout_Symbol_Request& symbol) {
+    const plat::Rect rect = To_Rect(r);
     Extend_To(r.Right, r.Bottom);
-    Canvas().Stretch_Draw(To_Rect(r), modules);
+    if (symbol.Kind == "BARCODE") {
+        T_Barcode_Item item;
+        item.Type = symbol.Barcode_Type;
+        item.Text = symbol.Text;
+        item.Ratio = symbol.Ratio;
+        item.Settings_File = symbol.Settings_File;
+        // A text the symbology refuses draws nothing, as an empty value would.
+        try {
+            Draw_Barcode_Item(Canvas(), rect, item);
+        } catch (const Error&) {
+        }
+    } else if (symbol.Kind == "QR_KSA") {
+        O_Flds fields;
+        for (std::size_t i = 0; i < symbol.Entries.size(); ++i)
+            fields.Add_Text_Fld(std::to_string(i + 1), symbol.Entries[i]);
+        Draw_Ksa_QR_Item(Canvas(), rect, fields);
+    } else {
+        Draw_QR_Item(Canvas(), rect, symbol.Text);
+    }
 }
 
 Layout_Page_Picture::Layout_Page_Picture() : page_(1, 1) {}

@@ -38,7 +38,7 @@ public:
                    char alignment, bool right_to_left) override;
     void Draw_Picture_Bytes(const Layout_Rect& r, const std::string& bytes) override;
     void Draw_Picture_File(const Layout_Rect& r, const std::string& path) override;
-    void Draw_Symbol(const Layout_Rect& r, const Layout_Symbol& symbol) override;
+    void Draw_Symbol(const Layout_Rect& r, const Layout_Symbol_Request& symbol) override;
 
 protected:
     virtual plat::Canvas& Canvas() = 0;

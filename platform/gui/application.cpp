@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QLocale>
 #include <QPixmap>
 #include <QScreen>
 #include <QStyleFactory>
@@ -244,6 +245,10 @@ void Handle_Exception(std::exception_ptr e) noexcept {
     } catch (...) {
         std::cerr << "qzv: error while reporting an error" << std::endl;
     }
+}
+
+std::string Locale_Number_Text(double value) {
+    return QLocale::system().toString(value, 'f', 2).toStdString();
 }
 
 }  // namespace qzv::plat

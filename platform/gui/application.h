@@ -118,4 +118,7 @@ void Guarded(F&& f) noexcept {
 // Runs `f` on the GUI thread after the current event, unless `context` is gone by then.
 void Post_Call(Component* context, std::function<void()> f);
 
+// The number in the user's locale: its decimal point, thousands separators and two decimals.
+std::string Locale_Number_Text(double value);
+
 }  // namespace qzv::plat

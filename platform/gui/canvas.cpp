@@ -8,6 +8,7 @@
 #include <QPolygon>
 #include <QStyle>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <utility>
 #include <vector>
@@ -27,14 +28,22 @@ QPainter* Canvas::Impl::painter() {
     return own.get();
 }
 
+QFont Canvas::Impl::qfont(const Font& font) const {
+    QFont f = To_QFont(font);
+    if (font_ppi > 0)
+        f.setPixelSize(std::max(1, static_cast<int>(std::lround(font.Size * font_ppi / 72.0))));
+    return f;
+}
+
 Canvas::Canvas() : impl_(std::make_unique<Impl>()) {}
 Canvas::Canvas(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 Canvas::~Canvas() = default;
 
-std::unique_ptr<Canvas> Make_Paint_Canvas(QPainter* painter, QWidget* widget) {
+std::unique_ptr<Canvas> Make_Paint_Canvas(QPainter* painter, QWidget* widget, int font_ppi) {
     auto impl = std::make_unique<Canvas::Impl>();
     impl->borrowed = painter;
     impl->widget = widget;
+    impl->font_ppi = font_ppi;
     return std::make_unique<Canvas>(std::move(impl));
 }
 
@@ -196,18 +205,18 @@ void Canvas::set_Pixel(int x, int y, Color c) {
 }
 
 int Canvas::Text_Width(const std::string& text) {
-    return QFontMetrics(To_QFont(font)).horizontalAdvance(To_Q(text));
+    return QFontMetrics(impl_->qfont(font)).horizontalAdvance(To_Q(text));
 }
 
 int Canvas::Text_Height(const std::string& text) {
     (void)text;
-    return QFontMetrics(To_QFont(font)).height();
+    return QFontMetrics(impl_->qfont(font)).height();
 }
 
 void Canvas::Text_Out(int x, int y, const std::string& text) {
     QPainter* p = impl_->painter();
     if (p == nullptr) return;
-    QFont f = To_QFont(font);
+    QFont f = impl_->qfont(font);
     QFontMetrics fm(f);
     QString t = To_Q(text);
     if (brush_solid(brush))
@@ -232,7 +241,7 @@ void Canvas::Text_Rect(const Rect& r, int x, int y, const std::string& text) {
 }
 
 int Canvas::Draw_Text(Rect& r, const std::string& text, unsigned flags) {
-    QFont f = To_QFont(font);
+    QFont f = impl_->qfont(font);
     QString t = To_Q(text);
     int qflags = qt_text_flags(flags);
     if ((qflags & Qt::TextShowMnemonic) && Mnemonic_Joins(t))

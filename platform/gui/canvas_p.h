@@ -17,8 +17,13 @@ struct Canvas::Impl {
     QPointer<QWidget> widget;       // the widget a paint canvas draws on
     std::unique_ptr<QPainter> own;  // begun on the image when needed
     Point pen_pos;
+    // The pixels per inch that font points convert at: 0 for the screen's, a printer's own for
+    // a printer page (a font in points must come out at its size on paper).
+    int font_ppi = 0;
 
     QPainter* painter();
+    // The font as drawn on this canvas: its points at the canvas's resolution.
+    QFont qfont(const Font& font) const;
     // Ends the painter of an image so that its pixels can be read or the image replaced.
     void release() { own.reset(); }
 };
@@ -33,8 +38,8 @@ struct Bitmap::Impl {
     QImage drawn_image();
 };
 
-// A canvas over a painter that a paint event owns, for a widget.
-std::unique_ptr<Canvas> Make_Paint_Canvas(QPainter* painter, QWidget* widget);
+// A canvas over a painter that a paint event owns, for a widget; font_ppi as in Canvas::Impl.
+std::unique_ptr<Canvas> Make_Paint_Canvas(QPainter* painter, QWidget* widget, int font_ppi = 0);
 // A canvas drawing into an image it does not own (a paint's off-screen picture), so that its
 // pixels can be read back while painting.
 std::unique_ptr<Canvas> Make_Image_Canvas(QImage* image);

@@ -72,7 +72,8 @@ bool Printer::BeginDoc() {
     if (printer_name_ == pdf_printer && output_file_.empty()) return false;
     impl_->printer.setDocName(To_Q(Title));
     if (!impl_->painter.begin(&impl_->printer)) return false;
-    impl_->canvas = Make_Paint_Canvas(&impl_->painter, nullptr);
+    // Font points convert at the printer's resolution, not the screen's.
+    impl_->canvas = Make_Paint_Canvas(&impl_->painter, nullptr, impl_->printer.resolution());
     printing_ = true;
     aborted_ = false;
     page_number_ = 1;

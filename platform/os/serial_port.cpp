@@ -125,7 +125,8 @@ bool Read_Serial_Port_Text(std::string& text, std::string& error, std::string_vi
         error = Serial_Error(35, "Error purging serial port", errno);
         return false;
     }
-    // A deadline on the steady clock: whole-millisecond ticks could end the window up to 1 ms early.
+    // A deadline on the steady clock: whole-millisecond ticks could end the window up to 1 ms
+    // early.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(wait_ms);
     int waiting = 0;
     for (;;) {

@@ -9,6 +9,9 @@
 #include "core/numbers.h"
 #include "core/system_params.h"
 #include "core/text_basics.h"
+#include "reports/engine/rep_columns.h"
+#include "reports/engine/rep_config.h"
+#include "reports/engine/rep_table_base.h"
 #include "reports/engine/report_canvas.h"
 #include "reports/engine/report_items.h"
 #include "reports/engine/report_pages.h"
@@ -38,6 +41,9 @@ T_Hor_Alignment swap_sides(T_Hor_Alignment alignment) {
 }
 
 bool is_right_to_left(T_Language language) { return Get_Lang_Direction(language) == 0; }
+
+// The brush of the selected row on screen.
+constexpr TColor selected_silver = 0xC0C0C0;
 
 }  // namespace
 
@@ -150,9 +156,21 @@ void O_Element::Paint_Element(O_Report_Canvas& canvas, int x_shift, int y_shift,
     const T_Language language = Language();
 
     // The background: a colour equal to the report's leaves the page showing through.
-    const TColor color = Color();
+    TColor color = Color();
     const bool report_color = Parent_Rep != nullptr && color == Parent_Rep->Color();
-    const bool fill = color != clNone && !report_color;
+    bool fill = color != clNone && !report_color;
+    // On screen the selected row, and the column of a selected header, show silver.
+    const O_Element* selected = Parent_Rep != nullptr ? Parent_Rep->Selected_Element() : nullptr;
+    if (where == pdScreen && selected != nullptr) {
+        const bool in_row = selected->Row_Info != nullptr && selected->Row_Info == Row_Info;
+        const bool in_column = selected->Element_Parent == epColumnHeader &&
+                               Element_Parent == epColumnData &&
+                               Parent_Id() == selected->Parent_Id();
+        if (in_row || in_column) {
+            color = selected_silver;
+            fill = true;
+        }
+    }
 
     std::string value = Get_Value_Text();
     std::string caption = Caption.Get(language);
@@ -174,8 +192,7 @@ void O_Element::Paint_Element(O_Report_Canvas& canvas, int x_shift, int y_shift,
         value_alignment = swap_sides(value_alignment);
     const bool wrap = Element_Parent == epColumnHeader || Element_Parent == epGroupHeader;
 
-    O_Rep_Font font = Font;
-    if (Parent_Item != nullptr && Parent_Item->Font_Changed == Logic_True) font = Parent_Item->Font;
+    O_Rep_Font font = Get_Paint_Font();
     if ((x_ratio != 1 || y_ratio != 1) && where != pdPrinter)
         font.Size = static_cast<int>(font.Size * y_ratio);
 
@@ -195,6 +212,73 @@ void O_Element::Paint_Element(O_Report_Canvas& canvas, int x_shift, int y_shift,
         canvas.Text_Width(" " + value, font) > value_rect.right - value_rect.left - 1)
         value = "*****";
     canvas.Draw_Text(value_rect, " " + value, font, value_alignment, language, wrap);
+    if (where == pdScreen && selected == this) canvas.Frame_Rect(outer, 0);
+}
+
+std::string O_Element::Get_Exported_Text() const {
+    if (Is_Visible() == Logic_False) return {};
+    std::string text = Caption.Get(Language());
+    const std::string value = Get_Value_Text();
+    if (!Trim_View(text).empty() && !Trim_View(value).empty()) text += " : ";
+    return text + value;
+}
+
+T_Logic O_Element::Text_Exist_In_Element(T_Language language, std::string_view text) const {
+    const std::string wanted = Upper_Text(text);
+    std::string value = Get_Value_Text();
+    if (dynamic_cast<const O_Num_Element*>(this) != nullptr)
+        value.erase(std::remove(value.begin(), value.end(), ','), value.end());
+    const std::string caption = language == Get_Lang1() ? Caption.AText() : Caption.LText();
+    return Bool_To_Logic(Upper_Text(value).find(wanted) != std::string::npos ||
+                         Upper_Text(caption).find(wanted) != std::string::npos);
+}
+
+T_Rect O_Element::Get_Text_Rect(O_Report_Canvas* canvas) const {
+    T_Rect rect = AdjustedRect(0, 0);
+    if (Parent_Rep == nullptr || canvas == nullptr) return rect;
+    const int width = canvas->Text_Width(Get_Exported_Text(), Font);
+    if (width <= 0) return rect;
+    T_Hor_Alignment alignment = Alignment();
+    if (right2left()) alignment = swap_sides(alignment);
+    if (alignment == haLeft) {
+        rect.right = rect.left + width + 5;
+    } else if (alignment == haRight) {
+        rect.left = rect.right - width + 5;
+    } else {
+        rect.left += width / 2;
+        rect.right -= width / 2;
+    }
+    return rect;
+}
+
+O_Rep_Font O_Element::Get_Paint_Font() const {
+    if (Parent_Item == nullptr) return Font;
+    if (Parent_Item->Font_Changed == Logic_True) return Parent_Item->Font;
+    if (Parent_Rep != nullptr && Parent_Rep->Rep_Config_Class)
+        if (const TRep_Config* config = Parent_Rep->Rep_Config_Class())
+            return config->Get_Item_Font(Parent_Item->Name(), Element_Parent);
+    return Font;
+}
+
+int O_Element::Get_Excel_Cell_X() const {
+    int x = 0;
+    if (const auto* column = dynamic_cast<const O_Rep_Column*>(Parent_Item)) {
+        if (const o_rep_table_abs* table = column->Table()) x = table->Visual_Order(*column);
+    } else {
+        x = AdjustedRect(0, 0).left / 72;
+    }
+    // A sheet has no column left of the first (an element left of the page would give one).
+    return x < 1 ? 1 : x;
+}
+
+std::string O_Element::Parent_Id() const {
+    return Parent_Item != nullptr ? Parent_Item->Id() : std::string("-1-");
+}
+
+void O_Element::Invalidate() const {
+    if (Parent_Rep == nullptr || Is_Visible() == Logic_False) return;
+    if (Page_No() != Parent_Rep->Current_Page() || !Parent_Rep->Report_Changed) return;
+    Parent_Rep->Report_Changed(this);
 }
 
 // ---- Kinds
@@ -228,6 +312,11 @@ O_Num_Element::O_Num_Element(int left, int top, int width, int height)
 std::string O_Num_Element::Get_Value_Text() const {
     const long double number = Round_Num_If_Set(Dec, Arabic_Value().AsNum());
     if (number == 0 && Clear_On_Empty == Logic_True) return {};
+    if (PrintingFormat == nfWindows && Report_Desktop().Locale_Number_Text) {
+        // The user's locale format of the unrounded value; the own format when it fails.
+        std::string text;
+        if (Report_Desktop().Locale_Number_Text(Arabic_Value().AsNum(), text)) return text;
+    }
     return Format_Num_With_Commas(Dec, Negative_Format != nfSigned, number);
 }
 
@@ -239,6 +328,11 @@ O_Line_Element::O_Line_Element(T_Line_Direction direction, int left, int top, in
 
 std::unique_ptr<O_Line_Element> O_Line_Element::Create_Horizontal(int left, int top, int width) {
     return std::make_unique<O_Line_Element>(ldHorizontal, left, top, width, 1);
+}
+
+std::unique_ptr<O_Line_Element> O_Line_Element::Create_Horizontal_Thik(int left, int top, int width,
+                                                                       int height) {
+    return std::make_unique<O_Line_Element>(ldHorizontal, left, top, width, height);
 }
 
 std::unique_ptr<O_Line_Element> O_Line_Element::Create_Vertical(int left, int top, int height) {
@@ -282,6 +376,22 @@ void O_Line_Element::Paint_Element(O_Report_Canvas& canvas, int x_shift, int y_s
     if (Line_Align == ldHorizontal) rect.bottom = rect.top;
     if (Line_Align == ldVertical) rect.right = rect.left;
     canvas.Fill_Rect({rect.left, rect.top, rect.right + 1, rect.bottom + 1}, Own_Color());
+}
+
+O_Picture_Element::O_Picture_Element(int left, int top, int width, int height)
+    : O_Element(left, top, width, height) {
+    F_Element_Type = etPicture;
+    Arabic_Value().set_Data_Type(IS_IMAGE);
+}
+
+void O_Picture_Element::Paint_Element(O_Report_Canvas& canvas, int x_shift, int y_shift,
+                                      long double x_ratio, long double y_ratio,
+                                      T_Printing_Device) const {
+    if (Is_Visible() == Logic_False) return;
+    T_Stream* picture = const_cast<O_Value&>(Arabic_Value()).Asstream();
+    if (picture == nullptr || picture->Size() == 0) return;
+    canvas.Draw_Picture(scale_rect(AdjustedRect(x_shift, y_shift), x_ratio, y_ratio),
+                        picture->Bytes());
 }
 
 // ---- O_Element_List

@@ -22,6 +22,10 @@ class O_Rep_Custom_Item;
 class O_Rep_Row_Info;
 class O_Report_Canvas;
 
+// How a number element writes its number: the user's locale format (from the desktop), or the
+// element's own decimals and sign with thousands separators.
+enum T_Numeric_Format : int { nfWindows, nfDefined };
+
 // What an element asks of the report table that produced it.
 class O_Element_Table {
 public:
@@ -98,6 +102,26 @@ public:
 
     // The display text of the value.
     virtual std::string Get_Value_Text() const;
+    // What exports and searches read: empty when not visible; else the caption in the element's
+    // language, " : " when both it and the value text are not blank, and the value text.
+    std::string Get_Exported_Text() const;
+    // '1' when the text occurs, ignoring case, in the value text (a number's without its ",")
+    // or in the caption of the language.
+    T_Logic Text_Exist_In_Element(T_Language language, std::string_view text) const;
+    // Where the exported text stands inside the adjusted rectangle, measured on the canvas
+    // (the rectangle itself without a report or a measured width).
+    T_Rect Get_Text_Rect(O_Report_Canvas* canvas) const;
+    // The font the element paints with: its own without an item; the report configuration's
+    // font for the item and the element's role while the item's font is unchanged (its own
+    // without a configuration); else the item's font.
+    O_Rep_Font Get_Paint_Font() const;
+    // The spreadsheet column when the export finds none: the producing column's visible place,
+    // else the adjusted left edge / 72; never below 1.
+    int Get_Excel_Cell_X() const;
+    // The item's id; "-1-" without an item.
+    std::string Parent_Id() const;
+    // Asks the report form to repaint the element when it is visible on the current page.
+    void Invalidate() const;
     // Draws the element on the canvas: scroll offsets subtracted, scaled by the ratios.
     virtual void Paint_Element(O_Report_Canvas& canvas, int x_shift, int y_shift,
                                long double x_ratio, long double y_ratio,
@@ -163,6 +187,7 @@ public:
     int Size = 0;
     int Dec = 0;
     T_Negative_Num_Format Negative_Format = nfSigned;
+    T_Numeric_Format PrintingFormat = nfDefined;
 };
 
 // A horizontal or vertical rule, or a filled box (ldNone).
@@ -170,6 +195,8 @@ class O_Line_Element : public O_Element {
 public:
     O_Line_Element(T_Line_Direction direction, int left, int top, int width, int height);
     static std::unique_ptr<O_Line_Element> Create_Horizontal(int left, int top, int width);
+    static std::unique_ptr<O_Line_Element> Create_Horizontal_Thik(int left, int top, int width,
+                                                                  int height);
     static std::unique_ptr<O_Line_Element> Create_Vertical(int left, int top, int height);
 
     TColor Color() const override;
@@ -180,6 +207,14 @@ public:
 
     T_Line_Direction Line_Align;
     T_Line_Type Line_Type = ltNone;
+};
+
+// A picture stretched over its rectangle: the Arabic value holds the picture's bytes.
+class O_Picture_Element : public O_Element {
+public:
+    O_Picture_Element(int left, int top, int width, int height);
+    void Paint_Element(O_Report_Canvas& canvas, int x_shift, int y_shift, long double x_ratio,
+                       long double y_ratio, T_Printing_Device where) const override;
 };
 
 // A list of elements that does not own them; Clear_Elements frees them.

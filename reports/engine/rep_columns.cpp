@@ -3,6 +3,7 @@
 
 #include "core/errors.h"
 #include "core/field_records.h"
+#include "core/keyword_tables.h"
 #include "core/numbers.h"
 #include "core/system_params.h"
 #include "core/typed_values.h"
@@ -374,6 +375,13 @@ std::unique_ptr<O_Element> O_Rep_Column::Generate_Report_Footer_Element(int left
     return element;
 }
 
+TColor O_Rep_Column::Element_Color(const O_Element& element, TColor reached) const {
+    if (Is_Special_Color(User_Color) == Logic_True) return User_Color;
+    if (element.Element_Parent == epColumnHeader) return 0xC0C0C0;
+    if (element.Line_No >= 2) return 0xCBFEFC;
+    return reached;
+}
+
 T_Rect O_Rep_Column::Element_Rect(const O_Element& element, const T_Rect& rect) const {
     const o_rep_table_abs* table = Table();
     if (table == nullptr) return Get_Adjusted_Rect(rect);
@@ -474,6 +482,7 @@ void O_Rep_Num_Column::Assign_Element_Style(O_Element& element) const {
     if (auto* number = dynamic_cast<O_Num_Element*>(&element)) {
         number->Dec = Decimals;
         number->Negative_Format = Negative_Format;
+        number->PrintingFormat = PrintingFormat;
     }
 }
 

@@ -12,6 +12,7 @@
 
 #include "core/dates.h"
 #include "core/field_records.h"
+#include "reports/engine/output_elements.h"
 #include "reports/engine/report_items.h"
 
 namespace qzv {
@@ -120,6 +121,8 @@ public:
     // Elements: a column's cells span the column, the row's height below the row's top.
     T_Rect Element_Rect(const O_Element& element, const T_Rect& rect) const override;
     T_Hor_Alignment Element_Alignment(const O_Element& element) const override;
+    // Headers silver, second and later lines of a row pale yellow, unless the user coloured it.
+    TColor Element_Color(const O_Element& element, TColor reached) const override;
 
     int Line_No = 1;
     T_Logic Summed = Logic_False;
@@ -279,6 +282,8 @@ public:
     T_Negative_Num_Format Negative_Format = nfNoSign;
     // Prints running totals.
     T_Logic Accumlated = Logic_False;
+    // The number format its cells print with (the user's locale format or the own one).
+    T_Numeric_Format PrintingFormat = nfDefined;
 
 protected:
     std::unique_ptr<O_Element> New_Data_Element(int left, int top, int width, int height) override;

@@ -124,6 +124,8 @@ void o_rep_table::New_Page() {
     Print_Footer();
     Add_Table_Line();
     for (O_Rep_Column* column : F_Columns) column->Init_Page_Total();
+    // The page footer prints below the rows of the page it closes, not at the table's start.
+    report->set_Current_Top(F_Current_Top);
     report->New_Page();
     F_Current_Top = Table_Top();
     Print_Header();

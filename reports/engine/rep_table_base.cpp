@@ -151,6 +151,16 @@ int o_rep_table_abs::Get_Equivalent_Visual_Column_Order(const O_Element& element
     return -1;
 }
 
+int o_rep_table_abs::Visual_Order(const O_Rep_Column& column) const {
+    int place = 0;
+    for (const O_Rep_Column* c : F_Columns) {
+        if (c->IS_Visible() == Logic_False) continue;
+        ++place;
+        if (c == &column) return place;
+    }
+    return 0;
+}
+
 void o_rep_table_abs::set_selected_columns(const std::vector<std::string>& names) {
     if (names.empty()) return;
     for (O_Rep_Column* column : F_Columns) {

@@ -151,6 +151,8 @@ public:
     virtual void Sort_Columns();
     // 1-based place among the visible columns of the column under the element; -1 when none.
     int Get_Equivalent_Visual_Column_Order(const O_Element& element) const;
+    // The column's place among the visible columns, from 1; 0 when it is not one of them.
+    int Visual_Order(const O_Rep_Column& column) const;
     // Listed columns (upper-case names) are shown in list order, the others hidden.
     void set_selected_columns(const std::vector<std::string>& names);
     virtual T_Logic has_active_group() const { return Logic_False; }

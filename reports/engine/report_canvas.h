@@ -3,6 +3,7 @@
 // pictures); the tests record what is drawn.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "core/colors_and_fonts.h"
@@ -23,6 +24,11 @@ public:
                            T_Hor_Alignment alignment, T_Language language, bool word_wrap) = 0;
     // The width of the text in the font, in the canvas's pixels.
     virtual int Text_Width(std::string_view text, const O_Rep_Font& font) = 0;
+    // The picture (a file's bytes: JPEG, GIF, PNG or bitmap) stretched into the rectangle.
+    virtual void Draw_Picture(const T_Rect& rect, const std::string& picture) {
+        (void)rect;
+        (void)picture;
+    }
     // Printer canvases start the next sheet; others ignore it.
     virtual void New_Sheet() {}
 };

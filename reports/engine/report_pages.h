@@ -71,6 +71,9 @@ public:
     }
     // The row block of the block parent; none when the page has none.
     O_Rep_Rows_Block* Get_Rows_Block(const plat::Component* parent) const;
+    // The element of the page line, kept on screen so that the line can show the final page
+    // count after the run; owned by the page like every element.
+    O_Element* Page_No_Element = nullptr;
     // Paints every element of the page in arrival order.
     void Paint_Page(O_Report_Canvas& canvas, int x_shift, int y_shift, long double x_ratio,
                     long double y_ratio, T_Printing_Device where) const;

@@ -8,12 +8,16 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "core/colors_and_fonts.h"
 #include "core/enumerations.h"
+#include "core/field_records.h"
 #include "core/text_basics.h"
 #include "platform/component/component.h"
 #include "reports/engine/report_pages.h"
+#include "reports/engine/report_surface_rules.h"
 
 namespace qzv {
 
@@ -22,8 +26,32 @@ class TRep_Config;
 class O_PageHeader;
 class O_PageFooter;
 class O_Report_Canvas;
-class O_Flds;
+class O_Query;
 class Text_Lines;
+class o_rep_table_abs;
+
+// The generation state of a surface: a run starts only from NotProcessed.
+enum TProcessStatus : int { NotProcessed, InProcessing, InReleaseProcessing, Processed };
+// Where the page line goes.
+enum T_basic_Page_No_Position : int { pnpNone, pnpTop, pnpBottom };
+
+// What the desktop gives every report surface; installed at start-up, empty in the kernel's
+// tests (no messages to run, no progress panel, no printer, texts measured by a rough rule).
+struct T_Report_Desktop {
+    // Lets the pending window messages run.
+    std::function<void()> Process_Messages;
+    // The progress panel's two captions in the language, and its reset.
+    std::function<void(T_Language language, const O_Text& first, const O_Text& second)>
+        Show_Progress;
+    std::function<void()> Reset_Progress;
+    // The printable page height of the default printer in inches; 0 without a printer.
+    std::function<long double()> Printer_Page_Height_Inch;
+    // The width of a text in the font on the screen's measuring canvas.
+    std::function<int(std::string_view text, const O_Rep_Font& font)> Text_Width;
+    // The number in the user's locale format; false when it cannot be formatted.
+    std::function<bool(long double number, std::string& text)> Locale_Number_Text;
+};
+T_Report_Desktop& Report_Desktop();
 
 class O_CustomReport : public plat::Component {
 protected:
@@ -50,6 +78,11 @@ public:
     const Text_Lines* Pass_Obj_SQL = nullptr;
     // The fields the form adds to a grouped table's query parameters in a language.
     std::function<void(T_Language language, O_Flds& params)> Assign_Query_Flds;
+    // Set by the report form opened from a query form: its tables without their own rules take
+    // the configuration's "HOR_LINES" and "VER_LINES".
+    bool Opened_From_Query_Form = false;
+    // Before a page paints: those rules applied, and every table's columns placed again.
+    void Prepare_Tables();
     // The form's switch that gives every table a row-number column.
     T_Logic Count_Rep_Rows = Logic_False;
     // The form's switch that appends every group's row count to its header.
@@ -59,15 +92,33 @@ public:
     T_Logic has_active_group() const;
     void Sort_Columns();
 
+    // The report form's links during a run (none without a form): it paints a placed element
+    // at once on its page views; it repaints its views, status line and page buttons after the
+    // report changed; it gives the column layout the operator chose (no columns: all stay).
+    std::function<void(const O_Element& element)> Paint_In_Views;
+    std::function<void(const O_Element* element)> Report_Changed;
+    std::function<std::vector<std::string>()> Selected_Columns;
+    // The width of the form's page area; a narrower report widens to it less 10 when it runs.
+    std::function<int()> Client_Width;
+    // The owner module of the report form; "00" without one.
+    std::string Module_Id() const { return F_Module_Id.empty() ? "00" : F_Module_Id; }
+    void set_Module_Id(std::string_view id) { F_Module_Id = std::string(id); }
+
     // The page margins in screen pixels, which the report form takes from its configuration;
     // 0 without one.
     void set_Page_Margins(const T_Rect& margins) { F_Margins = margins; }
+
+    // Takes the other surface's width, height (through its setter), languages, current page
+    // and local page count.
+    void Assign_Report(const O_CustomReport& other);
 
     // ---- Geometry
     int ReportWidth() const { return F_RepW; }
     void set_ReportWidth(int width) { F_RepW = width; }
     int ReportHeight() const { return F_RepH; }
-    void set_ReportHeight(int height) { F_RepH = height; }
+    // With the desktop's printer at hand (run time) the height is always the printer's page
+    // height in screen pixels (11 inches without a printer); the given value only without it.
+    void set_ReportHeight(int height);
     int Left_Margin() const { return F_Margins.left; }
     int Right_Margin() const { return F_Margins.right; }
     int Top_Margin() const { return F_Margins.top; }
@@ -118,11 +169,12 @@ public:
     void Init_Local_PageCount() { F_Local_PageCount = 0; }
     int Element_Count() const;
 
-    // Shifts the element by the left margin, gives it the report and the printed page; on the
-    // printer paints and frees it, else keeps it on its page. Nothing for an empty pointer.
+    // Lets pending messages run; shifts the element by the left margin, gives it the report and
+    // the printed page; on the printer paints and frees it, else keeps it on its page (and but
+    // for the spreadsheet paints it on the form's views). Nothing for an empty pointer.
     void Add_Element(std::unique_ptr<O_Element> element);
     // Starts a page: a new printer sheet after the first, the local count, the page made the
-    // printed and current one, the current top 0.
+    // printed and current one, the current top 0, then the page-top lines.
     void AddPage();
     // A page break asked by a table: the page footer, the before-new-page event and the page
     // header allow it; then a page is added and the header fired ('1' when all went).
@@ -137,12 +189,113 @@ public:
     // Clears the pages before a run.
     void Clear_Pages();
 
+    // ---- The run
+    // Records the device; from NotProcessed (and for any device but pdImage) runs the report:
+    // the driving query record by record, each accepted record's header, visible tables and
+    // footer. Ends Processed with the progress panel reset, also when an exception leaves it.
+    virtual void FireReport(T_Printing_Device device);
+    // Back to NotProcessed; the pages stay until the next run.
+    virtual void ReleaseReport();
+    TProcessStatus Process_Status() const { return F_Status; }
+    virtual T_Logic DoStart();
+    virtual T_Logic DoScope();
+    virtual void DoSkip();
+    virtual T_Logic DoFilter();
+    virtual T_Logic DoBefore_Event();
+    virtual void DoAfter_Event();
+    // The chosen column layout shows exactly its columns in the first table.
+    void Apply_Selected_Columns();
+    o_rep_table_abs* first_rep_table() const;
+    // The criteria values the run took from the report form.
+    const O_Flds& Query_Flds() const { return F_Query_Flds; }
+    void set_Query_Flds(const O_Flds& fields);
+
+    // The page-top lines of the printed page (they leave the current top as it is).
+    void Print_Page_Top();
+    // Each answers the height it used (0 when nothing was placed); the customer name its width
+    // too.
+    struct T_Used_Size {
+        int width = 0, height = 0;
+    };
+    T_Used_Size Add_Customer_Name_Element();
+    int Add_Date_Time_PageNo_Element(int top, int used_width, int page_no);
+    // The texts of the page line built again for the page and count.
+    void Rebuild_Date_Time_PageNo_Element(O_Element& element, int page_no, int page_count);
+    int Add_System_Name_Element(int top);
+    void Add_Comp_logo(int top);
+    // The text that says the run was stopped, across the page at the top.
+    void CreateCancelElement(int top);
+    // The page line's texts for the page, with the pages that exist now.
+    T_Bilingual_Line Page_Line(int page_no, int page_count) const;
+
+    // Paints the page on the printer's canvas at the ratios (no scroll), as the printer would;
+    // the device the surface had is kept, so that its views go on painting. Nothing for an
+    // invalid page or without a printer canvas.
+    void PrintPageRatio(int page, long double x_ratio, long double y_ratio);
+
+    // ---- Navigation, selection and search (the screen)
+    // Ignored for an invalid page; the selection follows, the views are told.
+    void set_Current_Page(int page);
+    void First_Page();
+    void Last_Page();
+    void Next_Page();
+    void Prev_Page();
+    // Only on the screen: the form repaints its views.
+    void RebuildReport();
+    O_Element* Selected_Element() const { return F_Selected_Element; }
+    // Selects the element (never a line); its row becomes the selected row, and the elements
+    // that change look are repainted.
+    void set_Selected_Element(O_Element* element);
+    O_Rep_Row_Info* Selected_Row_Info() const { return F_Selected_Row_Info; }
+    // When the page changes, the selection moves to the same row of the new page.
+    void Follow_Selected_Row(int page);
+    // The first visible element of the current page under the point (scroll offsets given).
+    O_Element* Element_At(int x, int y, int x_scroll, int y_scroll) const;
+    // Selects the element under the point; none when there is none.
+    void Select_At(int x, int y, int x_scroll, int y_scroll);
+    std::string Search_Value;
+    // From the current page on, the first visible element that holds Search_Value (on the
+    // starting page below the selected row) becomes the current page's selected element.
+    int Search4Value();
+    // The element of the page with the column id in the row / the item with the id.
+    O_Element* Get_Column_Element(int page, std::string_view column_id, int row) const;
+    O_Element* Get_Item_Element(int page, std::string_view item_id) const;
+    // The largest right edge of the visible elements of all pages.
+    int Max_Element_Repot_Width() const;
+
     // Paints the page through the canvas at the scroll offsets and ratios; nothing for an
     // invalid page.
     void PaintRatioScrolledPage(O_Report_Canvas& canvas, int page, int x_scroll, int y_scroll,
                                 long double x_ratio, long double y_ratio);
 
     std::function<void(T_Logic& result)> Before_New_Page;
+
+    // The driving query (not owned; none: the record loop runs once) and its events.
+    O_Query* Query = nullptr;
+    std::function<void(O_Query* query, T_Logic& ok)> OnScope;
+    std::function<void(O_Query* query)> OnSkip;
+    std::function<void(O_Query* query, T_Logic& ok)> OnFilter;
+    std::function<void(T_Logic& result)> Before_Event;
+    std::function<void(O_CustomReport* sender)> After_Event;
+    std::function<void(O_Query* query, O_Flds& fields)> OnAssign_Query_Flds;
+    // '1': every record of the driving query starts a new page.
+    T_Logic Separate_Pages = Logic_True;
+    // The parts of the page-top lines.
+    T_Logic Print_Date = Logic_True;
+    T_Logic Print_Time = Logic_True;
+    T_Logic Print_User = Logic_True;
+    T_Logic Print_PageNo = Logic_True;
+    T_Logic Print_System = Logic_True;
+    T_Logic Print_Customer = Logic_True;
+    T_Logic Print_comp_logo = Logic_False;
+    T_Logic ignore_extra_where = Logic_False;
+    T_basic_Page_No_Position Page_No_Position = pnpTop;
+    O_Rep_Font System_Font = System_Rep_Font(10, fsBold);
+    O_Rep_Font Customer_Font = System_Rep_Font(10, fsBold);
+    // Overrides the company logo's place where positive: left, top, width, height.
+    struct T_Logo_Coordinate {
+        int left = 0, top = 0, width = 0, height = 0;
+    } logo_coordinate;
 
     // Set once the operator confirmed stopping the run: the tables stop after the current row.
     bool Stop_Requested = false;
@@ -173,13 +326,21 @@ private:
     int F_Last_Page = -1;
     T_Logic F_Prev_Page_Fired = Logic_True;
     std::shared_ptr<O_module_Dict_List> F_Dict_List_has_prefix;
+    TProcessStatus F_Status = NotProcessed;
+    std::string F_Module_Id;
+    O_Flds F_Query_Flds;
+    O_Element* F_Selected_Element = nullptr;
+    O_Rep_Row_Info* F_Selected_Row_Info = nullptr;
+
+    void run_records();
+    void Open_Report_Query();
+    void Close_Report_Query();
+    int measure(std::string_view text, const O_Rep_Font& font) const;
+    void invalidate(const O_Element* element) const;
 };
 
-// The desktop's part of placing elements: it lets pending window messages run while a report is
-// laid out (so that the form repaints and its cancel button is heard). Empty in the kernel's
-// tests; the desktop installs it at start-up.
-void Set_Report_Message_Pump(std::function<void()> pump);
-// Lets the pending window messages run (nothing without a pump).
+// Lets the pending window messages run while a report is laid out (so that the form repaints
+// and its cancel button is heard); nothing without the desktop.
 void Run_Report_Message_Pump();
 
 }  // namespace qzv

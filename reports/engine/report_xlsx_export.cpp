@@ -6,6 +6,8 @@
 #include "core/text_basics.h"
 #include "platform/office/xlsx_writer.h"
 #include "reports/engine/output_elements.h"
+#include "reports/engine/rep_columns.h"
+#include "reports/engine/rep_table_base.h"
 #include "reports/engine/report_blocks.h"
 #include "reports/engine/report_pages.h"
 #include "reports/engine/report_surface.h"
@@ -25,6 +27,22 @@ Xlsx_Block_Kind Xlsx_Kind_Of(const plat::Component* block) {
 bool Xlsx_Data_Parent(T_Element_Parent parent) {
     return parent == epColumnData || parent == epColumnFooter || parent == epGroupHeader ||
            parent == epGroupFooter;
+}
+
+// The spreadsheet column of an element that has a place of its own: its column's visible
+// place; for another element of a table, the table's column under it; for a page block's, the
+// column under it in the report's first table; else the element's own column.
+int Element_Xlsx_Column(const O_CustomReport& report, const plat::Component* block,
+                        const O_Element& element) {
+    int column = 0;
+    const auto* rep_column = dynamic_cast<const O_Rep_Column*>(element.Parent_Item);
+    if (const o_rep_table_abs* table = rep_column != nullptr ? rep_column->Table() : nullptr)
+        column = table->Visual_Order(*rep_column);
+    else if (const auto* table = dynamic_cast<const o_rep_table_abs*>(block))
+        column = table->Get_Equivalent_Visual_Column_Order(element);
+    else if (const o_rep_table_abs* first = report.first_rep_table())
+        column = first->Get_Equivalent_Visual_Column_Order(element);
+    return column > 0 ? column : element.Get_Excel_Cell_X();
 }
 
 // One element into the cell; false when the element is of a kind that is not written or shows
@@ -77,6 +95,9 @@ bool Export_Report_To_Xlsx(const O_CustomReport& report, const std::string& path
                     if (single_pass && !page_block && !first &&
                         !Xlsx_Data_Parent(element->Element_Parent))
                         continue;
+                    if (page_block ||
+                        dynamic_cast<const O_Rep_Label_Item*>(element->Parent_Item) != nullptr)
+                        column = Element_Xlsx_Column(report, block.Block_Parent(), *element);
                     while (used.count(column) > 0) ++column;
                     if (!Write_Xlsx_Element(sheet, *element, row, column)) continue;
                     used.insert(column);

@@ -62,7 +62,7 @@ Desktop_Startup::Desktop_Startup() {
     Install_Form_Menu_Entry_Finder();
     Install_Form_Menu_Security_Form();
     Install_Data_Security_Forms();
-    Install_Report_Message_Pump();
+    Install_Report_Desktop();
     Install_Layout_Devices();
     System_Dict_Start();
     Make_Active_Main_Menu();
@@ -71,7 +71,7 @@ Desktop_Startup::Desktop_Startup() {
 Desktop_Startup::~Desktop_Startup() {
     End_Timers();
     End_Program_Printer();
-    Set_Report_Message_Pump(nullptr);
+    Remove_Report_Desktop();
     Set_Layout_Device_Maker(nullptr);
     Free_Gage_Process();
     Free_Ownerless_Forms();

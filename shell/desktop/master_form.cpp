@@ -81,6 +81,9 @@ void TMaster_Form::Design() {
     O_IFFrmProp1->set_Confirm_Close(true);
     O_IFFrmProp1->OnStartForm = [this](plat::Component* sender) { O_IFFrmProp1StartForm(sender); };
     O_IFFrmProp1->set_Parent(this);
+    // Coming back to the window (a message box or another window closed) clears what a save or
+    // process left on the progress panel.
+    OnActivate = [this](plat::Component* sender) { FormActivate(sender); };
 
     F_Image = Place_Control<plat::Image>(this, "Image", 0, 0, 999, 661);
     F_Image->set_Align(plat::Align::client);

@@ -22,6 +22,7 @@
 #include "invoices/desktop/abs_inv_form.h"
 #include "invoices/inv_save_rules.h"
 #include "output/desktop/form_preprint.h"
+#include "platform/gui/keys.h"
 #include "platform/gui/printer.h"
 #include "reports/engine/desktop/printer_helpers.h"
 #include "shell/desktop/run_main_menus.h"
@@ -29,6 +30,7 @@
 #include "shipments/desktop/ship_hidden_forms.h"
 #include "shipments/desktop/ship_items_grid.h"
 #include "shipments/desktop/shipment_deduct_grids.h"
+#include "shipments/desktop/shipment_fillers.h"
 #include "shipments/shipment_deductions.h"
 #include "shipments/shipment_totals.h"
 #include "ui/controls/buttons.h"
@@ -134,6 +136,8 @@ constexpr T_Cash_Grid_Column Cash_Ship_Inv_Columns[] = {
      CONTROL_IS_DISPLAYED_NON_STOP},
     {"TOTAL_INVOICE", IS_NUM_EDIT, "INV_NET_AFTER_TAX", "قيمة الفاتورة", "Invoice Total",
      CONTROL_IS_DISPLAYED_NON_STOP, 3, true},
+    {"INV_DISTR_NAME", IS_EDIT_COLUMN, "", "إسم الموزع", "Distr Name",
+     CONTROL_IS_DISPLAYED_NON_STOP},
     {"INV_TOTAL_BP", IS_NUM_EDIT, "TOTAL_BP", "", "", CONTROL_IS_ALWAYS_HIDDEN, 2, true},
 };
 constexpr T_Cash_Grid_Column Cash_Ship_Ret_Columns[] = {
@@ -144,6 +148,7 @@ constexpr T_Cash_Grid_Column Cash_Ship_Ret_Columns[] = {
      CONTROL_IS_DISPLAYED_NON_STOP, 3, true},
     {"RET_DISTR_ID", IS_EDIT_COLUMN, "DISTR_ID", "رقم الموزع", "Distr Id",
      CONTROL_IS_DISPLAYED_NON_STOP},
+    {"RET_DISTR_NAME", IS_EDIT_COLUMN, "", "الأسم", "Name", CONTROL_IS_DISPLAYED_NON_STOP},
     {"RET_ORG_INV_ID", IS_EDIT_COLUMN, "ORG_INV_ID", "الفاتورة الأصلية", "Org. Invoice",
      CONTROL_IS_DISPLAYED_NON_STOP},
 };
@@ -155,6 +160,8 @@ constexpr T_Cash_Grid_Column Cash_Ship_Stock_Columns[] = {
     {"ORG_VOU", IS_EDIT_COLUMN, "ORG_VOU", "رقم الفاتورة", "Invoice No",
      CONTROL_IS_DISPLAYED_NON_STOP},
     {"ST_DISTR_ID", IS_EDIT_COLUMN, "CUS_VEN_ID", "", "", CONTROL_IS_ALWAYS_HIDDEN},
+    {"ST_DISTR_NAME", IS_EDIT_COLUMN, "", "إسم الموزع", "Distr Name",
+     CONTROL_IS_DISPLAYED_NON_STOP},
 };
 constexpr T_Ship_Doc_Cell Cash_Ship_Inv_Cells[] = {
     {"INV_DISTR_ID", "DISTR_ID"},
@@ -181,7 +188,7 @@ TT_DS_Abs_Cash_Ship::TT_DS_Abs_Cash_Ship(plat::Component* owner) : O_DEForm(owne
 
 void TT_DS_Abs_Cash_Ship::Design() {
     set_Name("T_DS_ABS_CASH_SHIP");
-    SetBounds(0, 0, 1000, 640);
+    SetBounds(0, 0, 1000, 660);
     f_prop = plat::Make<O_DEFrmProp>(this);
     f_prop->set_Name("O_DEFrmProp1");
     f_prop->set_Parent(this);
@@ -281,7 +288,9 @@ O_Grid* TT_DS_Abs_Cash_Ship::Add_List_Grid(const char* id, int left, int top, in
 }
 
 void TT_DS_Abs_Cash_Ship::Add_Grids() {
-    constexpr int top = 336, height = 120;
+    // The payment and deduction grids stand above the document grids: a grid grows to whole
+    // rows and its bar, so 54 takes 72 and leaves them 80.
+    constexpr int top = 356, height = 120, deduct_top = top - 80, deduct_height = 54;
     INV_GRID = Add_List_Grid("INV_GRID", 8, top, 480, height);
     Add_Cash_Grid_Columns(*INV_GRID, Cash_Ship_Inv_Columns);
     INV_GRID->set_Table_Info_Name("AR_INV_TBL");
@@ -300,6 +309,7 @@ void TT_DS_Abs_Cash_Ship::Add_Grids() {
             ok = Logic_False;
             return;
         }
+        Fill_Doc_Names();
         Calc_Totals();
     };
 
@@ -319,6 +329,7 @@ void TT_DS_Abs_Cash_Ship::Add_Grids() {
             ok = Logic_False;
             return;
         }
+        Fill_Doc_Names();
         Calc_Totals();
     };
 
@@ -334,10 +345,14 @@ void TT_DS_Abs_Cash_Ship::Add_Grids() {
     Add_Ship_Items_Columns(*ITEMS_GRID);
 
     // The payments and deductions set against the shipment, listed only.
-    DISTR_BONUS_DEDUCT_GRID = Add_List_Grid("DISTR_BONUS_DEDUCT_GRID", 8, top - 60, 480, 54);
+    for (O_Grid* docs : {INV_GRID, RET_INV_GRID, ST_DOC_GRID})
+        docs->After_Retrieve = [this](O_Custom_Grid*, T_Logic&) { Fill_Doc_Names(); };
+
+    DISTR_BONUS_DEDUCT_GRID =
+        Add_List_Grid("DISTR_BONUS_DEDUCT_GRID", 8, deduct_top, 480, deduct_height);
     Add_Cash_Grid_Columns(*DISTR_BONUS_DEDUCT_GRID, Ship_Pay_Deduct_Grid_Columns());
     DISTR_BONUS_DEDUCT_GRID->set_Table_Info_Name("DS_PAY_FOR_DISTR_TBL");
-    DISTR_DEDUCT_GRID = Add_List_Grid("DISTR_DEDUCT_GRID", 500, top - 60, 490, 54);
+    DISTR_DEDUCT_GRID = Add_List_Grid("DISTR_DEDUCT_GRID", 500, deduct_top, 490, deduct_height);
     Add_Cash_Grid_Columns(*DISTR_DEDUCT_GRID, Ship_Calc_Deduct_Grid_Columns());
     DISTR_DEDUCT_GRID->set_Table_Info_Name("DS_DISTR_BONUS_DEDUCT_TBL");
     for (O_Grid* grid : {DISTR_BONUS_DEDUCT_GRID, DISTR_DEDUCT_GRID}) {
@@ -367,6 +382,13 @@ void TT_DS_Abs_Cash_Ship::Add_Grids() {
         listed->On_Save = [](O_Custom_Grid*, T_Logic&) {};
         listed->On_Delete = [](O_Custom_Grid*, T_Logic&) {};
     }
+}
+
+void TT_DS_Abs_Cash_Ship::Fill_Doc_Names() {
+    Fill_Grid_Distr_Names(session_id(), Language(), *INV_GRID, "INV_DISTR_ID", "INV_DISTR_NAME");
+    Fill_Grid_Distr_Names(session_id(), Language(), *RET_INV_GRID, "RET_DISTR_ID",
+                          "RET_DISTR_NAME");
+    Fill_Grid_Distr_Names(session_id(), Language(), *ST_DOC_GRID, "ST_DISTR_ID", "ST_DISTR_NAME");
 }
 
 void TT_DS_Abs_Cash_Ship::Calc_Totals() {
@@ -500,7 +522,7 @@ void TT_DS_Cash_Ship::Add_Buttons() {
         O_UserBtn** Field;
     };
     const T_Cash_Button buttons[] = {
-        {"Save_new_Btn", "حفظ جديد", "Save New", [this] { Save_New_Shipment(); }, &Save_new_Btn},
+        {"Save_new_Btn", "حفظ &جديد", "Save &New", [this] { Save_New_Shipment(); }, &Save_new_Btn},
         {"Show_invoice_Btn", "&شاشة الفاتورة", "&Invoice Form", [this] { Show_Invoice(); },
          &Show_invoice_Btn},
         {"Show_Ret_invoice_Btn", "&مرتجع الفاتورة", "&Ret. Invoice", [this] { Show_Ret_Invoice(); },
@@ -515,7 +537,7 @@ void TT_DS_Cash_Ship::Add_Buttons() {
     };
     int left = 8;
     for (const T_Cash_Button& entry : buttons) {
-        O_UserBtn* button = Place_Dialog_Button(this, entry.Name, left, 600, entry.A, entry.L);
+        O_UserBtn* button = Place_Dialog_Button(this, entry.Name, left, 620, entry.A, entry.L);
         const std::function<void()> click = entry.Click;
         button->set_OnClick([click](plat::Component*) { click(); });
         *entry.Field = button;
@@ -529,6 +551,14 @@ void TT_DS_Cash_Ship::set_RecExist(T_Logic exists) {
     if (Save_new_Btn != nullptr) Save_new_Btn->set_Enabled(!stored);
     for (O_UserBtn* button : {Show_invoice_Btn, Show_Ret_invoice_Btn})
         if (button != nullptr && button->Visible()) button->set_Enabled(stored);
+}
+
+void TT_DS_Cash_Ship::KeysHandling(plat::Component* sender, plat::Key_Code& key,
+                                   plat::Shift_State shift) {
+    if ((shift & plat::shift::keys) == plat::shift::alt && Save_new_Btn != nullptr &&
+        Key_Presses_Button(key, 'N', Save_new_Btn))
+        return;
+    TT_DS_Abs_Cash_Ship::KeysHandling(sender, key, shift);
 }
 
 int TT_DS_Cash_Ship::Save_New_Shipment() {
@@ -560,7 +590,7 @@ o_preForm* TT_DS_Cash_Ship::Show_Invoice() {
     form->Hide_Button("SYS_BTN_CLEAR_FORM");
     if (auto* invoice = dynamic_cast<TD_E_ABS_INV*>(form)) invoice->disable_modify_delete();
     Copy_Shipment_Values(*form);
-    form->Show();
+    form->Show_Form_Mode(Logic_False, Logic_False);
     return form;
 }
 
@@ -570,7 +600,7 @@ o_preForm* TT_DS_Cash_Ship::Show_Ret_Invoice() {
     if (form == nullptr) return nullptr;
     form->Hide_Button("SYS_BTN_CLEAR_FORM");
     Copy_Shipment_Values(*form);
-    form->Show();
+    form->Show_Form_Mode(Logic_False, Logic_False);
     return form;
 }
 
@@ -591,7 +621,7 @@ o_preForm* TT_DS_Cash_Ship::Show_Stock_Issue() {
         type->Force_DoValidate();
         type->set_Enabled(false);
     }
-    form->Show();
+    form->Show_Form_Mode(Logic_False, Logic_False);
     return form;
 }
 
@@ -607,7 +637,7 @@ o_preForm* TT_DS_Cash_Ship::Show_Change_Inv(std::string_view form_id, std::strin
         type->Force_DoValidate();
         type->set_Enabled(false);
     }
-    form->Show();
+    form->Show_Form_Mode(Logic_False, Logic_False);
     return form;
 }
 

@@ -44,6 +44,8 @@ public:
     void Pay_Row(int row);
     // The shipment's net stock items into ITEMS_GRID.
     void Fill_Items();
+    // The distributors' names in the invoice, return and stock-document grids.
+    void Fill_Doc_Names();
 
     // Owned as components.
     O_Grid* INV_GRID = nullptr;
@@ -77,6 +79,10 @@ public:
     // Save New on only while no shipment is loaded; the visible document buttons only while one
     // is.
     void set_RecExist(T_Logic exists) override;
+    // Alt+N presses Save New in both languages: the Arabic caption's letter is not on a Latin
+    // keyboard.
+    void KeysHandling(plat::Component* sender, plat::Key_Code& key,
+                      plat::Shift_State shift) override;
 
     // Only while no shipment is loaded: a new number, the header written alone and logged, and
     // the new shipment loaded, in one session transaction. 0 or the error (shown).

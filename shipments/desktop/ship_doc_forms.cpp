@@ -12,6 +12,7 @@
 #include "data/transaction_writes.h"
 #include "directsales/kernel/ds_codes.h"
 #include "directsales/kernel/period_bp.h"
+#include "shell/desktop/active_menu_items.h"
 #include "shell/desktop/run_main_menus.h"
 #include "shipments/shipment_reads.h"
 #include "ui/controls/data_control.h"
@@ -65,8 +66,15 @@ int Save_New_Ship_Number(std::string_view session_id, T_Language language, std::
 
 o_preForm* Open_Ship_Doc_Form(O_Form& from, std::string_view form_id, std::string_view menu_id,
                               bool force_start) {
-    const std::unique_ptr<O_Perms> perms = Get_Menu_Item_Perms(menu_id);
-    o_preForm* form = Find_Open_PreForm(form_id);
+    // An open form of the id that the user sees is reused; the hidden forms a shipment form
+    // prints its documents through are never handed out (they hold no rights and their
+    // contents change with every print).
+    o_preForm* form = nullptr;
+    for (plat::Form* open : Open_Forms_Of_Id(form_id))
+        if (auto* shown = dynamic_cast<o_preForm*>(open); shown != nullptr && shown->Visible()) {
+            form = shown;
+            break;
+        }
     if (form == nullptr) {
         form = dynamic_cast<o_preForm*>(Create_Form_By_Id(form_id));
         if (form == nullptr) return nullptr;
@@ -74,7 +82,17 @@ o_preForm* Open_Ship_Doc_Form(O_Form& from, std::string_view form_id, std::strin
         form->set_Owner_Module_Id(from.Owner_Module_Id());
         if (auto* med = dynamic_cast<O_MedForm*>(form); med != nullptr && !force_start)
             med->set_force_load_perm(true);
-        form->assign_perm(*perms);
+        // The rights and title the menu entry gives its form, as when the menu opens it (a
+        // module's super user has them all); without the menu, the entry's default rights.
+        o_main_menu* menu = Active_Main_Menu();
+        O_Menu_Item* item = menu != nullptr ? menu->Get_Menu_Item(menu_id) : nullptr;
+        auto* data_form = dynamic_cast<O_Form*>(form);
+        if (item != nullptr && data_form != nullptr) {
+            Apply_Menu_Perms_To_Form(*data_form, *item);
+            form->set_Owner_Module_Id(from.Owner_Module_Id());
+        } else {
+            form->assign_perm(*Get_Menu_Item_Perms(menu_id));
+        }
         if (force_start)
             form->force_Start_Form();
         else

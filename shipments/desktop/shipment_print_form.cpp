@@ -8,6 +8,7 @@
 #include "core/text_basics.h"
 #include "data/message_boxes.h"
 #include "directsales/desktop/money_set_forms.h"
+#include "directsales/kernel/ds_messages.h"
 #include "invoices/desktop/abs_inv_form.h"
 #include "output/desktop/form_preprint.h"
 #include "shipments/desktop/ship_hidden_forms.h"
@@ -22,15 +23,6 @@
 #include "ui/grids/grid_column.h"
 
 namespace qzv {
-
-namespace {
-
-// The message shown after the marking's own message when a shipment could not be marked
-// printed: nothing of it was printed.
-constexpr const char* Ship_Print_Not_Marked_A = "لم تتم طباعة البوليصة";
-constexpr const char* Ship_Print_Not_Marked_L = "The shipment was not printed";
-
-}  // namespace
 
 TT_DS_Shipment_print::TT_DS_Shipment_print(plat::Component* owner) : TT_DS_Abs_Shipment(owner) {}
 
@@ -167,7 +159,7 @@ int TT_DS_Shipment_print::Print_Shipment() {
     Enable_Print_Controls(false);
     if (const int error = mark_as_printed(); error != 0) {
         Show_Error_Msg(Language(), error);
-        Show_Message_Box(Language(), Ship_Print_Not_Marked_A, Ship_Print_Not_Marked_L, 3);
+        Show_Error_Msg(Language(), Msg_Shipment_Not_Marked_Printed);
         printing_error = error;
         return error;
     }

@@ -76,8 +76,8 @@ public:
     void Draw_Picture_File(const Layout_Rect& r, const std::string& path) override {
         Items.push_back({"picture", r, path, {}, 'C', Page});
     }
-    void Draw_Symbol(const Layout_Rect& r, const Layout_Symbol&) override {
-        Items.push_back({"symbol", r, "", {}, 'C', Page});
+    void Draw_Symbol(const Layout_Rect& r, const Layout_Symbol_Request& symbol) override {
+        Items.push_back({"symbol", r, symbol.Kind + ":" + symbol.Text, {}, 'C', Page});
     }
     void Extend_To(int, int) override {}
 

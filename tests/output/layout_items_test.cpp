@@ -11,6 +11,7 @@
 
 #include "core/basic_sessions.h"
 #include "core/main_settings.h"
+#include "output/amount_words.h"
 #include "output/layout_values.h"
 #include "tests/output/layout_fakes.h"
 
@@ -189,9 +190,14 @@ TEST_F(Layout_Items, EntriesAndPageNumbers) {
 }
 
 TEST_F(Layout_Items, AmountInWordsTakesItsSourceInOrder) {
-    Set_Layout_Amount_Words([](long double x, int dec, bool arabic, std::string_view closing) {
-        return Num_To_Fixed_Text(dec, x) + (arabic ? " A " : " L ") + std::string(closing);
-    });
+    const std::string kept_aname = Main_Data().Curr_AName, kept_lname = Main_Data().Curr_LName;
+    Main_Data().Curr_AName = "جنيه";
+    Main_Data().Curr_LName = "Pounds";
+    // The words of the source's amount and decimals, in the item's language with its currency.
+    auto words = [](bool arabic, int dec, long double amount, std::string_view closing) {
+        return Tafqeet_Amount(arabic ? ARABIC : LATIN, dec, arabic ? "جنيه" : "Pounds", closing,
+                              closing, amount);
+    };
     Fake_Grid grid;
     grid.Ids = {"QTY"};
     grid.Decimals["QTY"] = 1;
@@ -205,9 +211,13 @@ TEST_F(Layout_Items, AmountInWordsTakesItsSourceInOrder) {
          "CTRL=QTY", "[W3]",         "FUNC=TAFQEET", "CTRL=S", "LANG=ARABIC",  "[S]",
          "FUNC=SUM", "CTRL=QTY",     "DEC=2",        "[W4]",   "FUNC=TAFQEET", "CTRL=FEES",
          "[W5]",     "FUNC=TAFQEET", "CTRL=NONE",    "[W6]",   "FUNC=TAFQEET", "CTRL=MISSING"});
-    const std::pair<const char*, const char*> cases[] = {
-        {"W1", "150.500 L only"}, {"W2", "3.5 L "}, {"W3", "3.50 A "},
-        {"W4", "40.00 L "},       {"W5", ""},       {"W6", ""},
+    const std::pair<const char*, std::string> cases[] = {
+        {"W1", words(false, 3, 150.5L, "only")},
+        {"W2", words(false, 1, 3.5L, "")},
+        {"W3", words(true, 2, 3.5L, "")},
+        {"W4", words(false, 2, 40, "")},
+        {"W5", ""},
+        {"W6", ""},
     };
     for (const auto& [name, expected] : cases)
         EXPECT_EQ(l.Function_Value(*l.get_ini_data_by_name(name)), expected) << name;
@@ -217,8 +227,10 @@ TEST_F(Layout_Items, AmountInWordsTakesItsSourceInOrder) {
     O_Flds flds;
     flds.put_num("AMOUNT", 12);
     record.F_Flds = &flds;
-    EXPECT_EQ(record.Function_Value(*record.get_ini_data_by_name("W")), "12.00 A ");
-    Set_Layout_Amount_Words(nullptr);
+    EXPECT_EQ(record.Function_Value(*record.get_ini_data_by_name("W")), words(true, 2, 12, ""));
+    EXPECT_EQ(words(false, 3, 150.5L, "only"), "One Hundred and Fifty and 500 / 1000 Pounds only");
+    Main_Data().Curr_AName = kept_aname;
+    Main_Data().Curr_LName = kept_lname;
 }
 
 }  // namespace

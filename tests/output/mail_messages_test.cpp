@@ -235,6 +235,24 @@ TEST_P(Resalah_Save, AFailingInsertGivesItsCode) {
     EXPECT_LT(message_.Save(sid_), 0);
 }
 
+TEST_P(Resalah_Save, AFailingSecondInsertStopsTheRest) {
+    // The table refuses a row of the receiver "BAD".
+    const std::string table = phys("S_BAREED_TBL");
+    if (GetParam() == "mariadb")
+        outside_.execute("CREATE TRIGGER REFUSE_BAD BEFORE INSERT ON " + table +
+                         " FOR EACH ROW BEGIN IF NEW.RCV_DICT_VAL = 'BAD' THEN SIGNAL SQLSTATE "
+                         "'45000' SET MESSAGE_TEXT = 'refused'; END IF; END");
+    else
+        outside_.execute(
+            "CREATE TRIGGER REFUSE_BAD BEFORE INSERT ON " + table +
+            " WHEN NEW.RCV_DICT_VAL = 'BAD' BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    for (const char* user : {"U1", "BAD", "U3"})
+        message_.Receivers.Add_Item("S_USER", user, "", "");
+    EXPECT_LT(message_.Save(sid_), 0);
+    EXPECT_EQ(count("S_BAREED_TBL"), 1);  // the first row stays, the third is not tried
+    EXPECT_EQ(value("IS_BASE", "RCV_DICT_VAL = 'U1'"), "1");
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, Resalah_Save, ::testing::Values("sqlite", "mariadb"));
 
 }  // namespace

@@ -11,7 +11,7 @@
 #include "data/message_boxes.h"
 #include "data/record_writes.h"
 #include "data/sessions.h"
-#include "output/form_printing.h"
+#include "output/desktop/form_preprint.h"
 #include "platform/gui/printer.h"
 #include "reports/engine/desktop/printer_helpers.h"
 #include "ui/controls/timers.h"
@@ -23,8 +23,6 @@ namespace qzv {
 namespace {
 // "Cancelling database operations .. Rollback is done".
 constexpr int Delete_Rolled_Back = -1054;
-// "The print layout of this form is not available yet".
-constexpr int Print_Layout_Not_Available = -1241;
 // "Database Error": the delete raised an exception.
 constexpr int Delete_Raised = -1057;
 // "Do you want to print ?".
@@ -157,8 +155,8 @@ void O_Form::Do_Print_Form(plat::Component* Sender) {
     if (Prn_Confirm == Logic_True && confirm_err(Ask_Print) != Logic_True) return;
     if (OnPrint)
         OnPrint(this);
-    else if (Print_Form_On_Printer(this) != Logic_True)
-        Execute_Error(Print_Layout_Not_Available);
+    else
+        Print_Form_Choose_Preprint_Default(*this);
     if (F_Op_Error == 0) F_Op_Error = Log_Form_Operation(foPrint);
     if (after_Print_event) after_Print_event(this);
 }

@@ -14,6 +14,7 @@
 #include "reports/engine/rep_table_base.h"
 #include "reports/engine/report_pages.h"
 #include "reports/engine/report_surface.h"
+#include "reports/engine/report_surface_rules.h"
 
 namespace qzv {
 
@@ -57,6 +58,7 @@ void O_DrawReport::MouseDown(plat::Mouse_Button button, plat::Shift_State shift,
     plat::Scroll_Box::MouseDown(button, shift, x, y);
     F_Mouse_Down = true;
     F_Selected = element_at(x, y);
+    if (F_Report != nullptr) F_Report->set_Selected_Element(F_Selected);
     if (F_Selected == nullptr) return;
     const T_Rect r = F_Selected->AdjustedRect(Position(plat::Scroll_Kind::horizontal),
                                               Position(plat::Scroll_Kind::vertical));
@@ -121,6 +123,40 @@ void O_DrawReport::MouseUp(plat::Mouse_Button button, plat::Shift_State shift, i
     F_Resizing = false;
     if (changed != nullptr) look_changed(*changed);
     Invalidate();
+}
+
+void O_DrawReport::KeyDown(plat::Key_Code& key, plat::Shift_State shift) {
+    T_Report_Key arrow{};
+    switch (key) {
+        case plat::vk::left:
+            arrow = T_Report_Key::left;
+            break;
+        case plat::vk::right:
+            arrow = T_Report_Key::right;
+            break;
+        case plat::vk::up:
+            arrow = T_Report_Key::up;
+            break;
+        case plat::vk::down:
+            arrow = T_Report_Key::down;
+            break;
+        default:
+            plat::Scroll_Box::KeyDown(key, shift);
+            return;
+    }
+    if (F_Report != nullptr) {
+        const bool horizontal = arrow == T_Report_Key::left || arrow == T_Report_Key::right;
+        const plat::Scroll_Kind bar =
+            horizontal ? plat::Scroll_Kind::horizontal : plat::Scroll_Kind::vertical;
+        const unsigned modifiers = shift & plat::shift::keys;
+        set_Position(bar,
+                     Report_Key_Position(arrow, modifiers == plat::shift::ctrl, modifiers != 0,
+                                         {Position(bar), Range(bar),
+                                          horizontal ? ClientWidth() : ClientHeight(), Increment()},
+                                         F_Report->ReportHeight()));
+        Invalidate();
+    }
+    plat::Scroll_Box::KeyDown(key, shift);
 }
 
 void O_DrawReport::Build_Popup_Menu(bool with_mail, bool administrator, T_Language language) {

@@ -55,6 +55,8 @@ public:
     void MouseDown(plat::Mouse_Button button, plat::Shift_State shift, int x, int y) override;
     void MouseMove(plat::Shift_State shift, int x, int y) override;
     void MouseUp(plat::Mouse_Button button, plat::Shift_State shift, int x, int y) override;
+    // The arrow keys scroll the page (Ctrl to its edges), then the layer's own handling.
+    void KeyDown(plat::Key_Code& key, plat::Shift_State shift) override;
 
 private:
     O_Element* element_at(int x, int y) const;

@@ -6,8 +6,10 @@
 #include "platform/gui/application.h"
 #include "platform/gui/canvas.h"
 #include "platform/gui/printer.h"
+#include "reports/engine/desktop/printer_helpers.h"
 #include "reports/engine/report_surface.h"
 #include "ui/controls/canvas_helpers.h"
+#include "ui/controls/progress_gauge.h"
 
 namespace qzv {
 
@@ -65,10 +67,43 @@ int Report_Canvas_Painter::Text_Width(std::string_view text, const O_Rep_Font& f
     return width;
 }
 
-void Install_Report_Message_Pump() {
-    Set_Report_Message_Pump([] {
-        if (plat::Application* app = plat::Application::Instance()) app->Process_Messages();
-    });
+void Report_Canvas_Painter::Draw_Picture(const T_Rect& rect, const std::string& picture) {
+    plat::Bitmap bitmap;
+    if (!bitmap.Load_From_Bytes(picture)) return;
+    F_Canvas.Stretch_Draw(layer_rect(rect), bitmap);
 }
+
+void Install_Report_Desktop() {
+    T_Report_Desktop& desktop = Report_Desktop();
+    desktop.Process_Messages = [] {
+        if (plat::Application* app = plat::Application::Instance()) app->Process_Messages();
+    };
+    desktop.Show_Progress = [](T_Language language, const O_Text& first, const O_Text& second) {
+        Set_Process_Language(language);
+        Show_Process_Cap1(first.AText(), first.LText());
+        Show_Process_Cap2(second.AText(), second.LText());
+    };
+    desktop.Reset_Progress = [] { Reset_Process(); };
+    desktop.Printer_Page_Height_Inch = []() -> long double {
+        bool installed = false;
+        for (const std::string& name : plat::Printer::Printers())
+            if (name != plat::Printer::pdf_printer) installed = true;
+        if (!installed) return 0;
+        const plat::Printer& printer = Program_Printer();
+        if (printer.PixelsPerInch() <= 0) return 0;
+        return static_cast<long double>(printer.PageHeight()) / printer.PixelsPerInch();
+    };
+    desktop.Text_Width = [](std::string_view text, const O_Rep_Font& font) {
+        plat::Canvas measuring;
+        measuring.font = layer_font(font);
+        return measuring.Text_Width(std::string(text));
+    };
+    desktop.Locale_Number_Text = [](long double number, std::string& text) {
+        text = plat::Locale_Number_Text(static_cast<double>(number));
+        return !text.empty();
+    };
+}
+
+void Remove_Report_Desktop() { Report_Desktop() = T_Report_Desktop(); }
 
 }  // namespace qzv

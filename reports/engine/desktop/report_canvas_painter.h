@@ -20,6 +20,7 @@ public:
     void Draw_Text(const T_Rect& rect, std::string_view text, const O_Rep_Font& font,
                    T_Hor_Alignment alignment, T_Language language, bool word_wrap) override;
     int Text_Width(std::string_view text, const O_Rep_Font& font) override;
+    void Draw_Picture(const T_Rect& rect, const std::string& picture) override;
 
 private:
     plat::Canvas& F_Canvas;
@@ -35,7 +36,10 @@ private:
     plat::Printer& F_Printer;
 };
 
-// Lets the report engine run pending window messages while it lays a report out.
-void Install_Report_Message_Pump();
+// What the report engine asks of the desktop: pending window messages run while a report is
+// laid out, the progress panel, the default printer's page height, text widths on the screen
+// and the user's number format. Remove_Report_Desktop takes them away at the end.
+void Install_Report_Desktop();
+void Remove_Report_Desktop();
 
 }  // namespace qzv

@@ -13,6 +13,7 @@
 #include "platform/gui/printer.h"
 #include "reports/engine/desktop/caption_dialog.h"
 #include "reports/engine/desktop/choose_rep_config.h"
+#include "reports/engine/desktop/draw_report.h"
 #include "reports/engine/desktop/printer_helpers.h"
 #include "reports/engine/desktop/report_canvas_painter.h"
 #include "reports/engine/desktop/rq_form.h"
@@ -133,7 +134,10 @@ T_Logic O_ROForm::Count_Rep_Rows() const {
 }
 
 void O_ROForm::Release_Report() {
-    if (O_Report* report = Report()) report->Clear_Pages();
+    if (O_Report* report = Report()) {
+        report->ReleaseReport();
+        report->Clear_Pages();
+    }
 }
 
 bool O_ROForm::Export_To_Xlsx(const std::string& path, std::string& error) {
@@ -151,6 +155,7 @@ void O_ROForm::Generate_Report(T_Printing_Device device) {
                               config->pxRight_Margin(), config->pxBottom_Margin()});
     report->Count_Rep_Rows = Count_Rep_Rows();
     report->Print_Grp_Rows = RQForm != nullptr ? RQForm->Print_Grp_Rows : Logic_False;
+    report->Opened_From_Query_Form = RQForm != nullptr;
     Copy_Rep_Config2Report();
     // On the printer the elements go straight onto the job's pages.
     std::unique_ptr<Report_Printer_Painter> printer_pages;
@@ -163,23 +168,26 @@ void O_ROForm::Generate_Report(T_Printing_Device device) {
     O_Flds params;
     if (RQForm != nullptr) RQForm->copy_Controls_data2Flds(params);
     report->set_session_id(session_id());
-    report->set_report_device(device);
+    report->set_Module_Id(Owner_Module_Id());
     report->Extra_Where_Lines = &F_Extra_Where;
     report->Extra_Filter_Lines = &F_Extra_Rep_Filter;
     report->Fill_Query_Params = [&params](T_Language, O_Flds& fields) {
         fields.Copy_Flds_Data(params);
     };
+    // The page views of the form repaint as the report grows and when its page changes.
+    const auto repaint_views = [this] {
+        for (plat::Component* c : Components())
+            if (auto* view = dynamic_cast<O_DrawReport*>(c)) view->Invalidate();
+    };
+    report->Paint_In_Views = [repaint_views](const O_Element&) { repaint_views(); };
+    report->Client_Width = [this] { return ClientWidth(); };
+    report->Report_Changed = [repaint_views](const O_Element*) { repaint_views(); };
+    for (plat::Component* c : report->Components())
+        if (auto* table = dynamic_cast<o_rep_table_abs*>(c); table != nullptr && table->Query)
+            table->Query->set_Query_Flds(&params);
     report->Stop_Requested = false;
-    report->Clear_Pages();
-    report->Init_Local_PageCount();
-    report->AddPage();
-    int top = -1;
-    for (plat::Component* c : report->Components()) {
-        auto* table = dynamic_cast<o_rep_table_abs*>(c);
-        if (table == nullptr || table->IS_Visible() != Logic_True) continue;
-        if (table->Query != nullptr) table->Query->set_Query_Flds(&params);
-        top = table->Print_Table(std::max(top, table->Table_Top()));
-    }
+    report->ReleaseReport();
+    report->FireReport(device);
     // The parameter fields and the printer's pages live only while the report is laid out.
     report->Fill_Query_Params = nullptr;
     report->set_Printer_Canvas(nullptr, 0, 0);

@@ -1,8 +1,9 @@
 // Tests of printing a sample invoice layout from a form on the desktop: header, a lines grid
 // over two pages, totals and the amount in words, written as PNG page files (named beside the
 // default name, also in a folder whose name holds a dot, and checked by their pixels) and
-// printed on the offscreen printer into a PDF file; a record's layout printed on an installed
-// device.
+// printed on the offscreen printer into a PDF file; a barcode, an invoice QR code and an amount in
+// words printed from the form's layout and read back from the page file; a record's layout
+// printed on an installed device.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -14,8 +15,10 @@
 #include "output/desktop/layout_devices_desktop.h"
 #include "output/layout_items.h"
 #include "output/preprint_layouts.h"
+#include "output/qr_codes.h"
 #include "platform/gui/printer.h"
 #include "reports/engine/desktop/printer_helpers.h"
+#include "tests/output/desktop/zbar_reader.h"
 #include "tests/output/layout_fakes.h"
 #include "tests/temp_folders.h"
 #include "tests/ui/grids/grid_test_support.h"
@@ -54,9 +57,6 @@ struct Layout_Print : test::Grid_Fixture<> {
         net->set_Data_Type(IS_NUMBER);
         net->set_Decimals(2);
         net->set_AsNum(150.5L);
-        Set_Layout_Amount_Words([](long double x, int dec, bool, std::string_view) {
-            return "words " + Num_To_Fixed_Text(dec, x);
-        });
         std::ofstream(folder / "PrePrn" / "TEST_INV.ini")
             << "[MAIN]\nBIDIMODE=LEFT\n"
                "[BOX]\nT=_FRAME\nX=5\nY=5\nW=400\nH=300\n"
@@ -67,7 +67,6 @@ struct Layout_Print : test::Grid_Fixture<> {
                "[WORDS]\nFUNC=TAFQEET\nCTRL=NET\nX=10\nY=230\nW=300\nH=20\nSCOPE=LAST\n";
     }
     void TearDown() override {
-        Set_Layout_Amount_Words(nullptr);
         Set_Session_Path(form->session_id(), "");
         fs::remove_all(folder);
         Grid_Fixture::TearDown();
@@ -84,10 +83,10 @@ struct Layout_Print : test::Grid_Fixture<> {
 };
 
 TEST_F(Layout_Print, PageFilesAreNamedBesideTheDefaultNameAndHoldTheDrawing) {
-    std::vector<std::string> files = {(folder / "Out" / "D.JPG").string()};
+    Text_Lines files = {(folder / "Out" / "D.JPG").string()};
     ASSERT_EQ(Print_Layout_Of_Form(*form, "TEST_INV", pdFile, 0, &files), Logic_True);
-    ASSERT_EQ(files, (std::vector<std::string>{(folder / "Out" / "D_1.PNG").string(),
-                                               (folder / "Out" / "D_2.PNG").string()}));
+    ASSERT_EQ(files.text(), (folder / "Out" / "D_1.PNG").string() + "\r\n" +
+                                (folder / "Out" / "D_2.PNG").string() + "\r\n");
     plat::Bitmap first, second;
     ASSERT_TRUE(first.Load_From_File(files[0]));
     ASSERT_TRUE(second.Load_From_File(files[1]));
@@ -108,6 +107,30 @@ TEST_F(Layout_Print, PageFilesAreNamedBesideTheDefaultNameAndHoldTheDrawing) {
     EXPECT_TRUE(Dark_In(second, 12, 200, 210, 220));
     EXPECT_TRUE(Dark_In(second, 12, 230, 300, 250));
     EXPECT_FALSE(Dark_In(second, 12, 102, 300, 118));  // only two rows on page 2
+}
+
+TEST_F(Layout_Print, SymbolsAndWordsPrintOnThePage) {
+    std::ofstream(folder / "PrePrn" / "SYMBOLS.ini")
+        << "[MAIN]\nBIDIMODE=LEFT\n"
+           "[DOC_ID]\nFORMAT=BARCODE\nRATIO=1\nX=20\nY=20\nW=600\nH=60\n"
+           "[KSA]\nFUNC=QR_KSA\nCTRL=Shop;310228833400003\nX=20\nY=120\nW=160\nH=160\n"
+           "[WORDS]\nFUNC=TAFQEET\nCTRL=NET\nT=only\nX=220\nY=150\nW=500\nH=20\n";
+    // The form's entry point with the page engine installed by default.
+    Text_Lines files = {(folder / "S.JPG").string()};
+    ASSERT_EQ(Print_Preprinted_Form(*form, "SYMBOLS", pdFile, 0, &files), Logic_True);
+    ASSERT_EQ(files.count(), 1);
+    plat::Bitmap page;
+    ASSERT_TRUE(page.Load_From_File(files[0]));
+
+    O_Flds ksa;
+    ksa.Add_Text_Fld("1", "Shop");
+    ksa.Add_Text_Fld("2", "310228833400003");
+    std::string payload, error;
+    Get_Ksa_QR_Base64(ksa, payload, error);
+    const std::string read = test::Zbar_Read(page);
+    EXPECT_NE(read.find("0100071"), std::string::npos) << read;
+    EXPECT_NE(read.find(payload), std::string::npos) << read;
+    EXPECT_TRUE(Dark_In(page, 220, 150, 720, 170));
 }
 
 TEST_F(Layout_Print, APrinterRunWritesThePrintersFile) {

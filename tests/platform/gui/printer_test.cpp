@@ -128,6 +128,31 @@ TEST(Printer, AFormIsPrintedAtThePrintersResolution) {
     fs::remove(png.string() + ".png");
 }
 
+TEST(Printer, TextInPointsIsPrintedAtItsPointSize) {
+    // A 36-point text on the page: its box, read back from the PDF in points (1/72 inch), is
+    // about 36 points high, not the twelfth of it that screen pixels at 1200 dpi would give.
+    fs::path pdf = temp_file("qzv_print_points.pdf");
+    Printer p;
+    p.set_Output_File(pdf.string());
+    ASSERT_TRUE(p.BeginDoc());
+    Canvas& canvas = p.Canvas_();
+    canvas.font.Name = "DejaVu Sans";
+    canvas.font.Size = 36;
+    EXPECT_NEAR(canvas.Text_Height("Hg"), 36 * p.PixelsPerInch() / 72.0 * 1.16,
+                p.PixelsPerInch() / 72.0 * 8);
+    Rect r{0, 0, p.PageWidth(), p.PageHeight() / 4};
+    canvas.Draw_Text(r, "Hg", 0);
+    p.EndDoc();
+    const QString boxes = run("pdftotext", {"-bbox", QString::fromStdString(pdf.string()), "-"});
+    const QRegularExpression word("yMin=\"([0-9.]+)\" xMax=\"[0-9.]+\" yMax=\"([0-9.]+)\">Hg<");
+    const QRegularExpressionMatch m = word.match(boxes);
+    ASSERT_TRUE(m.hasMatch()) << boxes.toStdString();
+    const double height = m.captured(2).toDouble() - m.captured(1).toDouble();
+    EXPECT_GT(height, 30.0);
+    EXPECT_LT(height, 48.0);
+    fs::remove(pdf);
+}
+
 TEST(Printer, AbortLeavesNoFile) {
     fs::path pdf = temp_file("qzv_abort.pdf");
     Printer p;

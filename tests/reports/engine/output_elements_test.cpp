@@ -8,6 +8,8 @@
 #include <memory>
 
 #include "platform/component/component.h"
+#include "reports/engine/rep_columns.h"
+#include "reports/engine/rep_table.h"
 #include "reports/engine/report.h"
 #include "reports/engine/report_items.h"
 #include "reports/engine/report_pages.h"
@@ -202,6 +204,106 @@ TEST(Output_Elements, PaintingCaptionValueAndLogic) {
     wide.set_Element_Mode(imHidden);
     wide.Paint_Element(canvas, 0, 0, 1, 1, pdScreen);
     EXPECT_EQ(canvas.Texts(), std::vector<std::string>{"*****"});
+}
+
+TEST(Output_Elements, ColumnColours) {
+    plat::Owned<O_Report> report(plat::Make<O_Report>(nullptr));
+    auto* table = plat::Make<o_rep_table>(report.get());
+    auto* column = plat::Make<O_Rep_Num_Column>(table);
+    table->Add_Column(column);
+    const struct Case {
+        T_Element_Parent role;
+        int line_no;
+        TColor user_color;
+        TColor expected;
+    } cases[] = {
+        {epColumnHeader, -1, 0, 0xC0C0C0},         // silver headers
+        {epColumnData, 2, 0, 0xCBFEFC},            // pale yellow second lines
+        {epColumnData, 1, 0, clNone},              // first lines keep their own
+        {epColumnHeader, -1, 0x00FF00, 0x00FF00},  // the user's colour wins
+        {epColumnData, 3, 0xFFFFFF, 0xCBFEFC},     // white is no colour
+    };
+    for (const Case& c : cases) {
+        O_Element element(0, 0, 10, 10);
+        element.Parent_Item = column;
+        element.Element_Parent = c.role;
+        element.Line_No = c.line_no;
+        column->User_Color = c.user_color;
+        EXPECT_EQ(element.Color(), c.expected) << c.role << " line " << c.line_no;
+    }
+}
+
+TEST(Output_Elements, ExportedTextAndSearch) {
+    plat::Owned<O_Report> report(plat::Make<O_Report>(nullptr));
+    report->set_Language(LATIN);
+    O_Num_Element amount(0, 0, 100, 20);
+    amount.Parent_Rep = report.get();
+    amount.Dec = 2;
+    amount.Caption.Assign("المبلغ", "Amount");
+    amount.Arabic_Value().set_AsNum(1234.5L);
+    EXPECT_EQ(amount.Get_Exported_Text(), "Amount : 1,234.50");
+    const struct Case {
+        T_Language language;
+        const char* text;
+        T_Logic found;
+    } cases[] = {
+        {LATIN, "1234", Logic_True},    // the number without its separators
+        {LATIN, "amount", Logic_True},  // the caption ignoring case
+        {ARABIC, "amount", Logic_False}, {ARABIC, "المبلغ", Logic_True}, {LATIN, "99", Logic_False},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(amount.Text_Exist_In_Element(c.language, c.text), c.found) << c.text;
+    amount.Arabic_Value().set_AsNum(0);
+    amount.Clear_On_Empty = Logic_True;
+    EXPECT_EQ(amount.Get_Exported_Text(), "Amount");
+    amount.set_Element_Mode(imHidden);
+    EXPECT_EQ(amount.Get_Exported_Text(), "");
+}
+
+TEST(Output_Elements, TheSelectedRowIsSilverAndTheSelectedElementFramed) {
+    plat::Owned<O_Report> report(plat::Make<O_Report>(nullptr));
+    report->set_ReportWidth(600);
+    report->set_Language(LATIN);
+    report->set_report_device(pdScreen);
+    report->AddPage();
+    for (int left : {0, 100}) {
+        auto cell = std::make_unique<O_Text_Element>(left, 80, 100, 20);
+        cell->Latin_Value().set_Text("c" + std::to_string(left));
+        report->Add_Element(std::move(cell));
+    }
+    const O_Rep_Page& page = *report->Pages().Get_Item(0);
+    O_Element* first = page.Get_Element(page.Element_Count() - 2);
+    O_Element* second = page.Get_Element(page.Element_Count() - 1);
+    report->set_Selected_Element(first);
+    ASSERT_EQ(report->Selected_Row_Info(), second->Row_Info);
+    test::Recording_Canvas canvas;
+    first->Paint_Element(canvas, 0, 0, 1, 1, pdScreen);
+    second->Paint_Element(canvas, 0, 0, 1, 1, pdScreen);
+    second->Paint_Element(canvas, 0, 0, 1, 1, pdPrinter);
+    using Drawn = test::Recording_Canvas::Drawn;
+    std::vector<Drawn::Kind> kinds;
+    for (const Drawn& d : canvas.drawn) kinds.push_back(d.kind);
+    EXPECT_EQ(kinds, (std::vector<Drawn::Kind>{Drawn::filled, Drawn::written, Drawn::framed,
+                                               Drawn::filled, Drawn::written, Drawn::written}));
+    EXPECT_EQ(canvas.drawn[0].color, 0xC0C0C0);
+    EXPECT_EQ(canvas.drawn[3].color, 0xC0C0C0);
+}
+
+TEST(Output_Elements, APictureIsStretchedOverItsRectangle) {
+    plat::Owned<O_Report> report(plat::Make<O_Report>(nullptr));
+    report->set_Language(LATIN);
+    O_Picture_Element logo(10, 20, 100, 50);
+    logo.Parent_Rep = report.get();
+    EXPECT_EQ(logo.Element_Type(), etPicture);
+    test::Recording_Canvas canvas;
+    logo.Paint_Element(canvas, 0, 0, 1, 1, pdScreen);  // no picture, nothing drawn
+    T_Stream picture;
+    picture.set_Bytes("JPEG bytes");
+    logo.Arabic_Value().set_Asstream(&picture);
+    logo.Paint_Element(canvas, 0, 10, 2, 2, pdPrinter);
+    ASSERT_EQ(canvas.drawn.size(), 1u);
+    EXPECT_EQ(canvas.drawn[0].text, "JPEG bytes");
+    EXPECT_TRUE(same_rect(canvas.drawn[0].rect, 20, 20, 220, 120));
 }
 
 TEST(Output_Elements, ListAddsOnceAndFrees) {

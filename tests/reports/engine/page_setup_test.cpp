@@ -97,6 +97,37 @@ TEST_P(Page_Setup_Db, OpensOnA4FromTheConfigurationAndAcceptingWritesIt) {
     EXPECT_EQ(Page_Setup_From_Config(config_.get(), false, false).bottom_margin, 7);
 }
 
+TEST_P(Page_Setup_Db, TablesOfAReportFromAQueryFormTakeTheConfiguredRules) {
+    auto report = plat::Owned<O_Report>(plat::Make<O_Report>(nullptr));
+    auto* table = plat::Make<o_rep_table>(report.get());
+    auto* column = plat::Make<O_Rep_Num_Column>(table);
+    column->set_Width(60);
+    table->Add_Column(column);
+    config_->Put("HOR_LINES", "1");
+    config_->Put("VER_LINES", "1");
+    TRep_Config* config = config_.get();
+    report->Rep_Config_Class = [config] { return config; };
+
+    // Not opened from a query form: the table keeps its own rules; its columns are placed.
+    column->set_Left(999);
+    report->Prepare_Tables();
+    EXPECT_EQ(table->Hor_Lines, Logic_False);
+    EXPECT_EQ(table->Ver_Lines, Logic_False);
+    const int plain_left = column->Left();
+    EXPECT_NE(plain_left, 999);
+
+    report->Opened_From_Query_Form = true;
+    report->Prepare_Tables();
+    EXPECT_EQ(table->Hor_Lines, Logic_True);
+    EXPECT_EQ(table->Ver_Lines, Logic_True);
+    EXPECT_EQ(column->Left(), plain_left + 1);  // right of the vertical rule
+
+    // Only a table without its own rule takes the configured one.
+    config_->Put("VER_LINES", "0");
+    report->Prepare_Tables();
+    EXPECT_EQ(table->Ver_Lines, Logic_True);
+}
+
 TEST_P(Page_Setup_Db, CustomisationRowsAndWhatApplyingWrites) {
     auto* report = plat::Make<O_Report>(form_.get());
     auto* header = plat::Make<O_PageHeader>(report);

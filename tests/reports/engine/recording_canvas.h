@@ -14,7 +14,7 @@ namespace qzv::test {
 class Recording_Canvas : public O_Report_Canvas {
 public:
     struct Drawn {
-        enum Kind { filled, framed, written } kind;
+        enum Kind { filled, framed, written, pictured } kind;
         T_Rect rect;
         TColor color = 0;
         std::string text;
@@ -36,6 +36,9 @@ public:
     // Six pixels a character: wide enough for the tests' numbers, narrow enough to overflow.
     int Text_Width(std::string_view text, const O_Rep_Font&) override {
         return 6 * static_cast<int>(text.size());
+    }
+    void Draw_Picture(const T_Rect& rect, const std::string& picture) override {
+        drawn.push_back({Drawn::pictured, rect, 0, picture, {}, haLeft, LATIN});
     }
     void New_Sheet() override { ++sheets; }
 

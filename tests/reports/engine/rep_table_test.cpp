@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <filesystem>
 #include <memory>
 
 #include "core/data_table.h"
@@ -12,9 +14,12 @@
 #include "core/system_params.h"
 #include "core/typed_values.h"
 #include "platform/component/component.h"
+#include "platform/office/xlsx_reader.h"
 #include "reports/engine/rep_columns.h"
 #include "reports/engine/rep_groups.h"
 #include "reports/engine/report.h"
+#include "reports/engine/report_blocks.h"
+#include "reports/engine/report_xlsx_export.h"
 #include "tests/reports/engine/recording_report.h"
 
 namespace qzv {
@@ -380,6 +385,67 @@ TEST_F(Rep_Table_Test, TotalsRoundEachValueAndRunningTotalsAccumulate) {
     std::vector<std::string> printed;
     for (const auto& e : of_kind(epColumnData, amount_)) printed.push_back(e.arabic);
     EXPECT_EQ(printed, (std::vector<std::string>{"10", "30", "60"}));
+}
+
+TEST_F(Rep_Table_Test, NumericCellsTakeTheColumnsNumberFormat) {
+    o_rep_table* table = make_table();
+    table->Footer_Draw = Logic_True;
+    add_rows(2, 1234.5);
+    // The user's locale format stands in for the desktop's.
+    const auto kept = Report_Desktop().Locale_Number_Text;
+    Report_Desktop().Locale_Number_Text = [](long double number, std::string& text) {
+        text = "L" + std::to_string(static_cast<int>(number));
+        return true;
+    };
+    amount_->PrintingFormat = nfWindows;
+    print(*table);
+    const auto data = of_kind(epColumnData, amount_);
+    const auto footer = of_kind(epColumnFooter, amount_);
+    ASSERT_EQ(data.size(), 2u);
+    ASSERT_FALSE(footer.empty());
+    EXPECT_EQ(data[0].element->Get_Value_Text(), "L1234");
+    EXPECT_EQ(footer[0].element->Get_Value_Text(), "L2469");
+    amount_->PrintingFormat = nfDefined;
+    print(*table);
+    EXPECT_EQ(of_kind(epColumnData, amount_)[0].element->Get_Value_Text(), "1,234.50");
+    Report_Desktop().Locale_Number_Text = kept;
+}
+
+TEST_F(Rep_Table_Test, SpreadsheetColumnOfAnElement) {
+    o_rep_table* table = make_table();
+    add_rows(1);
+    print(*table);
+    EXPECT_EQ(of_kind(epColumnData, code_)[0].element->Get_Excel_Cell_X(), 1);
+    EXPECT_EQ(of_kind(epColumnData, amount_)[0].element->Get_Excel_Cell_X(), 2);
+    // A hidden column leaves no place among the visible ones.
+    code_->Hide_Item();
+    EXPECT_EQ(of_kind(epColumnData, amount_)[0].element->Get_Excel_Cell_X(), 1);
+    // Elements of no column: their left edge in steps of 72, never left of the first column.
+    for (const auto& [left, column] : {std::pair{150, 2}, std::pair{10, 1}, std::pair{-200, 1}})
+        EXPECT_EQ(O_Element(left, 0, 20, 10).Get_Excel_Cell_X(), column) << left;
+
+    // In the export a page header's element stands over the table column under it.
+    code_->Show_Item();
+    print(*table);
+    auto* header = plat::Make<O_PageHeader>(report_.get());
+    auto* label = plat::Make<O_Rep_Label_Item>(header);
+    auto over_amount = std::make_unique<O_Text_Element>(amount_->Left() + 2, 0, 40, 10);
+    over_amount->Parent_Item = label;
+    over_amount->Parent_Rep = report_.get();
+    over_amount->Latin_Value().set_Text("Over");
+    report_->Pages().Add_Element(0, std::move(over_amount));
+    const std::string file =
+        (std::filesystem::temp_directory_path() / "qzv_rep_table_columns.xlsx").string();
+    std::string error;
+    ASSERT_TRUE(Export_Report_To_Xlsx(*report_, file, error)) << error;
+    plat::Xlsx_Sheet_Reader sheet;
+    ASSERT_TRUE(sheet.open(file)) << sheet.error();
+    std::remove(file.c_str());
+    int found = 0;
+    for (int row = 1; row <= sheet.row_count(); ++row)
+        for (int column = 1; column <= sheet.column_count(); ++column)
+            if (sheet.cell(row, column).text == "Over") found = column;
+    EXPECT_EQ(found, 2);
 }
 
 TEST_F(Rep_Table_Test, FooterCellsFollowTheColumnSwitches) {

@@ -63,6 +63,8 @@ TEST(Rep_Pages_Test, DescendingSortFillsThePrintedRowsPageByPage) {
     report->set_ReportHeight(400);
     report->set_Language(LATIN);
     report->set_report_device(pdScreen);
+    report->Page_No_Position = pnpNone;  // only the table's rows on the pages
+    report->Print_System = Logic_False;
     O_Data_Table data;
     data.Add_text_Column("CODE");
     data.Add_num_Column("AMT");

@@ -87,14 +87,15 @@ TEST_P(Rep_Security_Db, AHeaderWithASecuredValueIsRefused) {
     code->Dict_Id = "RP_SECURED";
     code->Caption.Assign("C1", "C1");
     report->AddPage();
+    const int page_top_lines = report->Element_Count();
     report->set_Current_Top(100);
     EXPECT_EQ(report->Fire_Page_Header(), Logic_False);
     EXPECT_EQ(report->Current_Top(), 100);
-    EXPECT_EQ(report->Element_Count(), 0);
+    EXPECT_EQ(report->Element_Count(), page_top_lines);
     code->Caption.Assign("C2", "C2");
     EXPECT_EQ(report->Fire_Page_Header(), Logic_True);
     EXPECT_EQ(report->Current_Top(), 140);
-    EXPECT_EQ(report->Element_Count(), 1);
+    EXPECT_EQ(report->Element_Count(), page_top_lines + 1);
 }
 
 TEST_P(Rep_Security_Db, ASecuredTableRowIsDroppedWithoutItsNumberOrHeight) {

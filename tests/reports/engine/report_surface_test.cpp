@@ -22,6 +22,10 @@ protected:
         report_->set_ReportWidth(600);
         report_->set_ReportHeight(1000);
         report_->set_Language(LATIN);
+        // No page-top lines: the tests count the elements they place.
+        report_->Page_No_Position = pnpNone;
+        report_->Print_System = Logic_False;
+        report_->Print_Customer = Logic_False;
     }
     O_PageHeader* add_header(int top, int height) {
         auto* header = plat::Make<O_PageHeader>(report_.get());
@@ -140,6 +144,26 @@ TEST_F(Surface_Test, AHeaderThatDoesNotFitOpensTheNextPage) {
     EXPECT_EQ(report_->PageCount(), 2);
     EXPECT_EQ(report_->Pages().Get_Item(1)->Element_Count(), 1);
     EXPECT_EQ(report_->Current_Top(), 60);
+}
+
+TEST_F(Surface_Test, AssignReportTakesTheOtherSurfacesGeometryLanguagesAndPage) {
+    auto other = plat::Owned<O_Report>(plat::Make<O_Report>(nullptr));
+    other->set_ReportWidth(321);
+    other->set_ReportHeight(654);
+    other->set_Language(ARABIC);
+    other->set_Create_Language(ARABIC);
+    other->set_report_device(pdScreen);
+    other->AddPage();
+    other->AddPage();
+    report_->Assign_Report(*other);
+    EXPECT_EQ(report_->ReportWidth(), 321);
+    EXPECT_EQ(report_->ReportHeight(), 654);
+    EXPECT_EQ(report_->Language(), ARABIC);
+    EXPECT_EQ(report_->Create_Language(), ARABIC);
+    EXPECT_EQ(report_->Current_Page(), other->Current_Page());
+    EXPECT_EQ(report_->Local_PageCount(), other->Local_PageCount());
+    // The pages themselves stay the surface's own.
+    EXPECT_EQ(report_->PageCount(), 0);
 }
 
 TEST_F(Surface_Test, PaintingAPageFillsTheSheetThenTheElements) {

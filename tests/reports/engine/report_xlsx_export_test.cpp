@@ -47,6 +47,8 @@ TEST(Report_Xlsx_Export, PageBlocksOnceTheRowsOfEveryPageAndTheCellKinds) {
     O_Rep_Page_List& pages = report->Pages();
     for (int page = 0; page < 2; ++page) {
         pages.Add_Element(page, Xlsx_Test_Element(title, 10, 0, "Sales", IS_TEXT));
+        // Without a table a page block's element stands in the column of its left edge.
+        pages.Add_Element(page, Xlsx_Test_Element(title, 300, 0, "Dated", IS_TEXT));
         // A data row: a captioned text, a number and a line that is not written.
         auto code = Xlsx_Test_Element(nullptr, 10, 40, "C" + std::to_string(page + 1), IS_TEXT);
         code->Caption.Assign("Code", "Code");
@@ -68,6 +70,8 @@ TEST(Report_Xlsx_Export, PageBlocksOnceTheRowsOfEveryPageAndTheCellKinds) {
     // Row 1 empty, the header, empty, page 1's row, empty, page 2's row, empty, the footer.
     EXPECT_EQ(sheet.row_count(), 8);
     EXPECT_EQ(sheet.cell(2, 1).text, "Sales");
+    EXPECT_EQ(sheet.cell(2, 2).kind, plat::Xlsx_Cell::Kind::Blank);
+    EXPECT_EQ(sheet.cell(2, 4).text, "Dated");
     EXPECT_EQ(sheet.cell(4, 1).text, "Code : C1");
     EXPECT_EQ(sheet.cell(4, 2).kind, plat::Xlsx_Cell::Kind::Number);
     EXPECT_DOUBLE_EQ(sheet.cell(4, 2).number, 12.5);

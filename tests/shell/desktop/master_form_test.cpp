@@ -238,6 +238,19 @@ TEST_F(Master_Form_Test, TheFormsAreaLiesBetweenTheBars) {
     EXPECT_EQ(gage->Left(), 50);
 }
 
+// What a save left on the progress panel goes when the window becomes active again.
+TEST_F(Master_Form_Test, ComingBackToTheWindowClearsTheProgressPanel) {
+    show();
+    O_Gage_Process* gage = window->Inner_Frame_Panel();
+    ASSERT_NE(gage, nullptr);
+    window->Window_Activated(true);
+    Show_Process_Cap2("جاري حفظ الجداول", "Saving Grids .......");
+    EXPECT_NE(gage->Label1().Caption(), "");
+    window->Window_Activated(false);
+    window->Window_Activated(true);
+    EXPECT_EQ(gage->Label1().Caption(), "");
+}
+
 // A company without security says so, with the user signed in, in the title and the status bar
 // of both languages; with security the title is the company's name alone.
 TEST_F(Master_Form_Test, ACompanyWithoutSecurityShowsItAndTheUserSignedIn) {

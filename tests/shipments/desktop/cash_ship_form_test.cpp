@@ -29,6 +29,7 @@
 #include "tests/ui/controls/desktop_test_support.h"
 #include "ui/controls/buttons.h"
 #include "ui/controls/data_control.h"
+#include "ui/controls/form_ids.h"
 #include "ui/controls/open_forms.h"
 #include "ui/grids/db_grid.h"
 #include "ui/grids/grid_column.h"
@@ -121,6 +122,13 @@ TEST_P(Cash_Ship_Form, SaveNewMakesACashShipmentAndAPlainSaveIsRefused) {
     EXPECT_EQ(column("DS_SHIPMENT_TBL", "DETAILED", "1=1", "1") +
                   column("DS_SHIPMENT_TBL", "DISTR_ID", "1=1", "1"),
               "AD02");
+    // The invoice button opens an invoice form of its own, never the hidden one the shipment
+    // prints its invoices through (that one holds no rights, and a print reloads it).
+    plat::Owned<o_preForm> invoice{form.Show_Invoice()};
+    ASSERT_NE(invoice.get(), nullptr) << ::testing::PrintToString(boxes_.texts);
+    EXPECT_TRUE(invoice->Visible());
+    EXPECT_EQ(Open_Forms_Of_Id("D_E_CA_INV").size(), 2u);
+    EXPECT_EQ(Trim_Text(invoice->Get_Control("DS_SHIPMENT")->AsText()), number);
 }
 
 TEST_P(Cash_Ship_Form, ListsItsDocumentsWithTotalsAndWritesNoPaymentRow) {

@@ -152,7 +152,9 @@ TEST_P(Shipment_Print_Form, AShipmentThatCannotBeMarkedPrintsNothing) {
     EXPECT_EQ(asked_, "");
     EXPECT_EQ(count("DS_SHIPMENT_TBL", "DETAILED='P'"), 0);
     ASSERT_GE(boxes_.texts.size(), 2u);
-    EXPECT_NE(boxes_.texts.back().find("The shipment was not printed"), std::string::npos);
+    EXPECT_NE(boxes_.texts.back().find(":63 The shipment could not be marked printed"),
+              std::string::npos)
+        << boxes_.texts.back();
     outside_.execute("DROP TRIGGER REFUSE_MARK");
 }
 

@@ -4,15 +4,24 @@
 #include "reports/engine/desktop/report_canvas_painter.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <charconv>
+#include <cstdio>
+#include <filesystem>
+#include <regex>
 #include <string>
 
 #include "core/data_table.h"
+#include "core/main_settings.h"
 #include "platform/component/component.h"
 #include "platform/gui/canvas.h"
+#include "platform/gui/printer.h"
 #include "reports/engine/rep_columns.h"
 #include "reports/engine/rep_table.h"
 #include "reports/engine/report.h"
+#include "reports/engine/report_blocks.h"
+#include "reports/engine/report_items.h"
 #include "reports/engine/report_pages.h"
 
 namespace qzv {
@@ -102,6 +111,68 @@ TEST(Report_Canvas_Painter, BoldTitlesAndRightToLeftCells) {
     const int regular_ink = dark_pixels(regular.Canvas_(), title_rect);
     EXPECT_GT(regular_ink, 0);
     EXPECT_GT(bold_ink, regular_ink * 6 / 5);
+}
+
+// The height in points (1/72 inch) of the first word of the PDF file that begins with `word`.
+double pdf_word_height(const std::string& pdf, const std::string& word) {
+    std::string boxes;
+    if (FILE* out = ::popen(("pdftotext -bbox '" + pdf + "' -").c_str(), "r")) {
+        char buffer[4096];
+        for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, out)) > 0;)
+            boxes.append(buffer, n);
+        ::pclose(out);
+    }
+    const std::regex box("yMin=\"([0-9.]+)\" xMax=\"[0-9.]+\" yMax=\"([0-9.]+)\">" + word);
+    std::smatch m;
+    if (!std::regex_search(boxes, m, box)) return -1;
+    // Read without the process locale, which Qt sets.
+    auto number = [](const std::string& text) {
+        double value = 0;
+        std::from_chars(text.data(), text.data() + text.size(), value);
+        return value;
+    };
+    return number(m[2].str()) - number(m[1].str());
+}
+
+TEST(Report_Canvas_Painter, APrintedReportShowsItsTextsAtTheirPointSizes) {
+    Install_Report_Desktop();
+    const std::string pdf = (std::filesystem::temp_directory_path() /
+                             ("qzv_report_points" + std::to_string(::getpid()) + ".pdf"))
+                                .string();
+    plat::Printer printer;
+    printer.set_Output_File(pdf);
+    plat::Owned<O_Report> report(plat::Make<O_Report>(nullptr));
+    report->set_ReportWidth(600);
+    report->set_ReportHeight(100);
+    bool installed = false;
+    for (const std::string& name : plat::Printer::Printers())
+        if (name != plat::Printer::pdf_printer) installed = true;
+    if (!installed) {
+        EXPECT_EQ(report->ReportHeight(), 11 * Screen_PPI_Y());  // the run's height
+    }
+    report->set_Language(LATIN);
+    report->set_Create_Language(LATIN);
+    report->Print_System = Logic_False;
+    auto* header = plat::Make<O_PageHeader>(report.get());
+    header->set_Height(60);
+    auto* title = plat::Make<O_Rep_Label_Item>(header);
+    title->Caption.Assign("Heading", "Heading");
+    title->Font = System_Rep_Font(20);
+    title->Set_Bounds(0, 20, 400, 40);
+    ASSERT_TRUE(printer.BeginDoc());
+    Report_Printer_Painter pages(printer);
+    report->set_Printer_Canvas(&pages, printer.PageWidth(), printer.PageHeight());
+    report->FireReport(pdPrinter);
+    printer.EndDoc();
+    Remove_Report_Desktop();
+    // 20 points and the page line's 8, not a twelfth of them.
+    const double heading = pdf_word_height(pdf, "Heading<");
+    EXPECT_GT(heading, 17);
+    EXPECT_LT(heading, 30);
+    const double page_line = pdf_word_height(pdf, "Page<");
+    EXPECT_GT(page_line, 6);
+    EXPECT_LT(page_line, 13);
+    std::filesystem::remove(pdf);
 }
 
 }  // namespace

@@ -64,6 +64,9 @@ public:
         report->set_ReportHeight(400);
         report->set_Language(LATIN);
         report->set_Create_Language(LATIN);
+        // The table's rows only: no page-top lines.
+        report->Page_No_Position = pnpNone;
+        report->Print_System = Logic_False;
         query.set_db_info(Get_Sys_DB_Info(rq_session));
         query.set_SQL(Text_Lines({"SELECT X.KEY_VAL AS CODE", "FROM &S_FORM_VALUES_TBL X",
                                   "WHERE X.FORM_NAME = :FROM_GRP", "ORDER BY X.KEY_VAL"}));

@@ -1,0 +1,149 @@
+// A report run of one 8-column table over 1,000 and 10,000 rows (about 30 and 300 pages): for the
+// spreadsheet (the pages kept, nothing painted) and for the printer (every element painted at
+// once on an off-screen stand-in and freed), beside the raw way: the same rows read from the
+// data table and their value texts formatted into a plain list. The time per row must stay flat
+// and the printer run must keep no elements.
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "bench/ratio_report.h"
+#include "core/data_table.h"
+#include "core/numbers.h"
+#include "platform/component/component.h"
+#include "reports/engine/rep_columns.h"
+#include "reports/engine/rep_table.h"
+#include "reports/engine/report.h"
+#include "reports/engine/report_canvas.h"
+
+namespace {
+
+using namespace qzv;
+
+constexpr int column_count = 8;
+
+// Rows of two codes, two names and four amounts.
+O_Data_Table& source_rows(int rows) {
+    static O_Data_Table table;
+    if (table.Columns_Count() == 0)
+        for (int c = 0; c < column_count; ++c) {
+            const std::string id = "F" + std::to_string(c);
+            if (c < 4)
+                table.Add_text_Column(id);
+            else
+                table.Add_num_Column(id);
+        }
+    if (table.Rows_Count() != rows) {
+        table.Clear_Rows();
+        for (int r = 0; r < rows; ++r) {
+            const int row = table.Add_Empty_Row() - 1;
+            for (int c = 0; c < column_count; ++c) {
+                const std::string id = "F" + std::to_string(c);
+                if (c < 4)
+                    table.Set_Text(id, row, "T" + std::to_string(r * 8 + c));
+                else
+                    table.Set_Num(id, row, r % 97 + c * 0.25L);
+            }
+        }
+    }
+    return table;
+}
+
+// The printer's page that draws nowhere: it counts what it is given.
+class Null_Printer : public O_Report_Canvas {
+public:
+    void Fill_Rect(const T_Rect&, TColor) override { ++calls; }
+    void Frame_Rect(const T_Rect&, TColor) override { ++calls; }
+    void Draw_Text(const T_Rect&, std::string_view text, const O_Rep_Font&, T_Hor_Alignment,
+                   T_Language, bool) override {
+        calls += static_cast<long>(text.size());
+    }
+    int Text_Width(std::string_view text, const O_Rep_Font&) override {
+        return 6 * static_cast<int>(text.size());
+    }
+    void New_Sheet() override { ++sheets; }
+    long calls = 0;
+    int sheets = 0;
+};
+
+void run_report(benchmark::State& state, T_Printing_Device device) {
+    const int rows = static_cast<int>(state.range(0));
+    O_Data_Table& data = source_rows(rows);
+    plat::Owned<O_Report> report(plat::Make<O_Report>(nullptr));
+    report->set_ReportWidth(600);
+    report->set_ReportHeight(1000);
+    report->set_Language(LATIN);
+    auto* table = plat::Make<o_rep_table>(report.get());
+    table->Data_Table = &data;
+    table->set_Row_Height(20);
+    table->Footer_Draw = Logic_True;
+    for (int c = 0; c < column_count; ++c) {
+        O_Rep_Column* column = nullptr;
+        if (c < 2)
+            column = plat::Make<O_Rep_ID_Column>(table);
+        else if (c < 4)
+            column = plat::Make<O_Rep_Text_Column>(table);
+        else
+            column = plat::Make<O_Rep_Num_Column>(table);
+        const std::string id = "F" + std::to_string(c);
+        column->set_Id(id);
+        column->Fld_Name_Arab = column->Fld_Name_Latin = id;
+        column->set_Width(60);
+        column->order = c;
+        if (c >= 4) column->make_column_summed();
+        table->Add_Column(column);
+    }
+    Null_Printer printer;
+    report->set_Printer_Canvas(&printer, 4800, 8000);
+    for (auto _ : state) {
+        report->ReleaseReport();
+        report->FireReport(device);
+    }
+    state.counters["pages"] = device == pdPrinter
+                                  ? printer.sheets / static_cast<double>(state.iterations()) + 1
+                                  : report->PageCount();
+    state.counters["kept"] = report->Element_Count();
+    state.SetItemsProcessed(state.iterations() * rows);
+}
+
+void BM_Report_Run_Excel(benchmark::State& state) { run_report(state, pdExcel); }
+BENCHMARK(BM_Report_Run_Excel)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+void BM_Report_Run_Printer(benchmark::State& state) { run_report(state, pdPrinter); }
+BENCHMARK(BM_Report_Run_Printer)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// The raw way: the same cells read and their texts formatted, kept in a list.
+void BM_Report_Run_Raw(benchmark::State& state) {
+    const int rows = static_cast<int>(state.range(0));
+    O_Data_Table& data = source_rows(rows);
+    std::vector<std::string> ids;
+    for (int c = 0; c < column_count; ++c) ids.push_back("F" + std::to_string(c));
+    for (auto _ : state) {
+        std::vector<std::string> texts;
+        texts.reserve(static_cast<std::size_t>(rows) * column_count);
+        for (int r = 0; r < rows; ++r)
+            for (int c = 0; c < column_count; ++c)
+                texts.push_back(
+                    c < 4 ? data.Get_Cell_AsText(ids[c], r)
+                          : Format_Num_With_Commas(2, false, data.Get_Cell_AsNum(ids[c], r)));
+        benchmark::DoNotOptimize(texts.data());
+    }
+    state.SetItemsProcessed(state.iterations() * rows);
+}
+BENCHMARK(BM_Report_Run_Raw)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return qzv::bench::Run_With_Ratios(
+        argc, argv,
+        {{"Spreadsheet run over raw, 10,000", "BM_Report_Run_Excel/10000",
+          "BM_Report_Run_Raw/10000"},
+         {"Printer run over raw, 10,000", "BM_Report_Run_Printer/10000", "BM_Report_Run_Raw/10000"},
+         {"Spreadsheet per row, 10,000 / 1,000", "BM_Report_Run_Excel/10000",
+          "BM_Report_Run_Excel/1000", 10},
+         {"Printer per row, 10,000 / 1,000", "BM_Report_Run_Printer/10000",
+          "BM_Report_Run_Printer/1000", 10},
+         {"Raw per row, 10,000 / 1,000", "BM_Report_Run_Raw/10000", "BM_Report_Run_Raw/1000", 10}});
+}

@@ -1,0 +1,289 @@
+// Tests of e-mail by SMTP against a small SMTP peer on 127.0.0.1 (plain, STARTTLS and TLS from
+// the start, with a certificate made for it): MAIL FROM, one RCPT TO per address, AUTH, the
+// MIME parts decoding to the same bytes, the refusals made before anything is sent; and the
+// remembered addresses on every backend.
+#include "output/mail_sending.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <mutex>
+#include <set>
+
+#include "core/basic_sessions.h"
+#include "core/digests.h"
+#include "core/main_settings.h"
+#include "core/password_texts.h"
+#include "core/system_params.h"
+#include "core/text_search.h"
+#include "output/smtp_mail.h"
+#include "platform/net/secure_transfer.h"
+#include "tests/db/db_fixture.h"
+#include "tests/output/loopback_peers.h"
+#include "tests/temp_folders.h"
+
+namespace qzv {
+namespace {
+
+// What the SMTP peer saw of one mail.
+struct Seen_Mail {
+    bool secure = false;  // TLS was on when the mail was given
+    std::string auth;     // the decoded AUTH PLAIN response
+    std::string from;
+    std::vector<std::string> to{};
+    std::string data;
+};
+
+class Smtp_Peer {
+public:
+    Smtp_Peer(const test::Loopback_Certificate& certificate, bool offer_starttls,
+              bool tls_from_start)
+        : certificate_(certificate),
+          offer_starttls_(offer_starttls),
+          peer_([this](test::Peer_Connection& c) { serve(c); },
+                tls_from_start ? certificate.context() : nullptr) {}
+
+    int port() const { return peer_.port(); }
+    int connections() const { return peer_.connections(); }
+    std::vector<Seen_Mail> mails() {
+        std::lock_guard lock(mutex_);
+        return mails_;
+    }
+
+private:
+    void serve(test::Peer_Connection& c) {
+        Seen_Mail mail;
+        c.write("220 peer ESMTP\r\n");
+        for (std::string line; c.read_line(line);) {
+            const std::string verb = Upper_Text(line.substr(0, 4));
+            if (verb == "EHLO") {
+                c.write(std::string("250-peer\r\n") +
+                        (offer_starttls_ && !c.secure() ? "250-STARTTLS\r\n" : "") +
+                        "250 AUTH PLAIN\r\n");
+            } else if (verb == "STAR") {
+                c.write("220 go ahead\r\n");
+                if (!c.start_tls(certificate_.context())) return;
+            } else if (verb == "AUTH") {
+                std::string response = line.size() > 11 ? line.substr(11) : "";
+                if (response.empty()) {
+                    c.write("334 \r\n");
+                    c.read_line(response);
+                }
+                Base64_Text_To_Stream(response, mail.auth);
+                c.write("235 accepted\r\n");
+            } else if (verb == "MAIL") {
+                mail.from = line;
+                mail.secure = c.secure();
+                c.write("250 ok\r\n");
+            } else if (verb == "RCPT") {
+                mail.to.push_back(line);
+                c.write("250 ok\r\n");
+            } else if (verb == "DATA") {
+                c.write("354 go\r\n");
+                for (std::string data; c.read_line(data) && data != ".";)
+                    mail.data += data + "\r\n";
+                {
+                    std::lock_guard lock(mutex_);
+                    mails_.push_back(mail);
+                }
+                c.write("250 queued\r\n");
+            } else if (verb == "QUIT") {
+                c.write("221 bye\r\n");
+                return;
+            } else {
+                c.write("500 unknown\r\n");
+            }
+        }
+    }
+
+    const test::Loopback_Certificate& certificate_;
+    bool offer_starttls_;
+    std::mutex mutex_;
+    std::vector<Seen_Mail> mails_;
+    test::Loopback_Peer peer_;
+};
+
+// The body of the MIME part whose headers hold the text, decoded from Base64.
+std::string Part_Bytes(const std::string& data, const std::string& header_text) {
+    const std::size_t header = data.find(header_text);
+    if (header == std::string::npos) return "<no part>";
+    const std::size_t start = data.find("\r\n\r\n", header) + 4;
+    const std::size_t end = data.find("\r\n--", start);
+    std::string bytes;
+    Base64_Text_To_Stream(data.substr(start, end - start), bytes);
+    return bytes;
+}
+
+// The texts of the RFC 2047 words of a header value, joined.
+std::string Decoded_Words(std::string value) {
+    std::string text;
+    for (std::size_t at = value.find("=?UTF-8?B?"); at != std::string::npos;
+         at = value.find("=?UTF-8?B?", at)) {
+        const std::size_t end = value.find("?=", at + 10);
+        std::string part;
+        Base64_Text_To_Stream(value.substr(at + 10, end - at - 10), part);
+        text += part;
+        at = end;
+    }
+    return text;
+}
+
+class Smtp_Mail : public ::testing::Test {
+protected:
+    void SetUp() override {
+        plat::Set_Trusted_Certificates_File(certificate_.pem_file());
+        plat::Set_Transfer_Timeout_Ms(10000);
+        Default_Session_Id() = "S1";
+        Open_Basic_Session("S1");
+        Main_Sys_Params().put("S_SMTP_SERVER_NAME", "127.0.0.1");
+        Main_Sys_Params().put("S_SMTP_USER_NAME", "mailer");
+        Main_Sys_Params().put("S_SMTP_USER_PASSWORD", Code_Password("Pa55;Word"));
+        Main_Sys_Params().put("S_SMTP_MAIL", "reports@example.test");
+        pdf_ = "%PDF-1.4\n";
+        for (int i = 0; i < 300; ++i) pdf_ += static_cast<char>(i);
+        pdf_path_ = (test::temp_folder() / "تقرير.pdf").string();
+        std::ofstream(pdf_path_, std::ios::binary) << pdf_;
+    }
+    void TearDown() override {
+        for (const char* name : {"S_SMTP_SERVER_NAME", "S_SMTP_USER_NAME", "S_SMTP_USER_PASSWORD",
+                                 "S_SMTP_MAIL", "S_SMTP_PORT_NO", "S_SMTP_MODE"})
+            Main_Sys_Params().put(name, "");
+        while (Close_Basic_Session("S1") == 0) {
+        }
+        Default_Session_Id().clear();
+        plat::Set_Trusted_Certificates_File("");
+        plat::Set_Transfer_Timeout_Ms(60000);
+    }
+    void Use_Peer(const Smtp_Peer& peer, const char* mode) {
+        Main_Sys_Params().put("S_SMTP_PORT_NO", std::to_string(peer.port()));
+        if (*mode == '\0')
+            Main_Sys_Params().remove("S_SMTP_MODE");  // read as absent: -1
+        else
+            Main_Sys_Params().put("S_SMTP_MODE", mode);
+    }
+
+    test::Loopback_Certificate certificate_{(test::temp_folder() / "smtp.pem").string()};
+    std::string pdf_;
+    std::string pdf_path_;
+};
+
+TEST_F(Smtp_Mail, OneMailToEveryAddressInEachMode) {
+    const struct {
+        const char* name;
+        const char* mode;
+        bool offer_starttls;
+        bool tls_from_start;
+        bool secure;
+    } cases[] = {
+        {"plain", "0", true, false, false},
+        {"STARTTLS when offered", "1", true, false, true},
+        {"no STARTTLS offered", "1", false, false, false},
+        {"absent mode as STARTTLS", "", true, false, true},
+        {"TLS from the start", "2", false, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Smtp_Peer peer(certificate_, c.offer_starttls, c.tls_from_start);
+        Use_Peer(peer, c.mode);
+        std::string error;
+        ASSERT_EQ(Send_Mail("S1", " a@x.test ; b@y.test;", "", Text_Lines{pdf_path_},
+                            Text_Lines{"سطر أول", "second line"}, "تقرير المبيعات Sales", &error),
+                  0)
+            << error;
+        const std::vector<Seen_Mail> mails = peer.mails();
+        ASSERT_EQ(mails.size(), 1U);
+        const Seen_Mail& mail = mails[0];
+        EXPECT_EQ(mail.secure, c.secure);
+        EXPECT_EQ(mail.auth, std::string("\0mailer\0Pa55;Word", 17));
+        EXPECT_EQ(mail.from.rfind("MAIL FROM:<reports@example.test>", 0), 0U) << mail.from;
+        EXPECT_EQ(mail.to, (std::vector<std::string>{"RCPT TO:<a@x.test>", "RCPT TO:<b@y.test>"}));
+        EXPECT_NE(mail.data.find("\r\nTo: a@x.test, b@y.test\r\n"), std::string::npos);
+        EXPECT_NE(mail.data.find("Content-Type: multipart/mixed; boundary="), std::string::npos);
+        const std::size_t subject = mail.data.find("Subject: ");
+        const std::size_t date = mail.data.find("\r\nDate: ");
+        EXPECT_EQ(Decoded_Words(mail.data.substr(subject, date - subject)), "تقرير المبيعات Sales");
+        EXPECT_EQ(Part_Bytes(mail.data, "text/plain; charset=UTF-8"), "سطر أول\r\nsecond line");
+        EXPECT_EQ(Part_Bytes(mail.data, "Content-Type: application/pdf"), pdf_);
+        const std::size_t name = mail.data.find("filename=");
+        EXPECT_EQ(Decoded_Words(mail.data.substr(name, mail.data.find("\r\n\r\n", name) - name)),
+                  "تقرير.pdf");
+    }
+}
+
+TEST_F(Smtp_Mail, RefusalsSendNothing) {
+    Smtp_Peer peer(certificate_, true, false);
+    Use_Peer(peer, "1");
+    const Text_Lines body{"b"};
+    const struct {
+        const char* name;
+        const char* to;
+        const char* subject;
+        int result;
+    } cases[] = {
+        {"no address", " ; ", "s", -1235},
+        {"CR LF in the subject", "a@x.test", "s\r\nBcc: c@z.test", -1108},
+        {"LF in an address", "a@x.test\nRCPT TO:<c@z.test>", "s", -1108},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Send_Mail("S1", c.to, "", Text_Lines{}, body, c.subject), c.result);
+    }
+    // A file name is a header too.
+    const std::string odd = (test::temp_folder() / "a\rb.pdf").string();
+    std::ofstream(odd) << "x";
+    EXPECT_EQ(Send_Mail("S1", "a@x.test", "", Text_Lines{odd}, body, "s"), -1108);
+    EXPECT_EQ(peer.connections(), 0);
+
+    Main_Sys_Params().put("S_SMTP_USER_PASSWORD", "");
+    EXPECT_EQ(Send_Mail("S1", "a@x.test", "", Text_Lines{}, body, "s"), -1108);
+    EXPECT_EQ(peer.connections(), 0);
+
+    // An untrusted certificate stops the mail before the password is sent.
+    plat::Set_Trusted_Certificates_File("");
+    Main_Sys_Params().put("S_SMTP_USER_PASSWORD", Code_Password("Pa55;Word"));
+    std::string error;
+    EXPECT_EQ(Send_Mail("S1", "a@x.test", "", Text_Lines{}, body, "s", &error), -1);
+    EXPECT_FALSE(error.empty());
+    EXPECT_EQ(error.find("Pa55"), std::string::npos);
+    EXPECT_TRUE(peer.mails().empty());
+}
+
+TEST(Mime_Mail, LongArabicSubjectFoldsIntoWholeCharacterWords) {
+    std::string subject;
+    for (int i = 0; i < 40; ++i) subject += "تقرير ";
+    const std::string words = Mime_Header_Word(subject);
+    EXPECT_EQ(Decoded_Words(words), subject);
+    std::size_t start = 0;
+    for (std::size_t end; (end = words.find("\r\n ", start)) != std::string::npos; start = end + 3)
+        EXPECT_LE(end - start, 75U);
+    EXPECT_EQ(Mime_Header_Word("Plain subject"), "Plain subject");
+    EXPECT_EQ(Mail_Addresses(" a ;; b ;"), (std::vector<std::string>{"a", "b"}));
+}
+
+class Remembered_Emails : public test::Db_Test {
+protected:
+    void SetUp() override {
+        Db_Test::SetUp();
+        if (HasFatalFailure()) return;
+        ASSERT_EQ(make_new_database(), 0);
+    }
+};
+
+TEST_P(Remembered_Emails, OneRowPerNewAddressOfTheUser) {
+    ASSERT_EQ(Save_User_Emails(sid_, "a@x.test; b@y.test;"), 0);
+    ASSERT_EQ(Save_User_Emails(sid_, "b@y.test;a@x.test"), 0);
+    const std::string user = Get_Session_User_Id(sid_);
+    EXPECT_EQ(count("S_VALUES_TBL", "DICT_ID = 'USER_EMAIL' AND DICT_VAL = '" + user +
+                                        "' AND FLD_NAME = FLD_VAL AND COMP_NO = '001'"
+                                        " AND MODULE_ID = '00'"),
+              2);
+    std::set<std::string> emails;
+    const Text_Lines remembered = User_Emails(sid_);
+    for (const Text_Line& email : remembered.items()) emails.insert(email.text);
+    EXPECT_EQ(emails, (std::set<std::string>{"a@x.test", "b@y.test"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, Remembered_Emails, ::testing::Values("sqlite", "mariadb"));
+
+}  // namespace
+}  // namespace qzv
