@@ -5,6 +5,7 @@
 
 #include "core/basic_sessions.h"
 #include "core/field_records.h"
+#include "core/text_basics.h"
 #include "data/record_reads.h"
 #include "data/record_writes.h"
 
@@ -58,6 +59,33 @@ int Read_Dict_Image(std::string_view session_id, std::string_view dict_id,
     if (stream == nullptr || stream->Size() == 0) return No_Dict_Image;
     bytes = stream->Bytes();
     return 0;
+}
+
+int Read_Dict_Picture(std::string_view session_id, std::string_view dict_id,
+                      std::string_view dict_val, int counter, std::string& bytes) {
+    bytes.clear();
+    O_Flds keys, row;
+    dict_image_keys(session_id, dict_id, dict_val, counter, keys);
+    if (Get_Rec(session_id, Dict_Images_Table, &keys, "", "", row) != 0) return No_Dict_Image;
+    O_Fld* picture = row.Fld_Is_Exist("DICT_IMAGE");
+    if (picture == nullptr || picture->Data_Type() != IS_IMAGE) return No_Dict_Image;
+    static constexpr std::string_view picture_kinds[] = {"BMP", "ICO", "PNG", "JPG", "JPEG", "GIF"};
+    const std::string kind = Trim_Upper(row.get_text("IMAGE_TYPE"));
+    if (std::find(std::begin(picture_kinds), std::end(picture_kinds), kind) ==
+        std::end(picture_kinds))
+        return 0;
+    if (const T_Stream* stream = picture->Buffer().Asstream()) bytes = stream->Bytes();
+    return 0;
+}
+
+std::string Read_Dict_Note(std::string_view session_id, std::string_view dict_id,
+                           std::string_view dict_val, bool arabic) {
+    O_Flds keys, row;
+    keys.Add_Text_Fld("COMP_ID", Get_Session_Comp_Id(session_id));
+    keys.Add_Text_Fld("DICT_ID", dict_id);
+    keys.Add_Text_Fld("DICT_VAL", dict_val);
+    if (Get_Rec(session_id, Dict_Images_Table, &keys, "", "", row) != 0) return {};
+    return row.get_text(arabic ? "IMAGE_ANOTE" : "IMAGE_LNOTE");
 }
 
 }  // namespace qzv

@@ -21,5 +21,14 @@ int Save_Dict_Image(std::string_view session_id, std::string_view dict_id,
 // The bytes of the stored picture of that number; -1106 (the bytes emptied) when there is none.
 int Read_Dict_Image(std::string_view session_id, std::string_view dict_id,
                     std::string_view dict_val, int counter, std::string& bytes);
+// The bytes of the stored picture of that number when its stored kind is a picture kind ("BMP",
+// "ICO", "PNG", "JPG", "JPEG", "GIF"): 0, with no bytes for another kind (a PDF); -1106 without
+// such a row or table.
+int Read_Dict_Picture(std::string_view session_id, std::string_view dict_id,
+                      std::string_view dict_val, int counter, std::string& bytes);
+// The note kept for a dictionary value (IMAGE_ANOTE, or IMAGE_LNOTE when not Arabic) in the
+// first of its rows; empty without one.
+std::string Read_Dict_Note(std::string_view session_id, std::string_view dict_id,
+                           std::string_view dict_val, bool arabic);
 
 }  // namespace qzv

@@ -411,11 +411,13 @@ std::vector<T_Table_Lines> Table_Columns() {
         // Stored database operations: values of the dictionary "S_DB_OP" per company, their
         // names and their SQL text (IS_TEMPLATE as every row a data-entry form writes). The
         // pictures of dictionary objects: one row per picture, numbered by COUNTER ("0001" the
-        // first), its bytes in DICT_IMAGE and its kind ("JPG", "PNG" ...) in IMAGE_TYPE.
+        // first), its bytes in DICT_IMAGE and its kind ("JPG", "PNG" ...) in IMAGE_TYPE, with
+        // notes in both languages; read by the four key values.
         {"S_DICT_IMAGE_TBL",
          {"DICT_ID;C;100", "DICT_VAL;C;100", "IMAGE_ANAME;C;100", "IMAGE_LNAME;C;100",
-          "IMAGE_ANOTE;M", "IS_TEMPLATE;L", "COUNTER;C;4", "DICT_IMAGE;I", "IMAGE_TYPE;C;10"},
-         {"COMP_ID;DICT_ID;DICT_VAL"}},
+          "IMAGE_ANOTE;M", "IS_TEMPLATE;L", "COUNTER;C;4", "DICT_IMAGE;I", "IMAGE_TYPE;C;10",
+          "IMAGE_LNOTE;M"},
+         {"COMP_ID;DICT_ID;DICT_VAL", "COMP_ID;DICT_ID;DICT_VAL;COUNTER"}},
         // A report form's saved looks: one header row per configuration, found by its id, and
         // by company, module and form for the default and the choice list; one detail row per
         // report item.

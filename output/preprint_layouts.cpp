@@ -3,6 +3,7 @@
 
 #include "core/basic_sessions.h"
 #include "data/file_helpers.h"
+#include "output/layout_items.h"
 
 namespace qzv {
 
@@ -22,9 +23,14 @@ std::string Preprint_Layout_File(std::string_view session_id, std::string_view n
     return {};
 }
 
-T_Logic Print_Preprinted_Flds(std::string_view session_id, const O_Flds&, std::string_view name,
-                              T_Printing_Device) {
-    return Bool_To_Logic(Preprint_Layout_Exists(session_id, name));
+T_Logic Print_Preprinted_Flds(std::string_view session_id, const O_Flds& flds,
+                              std::string_view name, T_Printing_Device device) {
+    if (!Preprint_Layout_Exists(session_id, name)) return Logic_False;
+    if (const std::unique_ptr<Layout_Device> output = Make_Layout_Output(device)) {
+        O_Ini_Form_Data layout(session_id, nullptr, output.get(), device);
+        layout.Print_From_Flds(flds, name);
+    }
+    return Logic_True;
 }
 
 }  // namespace qzv

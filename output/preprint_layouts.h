@@ -1,7 +1,6 @@
 // The print layouts of the documents: files "PrePrn/<name>.ini" in the session's folder, printed
-// filled from a form or from a record. The layout engine that draws them comes with the report
-// layouts; until then a layout that exists is found and nothing is drawn, and a missing layout is
-// no error: the entry points answer '0' and the callers go on.
+// filled from a form or from a record (output/layout_items.h). A missing layout is no error: the
+// entry points answer '0' and the callers go on.
 #pragma once
 
 #include <string>
@@ -19,8 +18,9 @@ class O_Flds;
 std::string Preprint_Layout_File(std::string_view session_id, std::string_view name,
                                  T_Language language);
 
-// Prints the named layout filled from the record's fields on the device: '1' when the layout
-// exists, '0' (nothing printed) otherwise.
+// Prints the named layout filled from the record's fields on the device (made by the device
+// maker the desktop installs; nothing is drawn without one): '1' when the layout exists, '0'
+// (nothing printed) otherwise.
 T_Logic Print_Preprinted_Flds(std::string_view session_id, const O_Flds& flds,
                               std::string_view name, T_Printing_Device device);
 

@@ -6,7 +6,13 @@
 
 #include "core/basic_sessions.h"
 #include "output/desktop/choose_preprint.h"
+#include "output/desktop/layout_devices_desktop.h"
+#include "output/desktop/layout_form_desktop.h"
+#include "output/layout_items.h"
 #include "output/preprint_layouts.h"
+#include "platform/gui/dialogs.h"
+#include "platform/gui/printer.h"
+#include "reports/engine/desktop/printer_helpers.h"
 #include "ui/controls/pre_form.h"
 
 namespace qzv {
@@ -21,43 +27,95 @@ T_Preprint_Request_Hook& Preprint_Request_Hook() {
     return hook;
 }
 
-T_Preprint_Layout_Printer& Layout_Printer() {
-    static T_Preprint_Layout_Printer printer;
+// Chooses the printer of the form: its named printer when installed (an empty or unknown name
+// keeps the current one), the print dialog for "NO". False when the dialog was cancelled;
+// `restore` tells whether the printer chosen before is selected again after printing.
+bool Choose_Form_Printer(const o_preForm& form, bool& restore) {
+    plat::Printer& printer = Program_Printer();
+    restore = true;
+    if (form.Default_Printer == "NO") {
+        plat::Owned<plat::Printer_Dialog> dialog(plat::Make<plat::Printer_Dialog>(nullptr));
+        dialog->PrinterName = printer.PrinterName();
+        if (!dialog->Execute()) return false;
+        printer.set_PrinterName(dialog->PrinterName);
+        return true;
+    }
+    if (!form.Default_Printer.empty()) restore = printer.set_PrinterName(form.Default_Printer);
+    return true;
+}
+
+T_Preprint_Layout_Printer& Installed_Layout_Printer() {
+    static T_Preprint_Layout_Printer printer = Print_Layout_Of_Form;
     return printer;
 }
 
-T_Form_As_Laid_Out_Printer& As_Laid_Out_Printer() {
+T_Form_As_Laid_Out_Printer& Installed_As_Laid_Out_Printer() {
     static T_Form_As_Laid_Out_Printer printer;
     return printer;
 }
 
+// Prints the layout of the name for the form; `found` tells whether such a layout exists, so
+// that a print not done (a cancelled dialog) is not followed by another layout.
+T_Logic Print_Found_Layout(o_preForm& form, std::string_view name, T_Printing_Device device,
+                           int copies, Text_Lines* files, bool& found) {
+    found = false;
+    if (Preprint_Request_Hook()) Preprint_Request_Hook()(form, name);
+    if (!form.print_on_change() && form.DataChanged() == Logic_True) return Preprint_Refused;
+    const std::string layout = Preprint_Layout_File(form.session_id(), name, form.Language());
+    // Without the page engine a found layout produces no page, and the answer says so: the
+    // callers log a print only for a page produced.
+    if (layout.empty() || !Installed_Layout_Printer()) return Logic_False;
+    found = true;
+    if (files != nullptr && device == pdFile && files->empty())
+        files->add(Get_Session_Temp_File_Name(form.session_id(), ".JPG"));
+    return Installed_Layout_Printer()(form, layout, device, copies, files);
+}
+
 }  // namespace
+
+T_Logic Print_Layout_Of_Form(o_preForm& form, std::string_view layout, T_Printing_Device device,
+                             int copies, Text_Lines* files) {
+    Layout_Desktop_Form source(form);
+    const std::unique_ptr<Layout_Device> output = Make_Layout_Device(device);
+    O_Ini_Form_Data data(form.session_id(), &source, output.get(), device);
+    // Page pictures always have a name to be saved under.
+    if (files != nullptr && !files->empty())
+        data.F_Default_Save_File_Name = (*files)[0];
+    else if (output->Is_Picture())
+        data.F_Default_Save_File_Name = Get_Session_Temp_File_Name(form.session_id(), ".JPG");
+    T_Logic printed = Logic_False;
+    if (output->Is_Picture()) {
+        printed = data.Print_Form(layout, copies);
+    } else {
+        const std::string kept = Program_Printer().PrinterName();
+        bool restore = true;
+        if (!Choose_Form_Printer(form, restore)) return Logic_False;
+        printed = data.Print_Form(layout, copies);
+        if (restore) Program_Printer().set_PrinterName(kept);
+    }
+    if (files != nullptr) {
+        files->clear();
+        for (const std::string& name : data.F_Saved_File_List) files->add(name);
+    }
+    return printed;
+}
 
 void Set_Preprint_Request_Hook(T_Preprint_Request_Hook hook) {
     Preprint_Request_Hook() = std::move(hook);
 }
 
 T_Preprint_Layout_Printer Set_Preprint_Layout_Printer(T_Preprint_Layout_Printer printer) {
-    return std::exchange(Layout_Printer(), std::move(printer));
+    return std::exchange(Installed_Layout_Printer(), std::move(printer));
 }
 
 T_Form_As_Laid_Out_Printer Set_Form_As_Laid_Out_Printer(T_Form_As_Laid_Out_Printer printer) {
-    return std::exchange(As_Laid_Out_Printer(), std::move(printer));
+    return std::exchange(Installed_As_Laid_Out_Printer(), std::move(printer));
 }
 
 T_Logic Print_Preprinted_Form(o_preForm& form, std::string_view name, T_Printing_Device device,
                               int copies, Text_Lines* files) {
-    if (Preprint_Request_Hook()) Preprint_Request_Hook()(form, name);
-    if (!form.print_on_change() && form.DataChanged() == Logic_True) return Preprint_Refused;
-    const std::string layout = Preprint_Layout_File(form.session_id(), name, form.Language());
-    if (layout.empty()) return Logic_False;
-    // Without the page engine a found layout produces no page, and the answer says so: the
-    // callers log a print only for a page produced.
-    if (!Layout_Printer()) return Logic_False;
-    if (files != nullptr && device == pdFile && files->empty())
-        files->add(Get_Session_Temp_File_Name(form.session_id(), ".JPG"));
-    Layout_Printer()(form, layout, device, copies, files);
-    return Logic_True;
+    bool found = false;
+    return Print_Found_Layout(form, name, device, copies, files, found);
 }
 
 T_Logic Print_Preprinted_Layout_Copies(o_preForm& form, std::string_view name, int copies) {
@@ -70,8 +128,10 @@ T_Logic Print_Preprinted_Layout(o_preForm& form, std::string_view name) {
 
 T_Logic Print_Form_Preprinted(o_preForm& form, T_Printing_Device device, Text_Lines* files,
                               int copies) {
-    const T_Logic by_component = Print_Preprinted_Form(form, form.Name(), device, copies, files);
-    if (by_component != Logic_False) return by_component;
+    bool found = false;
+    const T_Logic by_component =
+        Print_Found_Layout(form, form.Name(), device, copies, files, found);
+    if (found || by_component != Logic_False) return by_component;
     return Print_Preprinted_Form(form, form.Form_Name(), device, copies, files);
 }
 
@@ -84,8 +144,8 @@ T_Logic Print_Form_Preprinted_Default(o_preForm& form) {
 }
 
 void Print_Form_As_Laid_Out(o_preForm& form, T_Printing_Device device, Text_Lines* files) {
-    if (As_Laid_Out_Printer())
-        As_Laid_Out_Printer()(form, device, files);
+    if (Installed_As_Laid_Out_Printer())
+        Installed_As_Laid_Out_Printer()(form, device, files);
     else
         form.Execute_Error(Print_Layout_Not_Available);
 }
@@ -105,12 +165,22 @@ int O_PrePrint_List::Execute() {
             Choose_Preprint(form, *this, F_Print_Device, F_Print2File_Name_List);
             return 0;
         }
-        if (Print_Preprinted_Form(form, Item(0)->File_Name, F_Print_Device, 0,
-                                  &F_Print2File_Name_List) != Logic_False)
+        bool found = false;
+        if (Print_Found_Layout(form, Item(0)->File_Name, F_Print_Device, 0, &F_Print2File_Name_List,
+                               found) != Logic_False ||
+            found)
             return 0;
     }
-    if (Print_Form_Preprinted(form, F_Print_Device, &F_Print2File_Name_List, 0) == Logic_False)
-        Print_Form_As_Laid_Out(form, F_Print_Device, &F_Print2File_Name_List);
+    bool found = false;
+    if (Print_Found_Layout(form, form.Name(), F_Print_Device, 0, &F_Print2File_Name_List, found) !=
+            Logic_False ||
+        found)
+        return 0;
+    if (Print_Found_Layout(form, form.Form_Name(), F_Print_Device, 0, &F_Print2File_Name_List,
+                           found) != Logic_False ||
+        found)
+        return 0;
+    Print_Form_As_Laid_Out(form, F_Print_Device, &F_Print2File_Name_List);
     return 0;
 }
 

@@ -2,11 +2,13 @@
 // the invoice's stock layout after a save, by the layout named after the form, or by the choice
 // among the form's alternative layouts (its ".Prp" list), falling back to the layout named after
 // the form and then to the form printed as it is laid out on screen. A missing layout prints
-// nothing and answers '0'.
+// nothing and answers '0'; '1' means the layout was printed.
 #pragma once
 
 #include <functional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/enumerations.h"
 #include "core/text_basics.h"
@@ -26,7 +28,8 @@ constexpr T_Logic Preprint_Refused = '\0';
 // says). With a file list and the device pdFile, an empty list first gets the default name of
 // the page pictures (the session's "Temp" folder, a unique name, ".JPG"); afterwards a given
 // list holds the names of the files written. Answers Preprint_Refused for unsaved data the form
-// does not print, '0' when no such layout exists or none is printed, else '1'.
+// does not print, '0' when no such layout exists or none is printed (the print dialog
+// cancelled), else '1'.
 T_Logic Print_Preprinted_Form(o_preForm& form, std::string_view name, T_Printing_Device device,
                               int copies, Text_Lines* files);
 // The same on the printer without a file list.
@@ -80,13 +83,19 @@ T_Logic Print_Form_Choose_Preprint_Default(o_preForm& form);
 using T_Preprint_Request_Hook = std::function<void(o_preForm& form, std::string_view name)>;
 void Set_Preprint_Request_Hook(T_Preprint_Request_Hook hook);
 
-// The page engine's print of a found layout for the form: loads the layout file `layout`, prints
-// it `copies` times on the device and, with a file list, replaces the list (its first entry the
-// default save name) by the files written. Until the engine is installed a found layout prints
-// nothing and the entry points answer '0' for it. Answers the printer installed before.
+// The page engine's print of a found layout file for the form: loads the layout, prints it
+// `copies` times on the device (the printer of the form: its named printer, or the print dialog
+// for "NO") and, with a file list, replaces the list (its first entry the default save name) by
+// the files written. '1' when printed, '0' when not (the print dialog cancelled).
+T_Logic Print_Layout_Of_Form(o_preForm& form, std::string_view layout, T_Printing_Device device,
+                             int copies, Text_Lines* files);
+
+// The print of a found layout, Print_Layout_Of_Form unless another is installed (a recording
+// one in tests). With none (nullptr) a found layout prints nothing and the entry points answer
+// '0' for it. Answers the printer installed before.
 using T_Preprint_Layout_Printer =
-    std::function<void(o_preForm& form, std::string_view layout, T_Printing_Device device,
-                       int copies, Text_Lines* files)>;
+    std::function<T_Logic(o_preForm& form, std::string_view layout, T_Printing_Device device,
+                          int copies, Text_Lines* files)>;
 T_Preprint_Layout_Printer Set_Preprint_Layout_Printer(T_Preprint_Layout_Printer printer);
 
 // The print of a form as it is laid out on screen. Until one is installed, the operator is told

@@ -8,6 +8,7 @@
 #include "data/client_sessions.h"
 #include "data/message_boxes.h"
 #include "data/session_classes.h"
+#include "output/desktop/layout_devices_desktop.h"
 #include "platform/gui/application.h"
 #include "platform/gui/form.h"
 #include "reports/engine/desktop/printer_helpers.h"
@@ -62,6 +63,7 @@ Desktop_Startup::Desktop_Startup() {
     Install_Form_Menu_Security_Form();
     Install_Data_Security_Forms();
     Install_Report_Desktop();
+    Install_Layout_Devices();
     System_Dict_Start();
     Make_Active_Main_Menu();
 }
@@ -70,6 +72,7 @@ Desktop_Startup::~Desktop_Startup() {
     End_Timers();
     End_Program_Printer();
     Remove_Report_Desktop();
+    Set_Layout_Device_Maker(nullptr);
     Free_Gage_Process();
     Free_Ownerless_Forms();
     Free_Active_Main_Menu();

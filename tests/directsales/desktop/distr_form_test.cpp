@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "core/basic_sessions.h"
@@ -47,6 +48,7 @@
 #include "reports/engine/desktop/printer_helpers.h"
 #include "tests/directsales/desktop/ds_layout_test_support.h"
 #include "tests/directsales/kernel/ds_fixture.h"
+#include "tests/output/layout_fakes.h"
 #include "tests/shell/password_test_support.h"
 #include "tests/ui/grids/grid_test_support.h"
 #include "ui/controls/buttons.h"
@@ -235,6 +237,33 @@ TEST_P(Distr_Form_Test, ARegistrationDeeperThanTheCodeHoldsIsRefusedWithItsMessa
         << (messages_.texts.empty() ? "" : messages_.texts.back());
     EXPECT_EQ(count("DS_DISTR_TBL", "SPONSOR_ID = '010000'"), 1);
     EXPECT_EQ(count("AR_INV_TBL"), 0);
+}
+
+// The fees invoice prints its layout "DISTR_INVOICE" filled from the invoice's row and the fees
+// item.
+TEST_P(Distr_Form_Test, TheFeesInvoicePrintsItsLayout) {
+    const std::filesystem::path folder = std::filesystem::path(Get_Session_Path(sid_)) / "PrePrn";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "DISTR_INVOICE.ini")
+        << "[MAIN]\nBIDIMODE=LEFT\n[DOC_ID]\nX=1\nY=1\nW=90\nH=9\n"
+           "[DISTR_ID]\nX=1\nY=20\nW=90\nH=9\n[ITEM_ID]\nX=1\nY=40\nW=90\nH=9\n";
+    std::vector<std::string> texts;
+    struct Keeping : test::Recording_Device {
+        explicit Keeping(std::vector<std::string>& t) : texts(t) {}
+        ~Keeping() override {
+            for (const test::Drawn& d : Items) texts.push_back(d.Text);
+        }
+        std::vector<std::string>& texts;
+    };
+    Set_Layout_Device_Maker(
+        [&](T_Printing_Device) { return std::unique_ptr<Layout_Device>(new Keeping(texts)); });
+    TB_DS_DISTR& form = open();
+    fill_new(0);
+    const bool saved = form.do_Save_Form_Data() == 0;
+    Set_Layout_Device_Maker(nullptr);
+    ASSERT_TRUE(saved);
+    const std::string doc_id = value("AR_INV_TBL", "DOC_ID", "DISTR_ID='010001'");
+    EXPECT_EQ(texts, (std::vector<std::string>{Trim_Text(doc_id), "010001", "INS"}));
 }
 
 // Without a fees item in the parameters the distributor is saved and no fees invoice (of an

@@ -6,8 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/basic_sessions.h"
 #include "data/users_groups.h"
+#include "db/schema_upgrade.h"
 #include "tests/directsales/kernel/ds_db_fixture.h"
 
 namespace qzv {
@@ -81,6 +84,36 @@ TEST_P(Db_Op_Test, AUserWhoIsNotAnAdministratorRunsNothing) {
     EXPECT_FALSE(Db_Op_User_Allowed());
     EXPECT_EQ(Run_Db_Op(sid_, "UPDATE &DS_STORE_ITEM_TBL SET MAX_QTY = 7"), -1088);
     EXPECT_EQ(db_op_max_rows(5), 1);
+}
+
+// The picture table of an earlier layout (no picture, kind, counter or Latin note): the start's
+// upgrade adds them, and an operation stored before is read as it was.
+TEST_P(Db_Op_Test, AnOperationIsStillReadAfterThePictureTableIsUpgraded) {
+    const std::string table = phys("S_DICT_IMAGE_TBL");
+    outside_.execute("DROP TABLE " + table);
+    outside_.execute("CREATE TABLE " + table +
+                     " (COMP_ID VARCHAR(10), DICT_ID VARCHAR(100), DICT_VAL VARCHAR(100), "
+                     "IMAGE_ANAME VARCHAR(100), IMAGE_LNAME VARCHAR(100), IMAGE_ANOTE TEXT, "
+                     "IS_TEMPLATE VARCHAR(1), S_SERIAL VARCHAR(50))");
+    outside_.execute(
+        "INSERT INTO " + table +
+        " (COMP_ID, DICT_ID, DICT_VAL, IMAGE_LNAME, IMAGE_ANOTE) VALUES ('" +
+        Get_Session_Comp_Id(sid_) +
+        "', 'S_DB_OP', '00000003', 'Reset', 'UPDATE &DS_STORE_ITEM_TBL SET MAX_QTY = 3')");
+    EXPECT_TRUE(Upgrade_System_Indexes(sid_).empty());
+    std::vector<std::string> columns;
+    for (const plat::Table_Column& column : outside_.table_columns(table))
+        columns.push_back(Upper_Text(column.name));
+    for (const char* added : {"COUNTER", "DICT_IMAGE", "IMAGE_TYPE", "IMAGE_LNOTE"})
+        EXPECT_NE(std::find(columns.begin(), columns.end(), added), columns.end()) << added;
+    T_Db_Op op;
+    ASSERT_EQ(Read_Db_Op(sid_, "00000003", op), 0);
+    EXPECT_EQ(op.name, "Reset");
+    EXPECT_EQ(Trim_Text(op.sql), "UPDATE &DS_STORE_ITEM_TBL SET MAX_QTY = 3");
+    ASSERT_EQ(Save_Db_Op(sid_, "00000004", {"Set", "UPDATE &DS_STORE_ITEM_TBL SET MAX_QTY = 4"}),
+              0);
+    ASSERT_EQ(Read_Db_Op(sid_, "00000004", op), 0);
+    EXPECT_EQ(op.name, "Set");
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Db_Op_Test, ::testing::Values("sqlite", "mariadb"));

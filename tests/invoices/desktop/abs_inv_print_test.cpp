@@ -81,18 +81,21 @@ TEST_P(Inv_Print_Test, ThePrinterOfTheInvoiceType) {
         const char *type, *id, *shipment;
         bool forced, batch;
         const char *print, *cash_printer, *credit_printer;
+        bool printed;
     };
     const std::string pdf = plat::Printer::pdf_printer;
     const std::vector<Case> cases = {
-        {"cash on its printer", "CA", "1", "", false, false, "1", pdf.c_str(), ""},
-        {"cash printer not installed", "CA", "1", "", false, false, "1", "Gone", pdf.c_str()},
-        {"printing off", "CA", "1", "", false, false, "0", pdf.c_str(), pdf.c_str()},
-        {"not stored", "CA", "9", "", false, false, "1", pdf.c_str(), ""},
-        {"batch process", "CA", "1", "", false, true, "1", pdf.c_str(), ""},
-        {"credit on the first printer", "CR", "2", "", false, false, "1", "", "Gone"},
-        {"credit with a shipment", "CR", "2", "SH1", false, false, "1", "", pdf.c_str()},
-        {"credit with a shipment forced", "CR", "2", "SH1", true, false, "1", "", pdf.c_str()},
-        {"credit return", "RD", "3", "", false, false, "1", pdf.c_str(), pdf.c_str()},
+        {"cash on its printer", "CA", "1", "", false, false, "1", pdf.c_str(), "", true},
+        {"cash printer not installed", "CA", "1", "", false, false, "1", "Gone", pdf.c_str(),
+         false},
+        {"printing off", "CA", "1", "", false, false, "0", pdf.c_str(), pdf.c_str(), false},
+        {"not stored", "CA", "9", "", false, false, "1", pdf.c_str(), "", false},
+        {"batch process", "CA", "1", "", false, true, "1", pdf.c_str(), "", false},
+        {"credit on the first printer", "CR", "2", "", false, false, "1", "", "Gone", true},
+        {"credit with a shipment", "CR", "2", "SH1", false, false, "1", "", pdf.c_str(), false},
+        {"credit with a shipment forced", "CR", "2", "SH1", true, false, "1", "", pdf.c_str(),
+         true},
+        {"credit return", "RD", "3", "", false, false, "1", pdf.c_str(), pdf.c_str(), false},
     };
     const std::string layouts = (std::filesystem::temp_directory_path() /
                                  ("qzv_inv_print_layouts_" + std::to_string(::getpid())))
@@ -121,8 +124,8 @@ TEST_P(Inv_Print_Test, ThePrinterOfTheInvoiceType) {
         inv_print_param(form, "SA_PRINT_INV", c.print);
         inv_print_param(form, "SA_INV_PRINTER", c.cash_printer);
         inv_print_param(form, "SA_CR_INV_PRINTER", c.credit_printer);
-        // Every layout is there, yet the layout step draws no page: nothing counts as printed.
-        EXPECT_EQ(form.Print_Invoice(), Logic_False);
+        // Every layout is there (empty): printed where the invoice goes to a printer.
+        EXPECT_EQ(form.Print_Invoice(), Bool_To_Logic(c.printed));
         EXPECT_EQ(printer.PrinterName(), kept);
         EXPECT_EQ(printer.Output_File(), kept_output);
         form.f_cash_inv_id_col = nullptr;

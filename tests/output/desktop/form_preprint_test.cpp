@@ -61,6 +61,7 @@ protected:
                     files->clear();
                     files->add(std::string(layout) + "_1.PNG");
                 }
+                return Logic_True;
             });
         kept_laid_out_ =
             Set_Form_As_Laid_Out_Printer([this](o_preForm&, T_Printing_Device, Text_Lines*) {
@@ -245,6 +246,24 @@ TEST_F(Form_Preprint, TheChoiceWithNothingCheckedSaysSoAndStays) {
     EXPECT_EQ(Print_Form_Choose_Preprint_Default(*form_), Logic_True);
     EXPECT_TRUE(watch.Seen());
     EXPECT_EQ(printed_, (std::vector<std::string>{"L3"}));
+}
+
+TEST_F(Form_Preprint, ALayoutNotPrintedAnswersZeroAndNothingElsePrints) {
+    // The engine answers '0' when the operator cancels the print dialog.
+    Set_Preprint_Layout_Printer(
+        [this](o_preForm&, std::string_view layout, T_Printing_Device, int, Text_Lines*) {
+            printed_.push_back(std::string(layout));
+            return Logic_False;
+        });
+    files({"CUST_FORM", "L1"}, ";;;L1;;One\n");
+    EXPECT_EQ(Print_Preprinted_Layout(*form_, "CUST_FORM"), Logic_False);
+    EXPECT_EQ(Print_Form_Preprinted_Default(*form_), Logic_False);
+    EXPECT_EQ(printed_, (std::vector<std::string>{"CUST_FORM", "CUST_FORM"}));
+    // The single listed layout was found: neither the form's own layout nor the form as laid
+    // out follows it.
+    printed_.clear();
+    EXPECT_EQ(Print_Form_Choose_Preprint_Default(*form_), Logic_True);
+    EXPECT_EQ(printed_, (std::vector<std::string>{"L1"}));
 }
 
 TEST_F(Form_Preprint, AFilePrintGetsADefaultNameAndHandsBackTheFilesWritten) {
