@@ -33,7 +33,7 @@ class Rows_Grid : public Layout_Grid {
 public:
     explicit Rows_Grid(int rows) {
         for (int r = 1; r <= rows; ++r) {
-            lines_.push_back({Code_Of(r), r % 7 + 1, r * 1.25L});
+            lines_.push_back({Code_Of(r), static_cast<long double>(r % 7 + 1), r * 1.25L});
             sums_[lines_.back().item] += lines_.back().qty;
         }
     }
@@ -134,7 +134,7 @@ public:
     }
     void Draw_Picture_Bytes(const Layout_Rect&, const std::string&) override {}
     void Draw_Picture_File(const Layout_Rect&, const std::string&) override {}
-    void Draw_Symbol(const Layout_Rect&, const Layout_Symbol&) override {}
+    void Draw_Symbol(const Layout_Rect&, const Layout_Symbol_Request&) override {}
     void Extend_To(int, int) override {}
 };
 

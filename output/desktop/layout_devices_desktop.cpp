@@ -9,6 +9,7 @@
 #include "data/file_helpers.h"
 #include "output/desktop/barcode.h"
 #include "output/desktop/qr_pictures.h"
+#include "output/pictures_to_pdf.h"
 #include "platform/gui/application.h"
 #include "platform/gui/pictures.h"
 #include "platform/gui/printer.h"
@@ -18,8 +19,28 @@ namespace qzv {
 
 namespace {
 
+// The system's PDF writer by default: each page as BMP bytes, a page of the file each, keeping
+// its own size.
+bool Write_Pages_With_PDF_Writer(const std::vector<plat::Bitmap>& pages, const std::string& path) {
+    std::vector<std::string> pictures;
+    pictures.reserve(pages.size());
+    for (const plat::Bitmap& page : pages) {
+        plat::Bitmap copy = page;
+        std::string bytes;
+        if (!copy.Save_To_Bytes(bytes)) return false;
+        pictures.push_back(std::move(bytes));
+    }
+    try {
+        std::string written;
+        Images_To_PDF(0, 0, pictures, path, written);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 T_Layout_Pages_To_PDF& Pages_To_PDF() {
-    static T_Layout_Pages_To_PDF writer;
+    static T_Layout_Pages_To_PDF writer = Write_Pages_With_PDF_Writer;
     return writer;
 }
 

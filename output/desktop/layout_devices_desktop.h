@@ -14,7 +14,7 @@
 namespace qzv {
 
 // Writes page pictures as the pages of one PDF file (each keeping its own size); false when it
-// failed. None is installed until the PDF writer is.
+// failed. The system's PDF writer unless another is installed.
 using T_Layout_Pages_To_PDF =
     std::function<bool(const std::vector<plat::Bitmap>& pages, const std::string& path)>;
 void Set_Layout_Pages_To_PDF(T_Layout_Pages_To_PDF writer);

@@ -6,8 +6,10 @@
 // printed on an installed device.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "core/basic_sessions.h"
 #include "core/field_records.h"
@@ -107,6 +109,20 @@ TEST_F(Layout_Print, PageFilesAreNamedBesideTheDefaultNameAndHoldTheDrawing) {
     EXPECT_TRUE(Dark_In(second, 12, 200, 210, 220));
     EXPECT_TRUE(Dark_In(second, 12, 230, 300, 250));
     EXPECT_FALSE(Dark_In(second, 12, 102, 300, 118));  // only two rows on page 2
+}
+
+TEST_F(Layout_Print, APdfPrintWritesEveryPageIntoOneFile) {
+    Text_Lines files;
+    ASSERT_EQ(Print_Layout_Of_Form(*form, "TEST_INV", pdPDF, 0, &files), Logic_True);
+    ASSERT_EQ(files.count(), 1);
+    ASSERT_TRUE(fs::exists(files[0]));
+    // Both pages of the run, and a file the PDF reader takes.
+    const std::string info = folder.string() + "/info.txt";
+    ASSERT_EQ(std::system(("pdfinfo '" + files[0] + "' > '" + info + "' 2>&1").c_str()), 0);
+    std::ifstream in(info);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("Pages:           2"), std::string::npos) << text;
+    fs::remove(files[0]);
 }
 
 TEST_F(Layout_Print, SymbolsAndWordsPrintOnThePage) {
