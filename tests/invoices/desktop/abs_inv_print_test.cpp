@@ -111,8 +111,9 @@ TEST_P(Inv_Print_Test, ThePrinterOfTheInvoiceType) {
                 std::ofstream(layouts + "/PrePrn/" + name + suffix + ".ini") << "";
     }
     plat::Printer& printer = Program_Printer();
-    const std::string kept_output =
-        (std::filesystem::temp_directory_path() / "qzv_inv_print_kept.pdf").string();
+    // The prints' file lies in the test's own folder: the two engines' runs go side by side.
+    const std::string former_output = printer.Output_File();
+    const std::string kept_output = layouts + "/kept.pdf";
     printer.set_Output_File(kept_output);
     const std::string kept = printer.PrinterName();
     for (const Case& c : cases) {
@@ -130,6 +131,7 @@ TEST_P(Inv_Print_Test, ThePrinterOfTheInvoiceType) {
         EXPECT_EQ(printer.Output_File(), kept_output);
         form.f_cash_inv_id_col = nullptr;
     }
+    printer.set_Output_File(former_output);
     Set_Session_Path(sid_, kept_path);
     std::filesystem::remove_all(layouts);
 }
