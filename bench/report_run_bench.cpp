@@ -53,22 +53,7 @@ void run_report(benchmark::State& state, T_Printing_Device device) {
     table->Data_Table = &data;
     table->set_Row_Height(20);
     table->Footer_Draw = Logic_True;
-    for (int c = 0; c < column_count; ++c) {
-        O_Rep_Column* column = nullptr;
-        if (c < 2)
-            column = plat::Make<O_Rep_ID_Column>(table);
-        else if (c < 4)
-            column = plat::Make<O_Rep_Text_Column>(table);
-        else
-            column = plat::Make<O_Rep_Num_Column>(table);
-        const std::string id = "F" + std::to_string(c);
-        column->set_Id(id);
-        column->Fld_Name_Arab = column->Fld_Name_Latin = id;
-        column->set_Width(60);
-        column->order = c;
-        if (c >= 4) column->make_column_summed();
-        table->Add_Column(column);
-    }
+    bench_rows::Add_Source_Columns(*table, 60);
     Null_Printer printer;
     report->set_Printer_Canvas(&printer, 4800, 8000);
     for (auto _ : state) {

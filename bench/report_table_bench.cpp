@@ -37,22 +37,7 @@ void BM_Report_Table(benchmark::State& state) {
     table->Data_Table = &data;
     table->set_Row_Height(row_height);
     table->Footer_Draw = Logic_True;
-    for (int c = 0; c < column_count; ++c) {
-        O_Rep_Column* column = nullptr;
-        if (c < 2)
-            column = plat::Make<O_Rep_ID_Column>(table);
-        else if (c < 4)
-            column = plat::Make<O_Rep_Text_Column>(table);
-        else
-            column = plat::Make<O_Rep_Num_Column>(table);
-        const std::string id = "F" + std::to_string(c);
-        column->set_Id(id);
-        column->Fld_Name_Arab = column->Fld_Name_Latin = id;
-        column->set_Width(column_width);
-        column->order = c;
-        if (c >= 4) column->make_column_summed();
-        table->Add_Column(column);
-    }
+    bench_rows::Add_Source_Columns(*table, column_width);
     for (auto _ : state) {
         report->Clear_Pages();
         report->Init_Local_PageCount();
