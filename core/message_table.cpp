@@ -197,7 +197,7 @@ constexpr Basic_Message basic_messages[] = {
     {-1235, "البيانات فارغة", "Data is empty"},
     {-1236, "مصمم التقارير غير مسموح", "Report writer is not allowed"},
     {-1237, "لا توجد حقول في التقرير", "No fields in the report"},
-    {-1238, "تم الحفظ من قبل", "Saved is done before"},
+    {-1238, "تم الحفظ سابقا", "Saved is done before"},
     {-1239, "لا توجد إعدادات تقرير محفوظة", "No Report config. saved"},
     {-1240, "برنامج Outlook غير مثبت", "Outlook is not installed"},
     {-1241, "نموذج الطباعة لهذه الشاشة غير متاح بعد",

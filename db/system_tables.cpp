@@ -428,6 +428,12 @@ std::vector<T_Table_Lines> Table_Columns() {
           "BOTTOM_MARGIN;N", "COL_HEAD_HEIGHT;N", "ROW_HEIGHT;N", "DEFAULT_REP;L", "HOR_LINES;L",
           "VER_LINES;L", "REC_OWNER;C;1"},
          {"REP_ID", "COMP_ID;MODULE_ID;REP_FORM_NAME;DEFAULT_REP"}},
+        // One row per saved report, numbered per company (REPORT_ID, five digits): the unique
+        // key refuses a second row of a number, so that two stations saving at once get two.
+        {"S_SAVED_REPORTS",
+         {"REPORT_ID;C;5", "REP_ANAME;C;250", "REP_LNAME;C;250", "REP_DATE;D", "REP_TIME;D",
+          "REP_FILE;C;4"},
+         {"UNIQUE COMP_ID;REPORT_ID"}},
         {"S_REP_CONFIG_DETAIL_TBL",
          {"REP_ID;C;30", "ITEM_NAME;C;100", "ITEM_WIDTH;N", "ITEM_LEFT;N", "ITEM_TOP;N",
           "ITEM_HEIGHT;N", "ITEM_ORDER;N", "ITEM_MODE;C;1", "ITEM_ALIGN;C;10", "HEADER_ALIGN;C;10",

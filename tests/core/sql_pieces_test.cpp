@@ -96,6 +96,17 @@ TEST(SqlPieces, ComposedIds) {
     EXPECT_EQ(Join_Key("m1", "001 "), "M1_001");
     EXPECT_EQ(Additional_Data_Id("dict"), "DICT__ADD");
     EXPECT_EQ(Report_Id_Text("10", 7), "R0A007");
+    // The company as two base-36 characters, the number padded to three and never cut.
+    const struct {
+        const char* company;
+        int number;
+        const char* id;
+    } reports[] = {{"001", 1, "R01001"},
+                   {"35", 12, "R0Z012"},
+                   {"36", 999, "R10999"},
+                   {"1295", 5, "RZZ005"},
+                   {"2", 1000, "R021000"}};
+    for (const auto& r : reports) EXPECT_EQ(Report_Id_Text(r.company, r.number), r.id) << r.company;
 }
 
 TEST(SqlPieces, FoldersAndFiles) {
