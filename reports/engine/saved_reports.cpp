@@ -39,7 +39,8 @@ int Last_Saved_Report_Number(std::string_view session_id, int& last) {
 
 // Whether the name is one of the page pictures of the base's file name: <name>_<digits>.PNG.
 bool Is_Page_Picture_Of(std::string_view file_name, std::string_view base_name) {
-    if (file_name.size() <= base_name.size() + 1 || file_name.substr(0, base_name.size()) != base_name)
+    if (file_name.size() <= base_name.size() + 1 ||
+        file_name.substr(0, base_name.size()) != base_name)
         return false;
     std::string_view rest = file_name.substr(base_name.size());
     if (rest.front() != '_') return false;

@@ -41,13 +41,15 @@ protected:
         const int r = Save_Saved_Report(
             sid_, report(pictures),
             [pictures](const std::string& path) { return write_files(path, pictures); }, number);
-        if (result != nullptr) *result = r;
-        else EXPECT_EQ(r, 0);
+        if (result != nullptr)
+            *result = r;
+        else
+            EXPECT_EQ(r, 0);
         return number;
     }
     std::string stored(const char* number, const char* column) {
         auto r = outside_.open_query("SELECT " + std::string(column) + " AS V FROM " +
-                                     phys("S_SAVED_REPORTS") + " WHERE REPORT_ID = :N",
+                                         phys("S_SAVED_REPORTS") + " WHERE REPORT_ID = :N",
                                      {{"N", number}});
         return r->eof() ? "(none)" : r->value("V").as_text();
     }
