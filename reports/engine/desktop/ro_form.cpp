@@ -20,6 +20,7 @@
 #include "reports/engine/desktop/printer_helpers.h"
 #include "reports/engine/desktop/report_canvas_painter.h"
 #include "reports/engine/desktop/rq_form.h"
+#include "reports/engine/rep_column_layouts.h"
 #include "reports/engine/rep_config.h"
 #include "reports/engine/rep_table_base.h"
 #include "reports/engine/report.h"
@@ -271,6 +272,11 @@ void O_ROForm::Generate_Report(T_Printing_Device device) {
     report->Count_Rep_Rows = Count_Rep_Rows();
     report->Print_Grp_Rows = RQForm != nullptr ? RQForm->Print_Grp_Rows : Logic_False;
     report->Opened_From_Query_Form = RQForm != nullptr;
+    // The column layout the query form names shows exactly its columns in the first table.
+    report->Selected_Columns = [this] {
+        return Selected_Rep_Columns(session_id(), Name(),
+                                    RQForm != nullptr ? RQForm->selected_columns_id : "");
+    };
     Copy_Rep_Config2Report();
     // On the printer the elements go straight onto the job's pages.
     std::unique_ptr<Report_Printer_Painter> printer_pages;

@@ -31,6 +31,7 @@
 #include "reports/engine/desktop/page_setup_form.h"
 #include "reports/engine/desktop/printer_helpers.h"
 #include "reports/engine/desktop/ro_form.h"
+#include "reports/engine/rep_column_layouts.h"
 #include "reports/engine/rep_columns.h"
 #include "reports/engine/rep_config.h"
 #include "reports/engine/rep_table.h"
@@ -473,6 +474,36 @@ TEST_P(RQ_Form_Db, ANamedReportFormPrintedTwiceInARowIsMadeAfreshForTheSecondPri
     form.reset();
     plat::Application::Instance()->Process_Messages();
     EXPECT_TRUE(printed[1].expired());
+    plat::Class_Registry::Global().Unregister("TR_TEST_NAMED");
+}
+
+// The column layout the query form names shows exactly its columns in the report's first table,
+// in the layout's order.
+TEST_P(RQ_Form_Db, AChosenColumnLayoutShowsExactlyItsColumns) {
+    plat::Class_Registry::Global().Register<Named_RQ_Report_Form>("TR_TEST_NAMED");
+    Test_RQ_Query_Form::report_form_id = "R_TEST_NAMED";
+    plat::Owned<Test_RQ_Query_Form> form(plat::Make<Test_RQ_Query_Form>(nullptr));
+    form->set_session_id(sid_);
+    form->from_grp->set_AsText("A2");
+    form->RQForm_ToolBar()->click_btn("SYS_BTN_DISPLAY");
+    auto* report = dynamic_cast<Test_RQ_Report_Form*>(form->ROForm());
+    ASSERT_NE(report, nullptr);
+    auto* again = plat::Make<O_Rep_ID_Column>(report->table);
+    again->set_Name("AGAIN");
+    again->set_Id("AGAIN");
+    again->set_Fld_Name("CODE");
+    again->set_Width(80);
+    report->table->Add_Column(again);
+
+    ASSERT_EQ(Write_Rep_Columns(sid_, "R_TEST_NAMED", "5", {"[MAIN]", "[again]"}), 0);
+    form->selected_columns_id = "5";
+    form->RQForm_ToolBar()->click_btn("SYS_BTN_DISPLAY");
+    EXPECT_EQ(report->table->Column("CODE")->Item_Mode(), imHidden);
+    EXPECT_EQ(report->table->Column("AGAIN")->Item_Mode(), imVisible);
+    EXPECT_EQ(report->codes(), (std::vector<std::string>{"C2", "C3"}));
+    form->ROForm()->Free();
+    form.reset();
+    plat::Application::Instance()->Process_Messages();
     plat::Class_Registry::Global().Unregister("TR_TEST_NAMED");
 }
 
