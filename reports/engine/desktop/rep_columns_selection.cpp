@@ -33,8 +33,8 @@ O_UserBtn* Make_Selection_Button(TO_Rep_columns_selection* form, const char* nam
     return button;
 }
 
-O_ListBox* Make_Selection_List(TO_Rep_columns_selection* form, const char* name, int left,
-                               int top, int width, int height) {
+O_ListBox* Make_Selection_List(TO_Rep_columns_selection* form, const char* name, int left, int top,
+                               int width, int height) {
     auto* list = Place_Control<O_ListBox>(form, name, left, top, width, height);
     list->set_ID(name);
     list->set_Saved2Disk(false);
@@ -178,8 +178,7 @@ void TO_Rep_columns_selection::Fill_Columns_List() {
     OBJ_LIST->Refresh_Lists();
 }
 
-void TO_Rep_columns_selection::Fill_Selections_List(const std::string& form_name,
-                                                    O_ListBox& list) {
+void TO_Rep_columns_selection::Fill_Selections_List(const std::string& form_name, O_ListBox& list) {
     Text_Lines files;
     List_Rep_Columns_Files(list.session_id(), form_name, files);
     list.Clear_list();
@@ -256,8 +255,7 @@ void TO_Rep_columns_selection::Notification(plat::Component* c, plat::Operation 
 }
 
 void Show_Rep_Columns_Selection(O_RQForm& query_form) {
-    plat::Owned<TO_Rep_columns_selection> form{
-        plat::Make<TO_Rep_columns_selection>(nullptr)};
+    plat::Owned<TO_Rep_columns_selection> form{plat::Make<TO_Rep_columns_selection>(nullptr)};
     form->set_session_id(query_form.session_id());
     form->set_rep_form(query_form.GetROForm());
     form->Start_Form(form.get());

@@ -49,8 +49,7 @@ protected:
 };
 
 TEST_F(Rep_Column_Layouts, WrittenAndReadBackInTheOrderOfTheChoice) {
-    EXPECT_EQ(Rep_Columns_Path(sid_, "R_SL_SUM", "12"),
-              dir_ + "/REP_COLUMNS/001/R_SL_SUM_12.ini");
+    EXPECT_EQ(Rep_Columns_Path(sid_, "R_SL_SUM", "12"), dir_ + "/REP_COLUMNS/001/R_SL_SUM_12.ini");
     EXPECT_TRUE(fs::is_directory(dir_ + "/REP_COLUMNS/001"));
     EXPECT_EQ(Rep_Columns_Path(sid_, "  ", "12"), "ERROR");
     EXPECT_TRUE(read("", "12").empty());
@@ -78,9 +77,9 @@ TEST_F(Rep_Column_Layouts, IdsThatAreNotLettersAndDigitsAreRefused) {
         read("R_SL_SUM", id, Rep_Columns_Bad_Id);
     }
     EXPECT_FALSE(fs::exists(dir_ + "/REP_COLUMNS/x.ini"));
-    EXPECT_EQ(std::distance(fs::recursive_directory_iterator(dir_),
-                            fs::recursive_directory_iterator()),
-              0);
+    EXPECT_EQ(
+        std::distance(fs::recursive_directory_iterator(dir_), fs::recursive_directory_iterator()),
+        0);
     for (const char* id : {"12", "Ab3", "\xd9\xa1\xd9\xa2"})  // the last: Arabic-Indic 12
         EXPECT_TRUE(Rep_Columns_Id_Is_Valid(id)) << id;
 }

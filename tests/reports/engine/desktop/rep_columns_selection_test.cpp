@@ -71,8 +71,8 @@ protected:
     // A new selection form on the report form, started, in Latin.
     TO_Rep_columns_selection& open() {
         form_.reset();
-        form_ = plat::Owned<TO_Rep_columns_selection>(
-            plat::Make<TO_Rep_columns_selection>(nullptr));
+        form_ =
+            plat::Owned<TO_Rep_columns_selection>(plat::Make<TO_Rep_columns_selection>(nullptr));
         form_->set_session_id(sid_);
         form_->set_rep_form(report_form_.get());
         form_->Start_Form(form_.get());
