@@ -27,23 +27,6 @@ T_Preprint_Request_Hook& Preprint_Request_Hook() {
     return hook;
 }
 
-// Chooses the printer of the form: its named printer when installed (an empty or unknown name
-// keeps the current one), the print dialog for "NO". False when the dialog was cancelled;
-// `restore` tells whether the printer chosen before is selected again after printing.
-bool Choose_Form_Printer(const o_preForm& form, bool& restore) {
-    plat::Printer& printer = Program_Printer();
-    restore = true;
-    if (form.Default_Printer == "NO") {
-        plat::Owned<plat::Printer_Dialog> dialog(plat::Make<plat::Printer_Dialog>(nullptr));
-        dialog->PrinterName = printer.PrinterName();
-        if (!dialog->Execute()) return false;
-        printer.set_PrinterName(dialog->PrinterName);
-        return true;
-    }
-    if (!form.Default_Printer.empty()) restore = printer.set_PrinterName(form.Default_Printer);
-    return true;
-}
-
 T_Preprint_Layout_Printer& Installed_Layout_Printer() {
     static T_Preprint_Layout_Printer printer = Print_Layout_Of_Form;
     return printer;
@@ -72,6 +55,20 @@ T_Logic Print_Found_Layout(o_preForm& form, std::string_view name, T_Printing_De
 }
 
 }  // namespace
+
+bool Choose_Form_Printer(const o_preForm& form, bool& restore) {
+    plat::Printer& printer = Program_Printer();
+    restore = true;
+    if (form.Default_Printer == "NO") {
+        plat::Owned<plat::Printer_Dialog> dialog(plat::Make<plat::Printer_Dialog>(nullptr));
+        dialog->PrinterName = printer.PrinterName();
+        if (!dialog->Execute()) return false;
+        printer.set_PrinterName(dialog->PrinterName);
+        return true;
+    }
+    if (!form.Default_Printer.empty()) restore = printer.set_PrinterName(form.Default_Printer);
+    return true;
+}
 
 T_Logic Print_Layout_Of_Form(o_preForm& form, std::string_view layout, T_Printing_Device device,
                              int copies, Text_Lines* files) {

@@ -83,6 +83,11 @@ T_Logic Print_Form_Choose_Preprint_Default(o_preForm& form);
 using T_Preprint_Request_Hook = std::function<void(o_preForm& form, std::string_view name)>;
 void Set_Preprint_Request_Hook(T_Preprint_Request_Hook hook);
 
+// Chooses the printer of the form: its named printer when installed (an empty or unknown name
+// keeps the current one), the print dialog for "NO". False when the dialog was cancelled;
+// `restore` tells whether the printer chosen before is selected again after printing.
+bool Choose_Form_Printer(const o_preForm& form, bool& restore);
+
 // The page engine's print of a found layout file for the form: loads the layout, prints it
 // `copies` times on the device (the printer of the form: its named printer, or the print dialog
 // for "NO") and, with a file list, replaces the list (its first entry the default save name) by

@@ -40,7 +40,8 @@ protected:
             auto* column = plat::Make<O_Rep_ID_Column>(table_);
             column->set_Name(id);
             column->set_Id(id);
-            column->Caption.Assign(std::string("ع ") + id, id == std::string("QTY") ? "Qty" : "Item");
+            column->Caption.Assign(std::string("ع ") + id,
+                                   id == std::string("QTY") ? "Qty" : "Item");
             table_->Add_Column(column);
         }
         // Page 1: two rows, page 2: one, page 3: none; each under the table's heading row.
