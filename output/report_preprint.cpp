@@ -115,10 +115,9 @@ void O_Ini_Rep_Form_Data::Read_Item(O_Ini_Data& item, const O_Ini_Section& s) co
 }
 
 T_Logic O_Ini_Rep_Form_Data::Load_Ini(std::string_view name) {
-    const std::string file =
-        Find_File_Ignore_Case(Join_Path(Join_Path(Slash_Path(Get_Session_Path(F_Form.Session_Id)),
-                                                  "PrePrn"),
-                                        std::string(name) + ".ini"));
+    const std::string file = Find_File_Ignore_Case(
+        Join_Path(Join_Path(Slash_Path(Get_Session_Path(F_Form.Session_Id)), "PrePrn"),
+                  std::string(name) + ".ini"));
     if (file.empty()) return Logic_False;
     O_Ini_File ini(file);
     Text_Lines lines = ini.Ini_File_Lines();
@@ -418,9 +417,9 @@ void O_Ini_Rep_Form_Data::Draw_Table_Lines(const O_Ini_Rep_Table_Data& part) {
     Draw_Frame(Mirror_Rect({right, t.F_Prn_Y, right + 2, t.F_Prn_Y + rh * rows}), 2);
     const int top = t.F_header_height > 0 ? t.F_Prn_Y - t.F_header_height : t.F_Prn_Y;
     for (const O_Ini_Data* column : part.Columns_Ini_Data)
-        Draw_Frame(Mirror_Rect({column->F_Prn_X - 10, top, column->F_Prn_X - 8,
-                                t.F_Prn_Y + t.F_Prn_H}),
-                   2);
+        Draw_Frame(
+            Mirror_Rect({column->F_Prn_X - 10, top, column->F_Prn_X - 8, t.F_Prn_Y + t.F_Prn_H}),
+            2);
 }
 
 void O_Ini_Rep_Form_Data::Draw_Headings(const O_Ini_Rep_Table_Data& part) {
@@ -488,7 +487,8 @@ int O_Rep_PrePrint_List::Execute(
     const std::function<T_Logic(const O_Form_Preprint_Entries&)>& choose) {
     O_Form_Preprint_Entries entries;
     Read_Prp_List(F_Form.Session_Id, F_Form.Component_Name, F_Form.Language, entries);
-    if (entries.count() == 0) return Print_Report_Preprinted(F_Form, F_Device) == Logic_True ? 0 : -1;
+    if (entries.count() == 0)
+        return Print_Report_Preprinted(F_Form, F_Device) == Logic_True ? 0 : -1;
     if (entries.count() == 1) {
         if (Print_Report_Preprinted_Layout(F_Form, F_Device, entries.Item(0)->File_Name) ==
                 Logic_False &&

@@ -53,10 +53,10 @@ private:
 // What the layout reads of its report form.
 struct T_Rep_Preprint_Form {
     std::string Session_Id;
-    O_CustomReport* Report = nullptr;         // the form's report; none: nothing prints
-    const plat::Component* Items = nullptr;   // where the report items are found (the form)
-    T_Language Language = ARABIC;             // the form's language
-    std::string Component_Name, Form_Name;    // the layouts named after the form
+    O_CustomReport* Report = nullptr;        // the form's report; none: nothing prints
+    const plat::Component* Items = nullptr;  // where the report items are found (the form)
+    T_Language Language = ARABIC;            // the form's language
+    std::string Component_Name, Form_Name;   // the layouts named after the form
     // Runs the print on the printer the form chooses, given back afterwards; false, and
     // nothing printed, when the choice was cancelled. None: the device as it is.
     std::function<bool(const std::function<void()>& print)> On_Printer;

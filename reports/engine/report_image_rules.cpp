@@ -42,8 +42,7 @@ T_Rect Report_Image_Cell(const std::vector<int>& widths, int column, T_Image_Tab
     constexpr int sep = Report_Image_Col_Separator;
     int x = sep;
     for (int j = 0; j < column && j < static_cast<int>(widths.size()); ++j) x += widths[j] + sep;
-    const int width =
-        column >= 0 && column < static_cast<int>(widths.size()) ? widths[column] : 0;
+    const int width = column >= 0 && column < static_cast<int>(widths.size()) ? widths[column] : 0;
     T_Rect r;
     r.top = top;
     r.bottom = top + height - 1;

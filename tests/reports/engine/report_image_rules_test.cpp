@@ -38,8 +38,8 @@ TEST(Report_Image_Rules, CellsFromEitherEdgeStayWithinTheTable) {
         bool rtl;
         int left, right;
     } cells[] = {
-        {0, false, 16, 115},  {1, false, 118, 317}, {2, false, 320, 574},  // cut at the right
-        {0, true, 472, 572},  {1, true, 270, 470},  {2, true, 16, 268},    // cut at the left
+        {0, false, 16, 115}, {1, false, 118, 317}, {2, false, 320, 574},  // cut at the right
+        {0, true, 472, 572}, {1, true, 270, 470},  {2, true, 16, 268},    // cut at the left
     };
     for (const auto& c : cells) {
         const T_Rect r = Report_Image_Cell(widths, c.column, span, 30, 20, c.rtl);
