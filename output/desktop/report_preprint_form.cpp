@@ -89,8 +89,7 @@ void TChoose_Rep_Preprint::FormKeyUp(plat::Component*, plat::Key_Code& key, plat
 void TChoose_Rep_Preprint::Load_Entries(const O_Form_Preprint_Entries& entries) {
     for (int i = 0; i < entries.count(); ++i) {
         const O_Form_Preprint* entry = entries.Item(i);
-        Items_List->Add_raw_Item(entry->ADescr, entry->LDescr, entry->File_Name,
-                                 entry->File_Name);
+        Items_List->Add_raw_Item(entry->ADescr, entry->LDescr, entry->File_Name, entry->File_Name);
     }
     Items_List->Refresh_Lists();
 }

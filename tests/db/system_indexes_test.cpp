@@ -92,7 +92,7 @@ TEST(System_Indexes, Every_Table_Declares_Its_Key_And_Gets_A_Serial_Index) {
         for (const Text_Line& line : lines) serials += line.text == "S_SERIAL";
         EXPECT_EQ(serials, 1) << table.Name;
     }
-    EXPECT_EQ(tables, 41);
+    EXPECT_EQ(tables, 42);
     // The dictionary transactions are found by their key, and a document's rows by its leading
     // columns.
     const Text_Lines trans = Table_Index_Lines(*Find_System_Table("S_DICT_TRANS_TBL"));

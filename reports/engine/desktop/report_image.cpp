@@ -139,7 +139,8 @@ void O_Custom_Report_Image::Paint_Table(plat::Canvas& canvas) {
         return Report_Image_Cell(F_Width_Cols, column, span, top, height, !latin);
     };
 
-    Fill_Rect_Color(canvas, {span.Left, F_Table_Top, span.Right, F_Table_Top + F_Table_Header_Height},
+    Fill_Rect_Color(canvas,
+                    {span.Left, F_Table_Top, span.Right, F_Table_Top + F_Table_Header_Height},
                     plat::color::gray);
     const Text_Lines& captions = latin ? F_Cols_LText : F_Cols_AText;
     for (int j = 0; j < columns; ++j) {
@@ -179,7 +180,8 @@ void O_Custom_Report_Image::Paint_Table(plat::Canvas& canvas) {
                 if (F_Ver_Lines == Logic_True && type != T_Image_Row_Type::Group)
                     line_after(j, cell);
             } else if (!text.empty()) {
-                if (F_Hor_Lines != Logic_True) black_line(cell.left, cell.top, cell.right, cell.top);
+                if (F_Hor_Lines != Logic_True)
+                    black_line(cell.left, cell.top, cell.right, cell.top);
                 if (F_Ver_Lines == Logic_True) {
                     line_after(j, cell);
                     if (j > 0) line_after(j - 1, cell_of(j - 1, top, F_Row_Height - 1));
