@@ -7,9 +7,13 @@
 #include "core/basic_sessions.h"
 #include "core/dates.h"
 #include "core/dir_files.h"
+#include "core/main_settings.h"
 #include "core/text_basics.h"
 #include "core/unique_ids.h"
 #include "data/ini_files.h"
+#include "dictionary/code_services.h"
+#include "dictionary/dictionary_entries.h"
+#include "output/amount_words.h"
 #include "output/layout_values.h"
 #include "output/preprint_layouts.h"
 #include "reports/engine/output_elements.h"
@@ -332,6 +336,19 @@ std::string O_Ini_Rep_Form_Data::Function_Value(O_Ini_Data& item) {
                                          : Get_Session_User_LName(session);
     if (kind == "COMPANY_NAME")
         return Get_Last_Session_Cust_AName() + " " + Get_Session_Comp_AName(session);
+    if (kind == "TAFQEET") {
+        const O_Rep_Custom_Item* shown = Find_Report_Item(F_Form.Items, item.F_Ctrl_Name);
+        if (shown == nullptr) return {};
+        const O_Element* element = Item_Element(item.F_Ctrl_Name);
+        const long double amount =
+            element != nullptr ? element->Element_Value(F_language).AsNum() : 0;
+        const O_Dict* dict = shown->Dict();
+        const int decimals = dict != nullptr ? dict->Format().Dec() : Local_Amount_Decimals();
+        const bool arabic = F_language == ARABIC;
+        return Tafqeet_Amount(arabic ? ARABIC : LATIN, decimals,
+                              arabic ? Main_Data().Curr_AName : Main_Data().Curr_LName, item.F_Text,
+                              item.F_Text, amount);
+    }
     if (kind == "COL_FOOTER" && F_Rep_Page != nullptr) {
         const std::string name = item.F_Ctrl_Name.empty() ? item.F_Name : item.F_Ctrl_Name;
         for (int i = 0; i < F_Rep_Page->Element_Count(); ++i) {

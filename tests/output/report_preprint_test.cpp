@@ -114,6 +114,7 @@ const char* const Sales_Layout =
     "[LAST_LINE]\nX=10\nY=40\nW=200\nH=20\nT=End of report\nSCOPE=LAST\n"
     "[PAGE]\nFUNC= page_no \nX=300\nY=10\nW=100\nH=20\n"
     "[TODAY]\nFUNC=DATE\nX=300\nY=40\nW=100\nH=20\n"
+    "[WORDS]\nFUNC=TAFQEET\nCTRL=NO_SUCH_ITEM\nX=300\nY=70\nW=100\nH=20\n"
     "[C_QTY]\nGRID=SALES\nCTRL=qty\nW=100\nHEADER=total\nA=R\n"
     "[TBL]\nGRID=sales\nX=100\nY=200\nW=300\nH=60\nRH=20\nHOR_LINES=0\nHEADER_HEIGHT=30\n"
     "ORDERED=1\n"
