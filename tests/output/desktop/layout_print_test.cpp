@@ -14,6 +14,7 @@
 #include "core/basic_sessions.h"
 #include "core/field_records.h"
 #include "output/desktop/form_preprint.h"
+#include "output/desktop/layout_form_desktop.h"
 #include "output/desktop/layout_devices_desktop.h"
 #include "output/layout_items.h"
 #include "output/preprint_layouts.h"
@@ -24,7 +25,10 @@
 #include "tests/output/layout_fakes.h"
 #include "tests/temp_folders.h"
 #include "tests/ui/grids/grid_test_support.h"
+#include "ui/controls/code_edits.h"
+#include "ui/controls/combo_boxes.h"
 #include "ui/controls/display_boxes.h"
+#include "ui/controls/radio_group.h"
 
 namespace qzv {
 namespace {
@@ -197,6 +201,60 @@ TEST_F(Layout_Print, ARecordPrintsOnTheInstalledDevice) {
     EXPECT_EQ(texts, (std::vector<std::string>{"0100071", "1,234.50", "05-01-2024", "0100071",
                                                "1,234.50", "05-01-2024"}));
     EXPECT_EQ(pages, (std::vector<int>{1, 1, 1, 2, 2, 2}));
+}
+
+// A combo box and a radio group print the text their chosen entry shows in the item's language,
+// an id control its shown name under DESCR and its code otherwise.
+TEST_F(Layout_Print, ChoicesAndNamesPrintTheirShownText) {
+    auto* combo = add<O_ComboBox>();
+    combo->set_Name("KIND");
+    combo->Add_item_row("A", "ألف", "Alpha");
+    combo->Add_item_row("B", "باء", "Beta");
+    combo->set_Selected_Item(1);
+    auto* radio = add<o_radiogroupbox>();
+    radio->set_Name("PAY");
+    radio->set_Number(2);
+    radio->set_RadioValues({"C", "K"});
+    radio->set_RadioCaptionArabic({"نقدي", "آجل"});
+    radio->set_RadioCaptionLatin({"Cash", "Credit"});
+    radio->set_RadioChecked(1);
+    auto* distr = add<o_id_edit>();
+    distr->set_Name("DISTR");
+    distr->set_AText("100001");
+    distr->set_LText("100001");
+    distr->set_name_atext("أحمد");
+    distr->set_name_ltext("Ahmed");
+
+    struct Case {
+        const char* ctrl;
+        const char* data_type;
+        const char* lang;
+        const char* printed;
+    };
+    const Case cases[] = {
+        {"KIND", "DATA", "ARABIC", "باء"},       {"KIND", "DATA", "ENGLISH", "Beta"},
+        {"PAY", "DATA", "ARABIC", "آجل"},        {"PAY", "DATA", "ENGLISH", "Credit"},
+        {"DISTR", "DESCR", "ARABIC", "أحمد"},    {"DISTR", "DESCR", "ENGLISH", "Ahmed"},
+        {"DISTR", "DATA", "ENGLISH", "100001"},
+    };
+    std::vector<std::string> lines = {"[MAIN]", "BIDIMODE=LEFT"};
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& k = cases[i];
+        lines.insert(lines.end(),
+                     {"[ITEM" + std::to_string(i) + "]", std::string("CTRL=") + k.ctrl,
+                      std::string("CTRL_DATA_TYPE=") + k.data_type, std::string("LANG=") + k.lang,
+                      "X=10", "Y=" + std::to_string(10 + 30 * i), "W=200", "H=20"});
+    }
+    Layout_Desktop_Form source(*form);
+    test::Recording_Device device;
+    O_Ini_Form_Data layout(form->session_id(), &source, &device, pdPrinter);
+    layout.Load_Lines(lines);
+    layout.print(0);
+    std::vector<std::string> printed, expected;
+    for (const test::Drawn& d : device.Items)
+        if (d.What == "text") printed.push_back(d.Text);
+    for (const Case& k : cases) expected.push_back(k.printed);
+    EXPECT_EQ(printed, expected);
 }
 
 TEST(Layout_Devices, MillimetreFactors) {
