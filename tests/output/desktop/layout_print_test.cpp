@@ -19,6 +19,7 @@
 #include "output/layout_items.h"
 #include "output/preprint_layouts.h"
 #include "output/qr_codes.h"
+#include "platform/gui/dialogs.h"
 #include "platform/gui/printer.h"
 #include "reports/engine/desktop/printer_helpers.h"
 #include "tests/output/desktop/zbar_reader.h"
@@ -167,6 +168,26 @@ TEST_F(Layout_Print, APrinterRunWritesThePrintersFile) {
     EXPECT_FALSE(printer.Landscape());
     printer.set_Output_File("");
     printer.set_PrinterName(kept);
+}
+
+// A form whose printer is "NO" asks for it: the PDF file printer then writes the file named.
+TEST_F(Layout_Print, ThePrintDialogsPdfFilePrinterWritesTheFileNamed) {
+    const std::string pdf = (folder / "chosen.pdf").string();
+    plat::Printer& printer = Program_Printer();
+    const std::string kept = printer.PrinterName();
+    form->Default_Printer = "NO";
+    plat::Set_Dialog_Hook([&](plat::Common_Dialog& d, plat::Dialog_Step) {
+        if (auto* choice = dynamic_cast<plat::Printer_Dialog*>(&d))
+            choice->PrinterName = plat::Printer::pdf_printer;
+        if (auto* save = dynamic_cast<plat::Save_Dialog*>(&d)) save->FileName = pdf;
+        return true;
+    });
+    EXPECT_EQ(Print_Preprinted_Layout(*form, "TEST_INV"), Logic_True);
+    plat::Set_Dialog_Hook({});
+    EXPECT_TRUE(fs::exists(pdf));
+    // The printer chosen before is the program's printer again.
+    EXPECT_EQ(printer.PrinterName(), kept);
+    EXPECT_TRUE(printer.Output_File().empty());
 }
 
 TEST_F(Layout_Print, ARecordPrintsOnTheInstalledDevice) {
