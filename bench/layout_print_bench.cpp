@@ -82,8 +82,8 @@ public:
             c.Found = c.Is_Numeric = true;
             c.Number = 5812.5L;
             c.Decimals = 2;
-        } else if (name == "DOC_ID" || name == "INV_DATE" || name == "SELLER" ||
-                   name == "VAT_NO" || name == "STAMP" || name == "VAT") {
+        } else if (name == "DOC_ID" || name == "INV_DATE" || name == "SELLER" || name == "VAT_NO" ||
+                   name == "STAMP" || name == "VAT") {
             c.Found = true;
             c.Text = name == "DOC_ID"     ? "0100071"
                      : name == "INV_DATE" ? "2026-12-17"
@@ -232,12 +232,24 @@ std::string Raw_Page() {
     Layout_Page_Picture page;
     for (const Drawing& d : Invoice_Tape()) {
         switch (d.kind) {
-            case Drawing::Size: page.Set_Page_Size(d.a, d.b); break;
-            case Drawing::Extend: page.Extend_To(d.a, d.b); break;
-            case Drawing::Frame: page.Frame_Rect(d.rect); break;
-            case Drawing::Fill: page.Fill_Rect(d.rect, d.a); break;
-            case Drawing::Text: page.Draw_Text(d.rect, d.text, d.font, d.align, d.rtl); break;
-            case Drawing::Symbol: page.Draw_Symbol(d.rect, d.symbol); break;
+            case Drawing::Size:
+                page.Set_Page_Size(d.a, d.b);
+                break;
+            case Drawing::Extend:
+                page.Extend_To(d.a, d.b);
+                break;
+            case Drawing::Frame:
+                page.Frame_Rect(d.rect);
+                break;
+            case Drawing::Fill:
+                page.Fill_Rect(d.rect, d.a);
+                break;
+            case Drawing::Text:
+                page.Draw_Text(d.rect, d.text, d.font, d.align, d.rtl);
+                break;
+            case Drawing::Symbol:
+                page.Draw_Symbol(d.rect, d.symbol);
+                break;
         }
     }
     plat::Picture picture;

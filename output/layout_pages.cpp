@@ -358,7 +358,8 @@ void O_Ini_Form_Data::Draw_Item_Text(O_Ini_Data& item, Layout_Rect r, Text_Kind 
         request.Ratio = item.f_ratio;
         request.Height = placed.Bottom - placed.Top;
         if (F_Form)
-            request.Settings_File = Barcode_Item_Settings_File(F_Form->Component_Name(), item.F_Name);
+            request.Settings_File =
+                Barcode_Item_Settings_File(F_Form->Component_Name(), item.F_Name);
         F_Device->Draw_Symbol(placed, request);
         F_Device->Extend_To(placed.Right, placed.Bottom);
         return;

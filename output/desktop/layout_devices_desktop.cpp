@@ -148,7 +148,8 @@ int Layout_Page_Picture::Pixels_Per_Mm_Y() const {
 void Layout_Page_Picture::Keep_Page_For_PDF() {
     plat::Picture picture;
     std::string bytes;
-    if (picture.Assign_Jpeg(page_) && picture.Save_To_Bytes(bytes)) kept_.push_back(std::move(bytes));
+    if (picture.Assign_Jpeg(page_) && picture.Save_To_Bytes(bytes))
+        kept_.push_back(std::move(bytes));
 }
 
 bool Layout_Page_Picture::Save_Page_PNG(const std::string& path) {

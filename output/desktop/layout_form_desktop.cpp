@@ -124,7 +124,8 @@ Layout_Control Layout_Desktop_Form::Control(std::string_view name, std::string_v
         out.Text = first ? combo->atext_caption() : combo->ltext_caption();
         return out;
     }
-    if (auto* radio = dynamic_cast<o_radiogroupbox*>(control); radio && radio->RadioChecked() >= 0) {
+    if (auto* radio = dynamic_cast<o_radiogroupbox*>(control);
+        radio && radio->RadioChecked() >= 0) {
         const Text_Lines& captions =
             first ? radio->RadioCaptionArabic() : radio->RadioCaptionLatin();
         out.Is_Choice = true;

@@ -14,8 +14,8 @@
 #include "core/basic_sessions.h"
 #include "core/field_records.h"
 #include "output/desktop/form_preprint.h"
-#include "output/desktop/layout_form_desktop.h"
 #include "output/desktop/layout_devices_desktop.h"
+#include "output/desktop/layout_form_desktop.h"
 #include "output/layout_items.h"
 #include "output/preprint_layouts.h"
 #include "output/qr_codes.h"
@@ -253,9 +253,9 @@ TEST_F(Layout_Print, ChoicesAndNamesPrintTheirShownText) {
         const char* printed;
     };
     const Case cases[] = {
-        {"KIND", "DATA", "ARABIC", "باء"},       {"KIND", "DATA", "ENGLISH", "Beta"},
-        {"PAY", "DATA", "ARABIC", "آجل"},        {"PAY", "DATA", "ENGLISH", "Credit"},
-        {"DISTR", "DESCR", "ARABIC", "أحمد"},    {"DISTR", "DESCR", "ENGLISH", "Ahmed"},
+        {"KIND", "DATA", "ARABIC", "باء"},      {"KIND", "DATA", "ENGLISH", "Beta"},
+        {"PAY", "DATA", "ARABIC", "آجل"},       {"PAY", "DATA", "ENGLISH", "Credit"},
+        {"DISTR", "DESCR", "ARABIC", "أحمد"},   {"DISTR", "DESCR", "ENGLISH", "Ahmed"},
         {"DISTR", "DATA", "ENGLISH", "100001"},
     };
     std::vector<std::string> lines = {"[MAIN]", "BIDIMODE=LEFT"};
