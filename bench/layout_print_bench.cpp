@@ -2,10 +2,11 @@
 // barcode of the invoice number, 30 lines in a ruled grid, the net amount in words and the
 // electronic-invoice QR code. Measured: one form print to one PDF file; a record-driven run of
 // 100 and 1,000 invoices into one PDF file; 100 and 1,000 separate form prints to PNG page
-// files. The raw way beside them draws the same page pictures (the drawing the engine did,
-// replayed on a page picture) and hands them to the PDF writer directly. The growth ratios set
-// 1,000 invoices beside ten times 100: the time per invoice must stay flat. Each benchmark
-// reports the process's peak memory so far ("peak_MB"); finished pages are kept encoded.
+// files. The raw way beside them draws the same page pictures (what the engine drew for the
+// form's invoice or a record's page, replayed on a page picture) and hands them to the PDF writer
+// directly. The growth ratios set 1,000 invoices beside ten times 100: the time per invoice must
+// stay flat. Each benchmark reports the process's peak memory so far ("peak_MB"); finished
+// pages are kept encoded.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -216,21 +217,36 @@ private:
     int width_ = 1, height_ = 1;
 };
 
-const std::vector<Drawing>& Invoice_Tape() {
-    static const std::vector<Drawing> tape = [] {
-        Invoice_Form form;
-        Taping_Device device;
-        O_Ini_Form_Data layout(Default_Session_Id(), &form, &device, pdPDF);
+void Fill_Invoice_Record(O_Flds& record) {
+    record.put_text("DOC_ID", "0100071");
+    record.put_date("INV_DATE", "2026-12-17");
+    record.put_num("NET", 5812.5L);
+}
+
+// What one print of the invoice draws: the form's print, or one page of the record-driven run.
+std::vector<Drawing> Tape_Of(bool record) {
+    Invoice_Form form;
+    Taping_Device device;
+    O_Ini_Form_Data layout(Default_Session_Id(), record ? nullptr : &form, &device, pdPDF);
+    O_Flds fields;
+    Fill_Invoice_Record(fields);
+    if (record)
+        layout.Print_From_Flds(fields, "BENCH_REC_1");
+    else
         layout.Print_Form("BENCH_INV", 0);
-        return device.tape;
-    }();
-    return tape;
+    return device.tape;
+}
+
+const std::vector<Drawing>& Invoice_Tape(bool record) {
+    static const std::vector<Drawing> form_tape = Tape_Of(false);
+    static const std::vector<Drawing> record_tape = Tape_Of(true);
+    return record ? record_tape : form_tape;
 }
 
 // The invoice's page drawn straight from the tape and encoded as the PDF writer takes it.
-std::string Raw_Page() {
+std::string Raw_Page(bool record) {
     Layout_Page_Picture page;
-    for (const Drawing& d : Invoice_Tape()) {
+    for (const Drawing& d : Invoice_Tape(record)) {
         switch (d.kind) {
             case Drawing::Size:
                 page.Set_Page_Size(d.a, d.b);
@@ -259,9 +275,9 @@ std::string Raw_Page() {
     return bytes;
 }
 
-void Raw_PDF(int invoices) {
+void Raw_PDF(int invoices, bool record) {
     std::vector<std::string> pages;
-    for (int i = 0; i < invoices; ++i) pages.push_back(Raw_Page());
+    for (int i = 0; i < invoices; ++i) pages.push_back(Raw_Page(record));
     std::string written;
     Images_To_PDF(0, 0, pages, Folder() + "raw.pdf", written);
 }
@@ -279,7 +295,7 @@ void BM_Invoice_PDF(benchmark::State& state) {
 BENCHMARK(BM_Invoice_PDF)->Unit(benchmark::kMillisecond);
 
 void BM_Raw_Invoice_PDF(benchmark::State& state) {
-    for (auto _ : state) Raw_PDF(1);
+    for (auto _ : state) Raw_PDF(1, false);
     state.counters["peak_MB"] = Peak_MB();
 }
 BENCHMARK(BM_Raw_Invoice_PDF)->Unit(benchmark::kMillisecond);
@@ -287,9 +303,7 @@ BENCHMARK(BM_Raw_Invoice_PDF)->Unit(benchmark::kMillisecond);
 // One record-driven run: every invoice a page of one PDF file.
 void BM_Record_Run_PDF(benchmark::State& state) {
     O_Flds record;
-    record.put_text("DOC_ID", "0100071");
-    record.put_date("INV_DATE", "2026-12-17");
-    record.put_num("NET", 5812.5L);
+    Fill_Invoice_Record(record);
     const std::string name = "BENCH_REC_" + std::to_string(state.range(0));
     for (auto _ : state) {
         std::unique_ptr<Layout_Device> device = Make_Layout_Device(pdPDF);
@@ -308,7 +322,7 @@ BENCHMARK(BM_Record_Run_PDF)
     ->Unit(benchmark::kMillisecond);
 
 void BM_Raw_Run_PDF(benchmark::State& state) {
-    for (auto _ : state) Raw_PDF(static_cast<int>(state.range(0)));
+    for (auto _ : state) Raw_PDF(static_cast<int>(state.range(0)), true);
     state.counters["peak_MB"] = Peak_MB();
 }
 BENCHMARK(BM_Raw_Run_PDF)->Arg(100)->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond);
