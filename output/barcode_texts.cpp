@@ -2,6 +2,7 @@
 #include "output/barcode_texts.h"
 
 #include "core/dir_files.h"
+#include "core/main_settings.h"
 #include "core/text_basics.h"
 #include "data/ini_files.h"
 
@@ -87,6 +88,11 @@ bool Load_Layout_Ini(std::string_view file_name, T_Barcode_Layout& layout,
                        *texts.Printed_Text().Get_Item_By_Id(section));
     }
     return true;
+}
+
+std::string Barcode_Item_Settings_File(std::string_view form_name, std::string_view item_name) {
+    return Join_Path(Join_Path(Slash_Path(Program_Path()), "preprn"),
+                     std::string(form_name) + "_" + std::string(item_name) + ".ini");
 }
 
 }  // namespace qzv

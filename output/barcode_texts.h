@@ -115,4 +115,8 @@ struct T_Barcode_Label_Sheet {
 bool Load_Layout_Ini(std::string_view file_name, T_Barcode_Layout& layout,
                      T_Barcode_Label_Sheet& sheet, TBarCodeText& texts);
 
+// The settings file of a print-layout barcode item: the program's folder, "preprn/", the form's
+// component name, "_", the item's name, ".ini".
+std::string Barcode_Item_Settings_File(std::string_view form_name, std::string_view item_name);
+
 }  // namespace qzv

@@ -134,6 +134,8 @@ struct Layout_Control {
     bool Is_Memo = false;
     bool Is_Numeric = false;
     bool Is_Date = false;
+    // A combo box or radio group with a chosen entry: Text is the entry's shown text.
+    bool Is_Choice = false;
     long double Number = 0;
     int Decimals = 0;
     std::string Text;     // by the data type asked for, in the language asked for

@@ -56,11 +56,13 @@ void O_Ini_Form_Data::Print_Grid(int index) {
         ++f_grid_moves;
         return;
     }
+    // The page group column orders the grid at each of its pages (the sort keeps the order of
+    // equal keys, so the rows already printed stay where they were).
     std::string& page_group = g.f_grid_page_Group_By;
     if (!page_group.empty()) {
         if (!grid->Column(page_group, F_language).Exists) {
             page_group.clear();
-        } else if (g.F_grid_Current_Row == 1) {
+        } else {
             grid->Sort_By(page_group);
             grid->Remove_Empty_Rows();
             n = grid->Non_Empty_Row_Count();

@@ -11,6 +11,7 @@
 #include "core/unique_ids.h"
 #include "data/file_helpers.h"
 #include "data/query.h"
+#include "output/barcode_texts.h"
 #include "output/layout_items.h"
 #include "output/layout_values.h"
 
@@ -358,8 +359,7 @@ void O_Ini_Form_Data::Draw_Item_Text(O_Ini_Data& item, Layout_Rect r, Text_Kind 
         request.Height = placed.Bottom - placed.Top;
         if (F_Form)
             request.Settings_File =
-                Join_Path(Join_Path(Slash_Path(Get_Session_Path(F_Session_Id)), "preprn"),
-                          F_Form->Component_Name() + "_" + item.F_Name + ".ini");
+                Barcode_Item_Settings_File(F_Form->Component_Name(), item.F_Name);
         F_Device->Draw_Symbol(placed, request);
         F_Device->Extend_To(placed.Right, placed.Bottom);
         return;

@@ -141,6 +141,10 @@ std::string O_Ini_Form_Data::Item_Value(O_Ini_Data& item, Layout_Control* contro
 std::string O_Ini_Form_Data::Control_Value(O_Ini_Data& item, const Layout_Control& c) {
     if (c.Is_Picture) return {};
     if (item.F_Decimals == -1) item.F_Decimals = c.Decimals;
+    if (c.Is_Choice) {
+        if (c.Is_Numeric && item.F_Alignment == "C") item.F_Alignment = "R";
+        return c.Text;
+    }
     if (c.Is_Numeric) {
         if (item.F_Alignment == "C") item.F_Alignment = "R";
         return Layout_Number_Text(c.Number, item.F_Decimals, item.F_Format, item.F_Num_Separator,

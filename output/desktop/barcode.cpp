@@ -6,8 +6,6 @@
 #include <numbers>
 #include <vector>
 
-#include "core/dir_files.h"
-#include "core/main_settings.h"
 #include "core/numbers.h"
 
 namespace qzv {
@@ -148,11 +146,6 @@ bool O_BarCode::Load_Layout_Ini(std::string_view file_name) {
 }
 
 // ---- The print-layout item ----
-
-std::string Barcode_Item_Settings_File(std::string_view form_name, std::string_view item_name) {
-    return Join_Path(Join_Path(Slash_Path(Program_Path()), "preprn"),
-                     std::string(form_name) + "_" + std::string(item_name) + ".ini");
-}
 
 void Draw_Barcode_Item(plat::Canvas& canvas, const plat::Rect& rect, const T_Barcode_Item& item) {
     plat::Owned<O_BarCode> barcode(plat::Make<O_BarCode>(nullptr));

@@ -140,10 +140,6 @@ struct T_Barcode_Item {
     std::string Settings_File;  // the item's settings file; empty for a layout without a form
 };
 
-// The settings file of a barcode item: the program's folder, "preprn/", the form's component
-// name, "_", the item's name, ".ini".
-std::string Barcode_Item_Settings_File(std::string_view form_name, std::string_view item_name);
-
 // Draws the item's barcode with its code line at the rectangle's left and top, bars as high as
 // the rectangle, adjusted by its settings file when that exists. Throws Error for a text the
 // symbology refuses (nothing is drawn then).

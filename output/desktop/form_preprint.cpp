@@ -1,6 +1,7 @@
 // Printing a form by its print layouts.
 #include "output/desktop/form_preprint.h"
 
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -60,10 +61,9 @@ bool Choose_Form_Printer(const o_preForm& form, bool& restore) {
     plat::Printer& printer = Program_Printer();
     restore = true;
     if (form.Default_Printer == "NO") {
-        plat::Owned<plat::Printer_Dialog> dialog(plat::Make<plat::Printer_Dialog>(nullptr));
-        dialog->PrinterName = printer.PrinterName();
-        if (!dialog->Execute()) return false;
-        printer.set_PrinterName(dialog->PrinterName);
+        const std::optional<T_Printer_Selection> target = Ask_Print_Target();
+        if (!target) return false;
+        Set_Current_Printer(*target);
         return true;
     }
     if (!form.Default_Printer.empty()) restore = printer.set_PrinterName(form.Default_Printer);
@@ -84,11 +84,11 @@ T_Logic Print_Layout_Of_Form(o_preForm& form, std::string_view layout, T_Printin
     if (output->Is_Picture()) {
         printed = data.Print_Form(layout, copies);
     } else {
-        const std::string kept = Program_Printer().PrinterName();
+        const T_Printer_Selection kept = Get_Current_Printer();
         bool restore = true;
         if (!Choose_Form_Printer(form, restore)) return Logic_False;
         printed = data.Print_Form(layout, copies);
-        if (restore) Program_Printer().set_PrinterName(kept);
+        if (restore) Set_Current_Printer(kept);
     }
     if (files != nullptr) {
         files->clear();

@@ -84,7 +84,8 @@ using T_Preprint_Request_Hook = std::function<void(o_preForm& form, std::string_
 void Set_Preprint_Request_Hook(T_Preprint_Request_Hook hook);
 
 // Chooses the printer of the form: its named printer when installed (an empty or unknown name
-// keeps the current one), the print dialog for "NO". False when the dialog was cancelled;
+// keeps the current one), the print dialog for "NO" (the PDF file printer with the file the
+// operator names: without one it would write nothing). False when the dialog was cancelled;
 // `restore` tells whether the printer chosen before is selected again after printing.
 bool Choose_Form_Printer(const o_preForm& form, bool& restore);
 

@@ -19,20 +19,11 @@ namespace qzv {
 
 namespace {
 
-// The system's PDF writer by default: each page as BMP bytes, a page of the file each, keeping
-// its own size.
-bool Write_Pages_With_PDF_Writer(const std::vector<plat::Bitmap>& pages, const std::string& path) {
-    std::vector<std::string> pictures;
-    pictures.reserve(pages.size());
-    for (const plat::Bitmap& page : pages) {
-        plat::Bitmap copy = page;
-        std::string bytes;
-        if (!copy.Save_To_Bytes(bytes)) return false;
-        pictures.push_back(std::move(bytes));
-    }
+// The system's PDF writer by default: a page of the file for each picture, keeping its size.
+bool Write_Pages_With_PDF_Writer(const std::vector<std::string>& pages, const std::string& path) {
     try {
         std::string written;
-        Images_To_PDF(0, 0, pictures, path, written);
+        Images_To_PDF(0, 0, pages, path, written);
         return true;
     } catch (const std::exception&) {
         return false;
@@ -152,6 +143,13 @@ int Layout_Page_Picture::Pixels_Per_Mm_X() const {
 
 int Layout_Page_Picture::Pixels_Per_Mm_Y() const {
     return Screen_Pixels_Per_Mm(plat::Screen::Instance().DPI_Y());
+}
+
+void Layout_Page_Picture::Keep_Page_For_PDF() {
+    plat::Picture picture;
+    std::string bytes;
+    if (picture.Assign_Jpeg(page_) && picture.Save_To_Bytes(bytes))
+        kept_.push_back(std::move(bytes));
 }
 
 bool Layout_Page_Picture::Save_Page_PNG(const std::string& path) {

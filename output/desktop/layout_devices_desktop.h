@@ -13,10 +13,10 @@
 
 namespace qzv {
 
-// Writes page pictures as the pages of one PDF file (each keeping its own size); false when it
-// failed. The system's PDF writer unless another is installed.
+// Writes page pictures (encoded as JPEG) as the pages of one PDF file (each keeping its own
+// size); false when it failed. The system's PDF writer unless another is installed.
 using T_Layout_Pages_To_PDF =
-    std::function<bool(const std::vector<plat::Bitmap>& pages, const std::string& path)>;
+    std::function<bool(const std::vector<std::string>& pages, const std::string& path)>;
 void Set_Layout_Pages_To_PDF(T_Layout_Pages_To_PDF writer);
 
 // The device for an output kind: the page picture for pdFile and pdPDF, else the printer.
@@ -59,7 +59,8 @@ public:
     int Pixels_Per_Mm_Y() const override;
     void New_Printer_Page() override {}
     bool Save_Page_PNG(const std::string& path) override;
-    void Keep_Page_For_PDF() override { kept_.push_back(page_); }
+    // The page is kept encoded: a long run holds its pages in a small part of their pixels.
+    void Keep_Page_For_PDF() override;
     void Clear_Page() override;
     bool Write_Kept_Pages_PDF(const std::string& path) override;
     void Extend_To(int right, int bottom) override;
@@ -71,7 +72,7 @@ protected:
 
 private:
     plat::Bitmap page_;
-    std::vector<plat::Bitmap> kept_;
+    std::vector<std::string> kept_;
 };
 
 class Layout_Printer : public Layout_Canvas_Device {

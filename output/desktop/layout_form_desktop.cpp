@@ -4,8 +4,11 @@
 #include "core/system_params.h"
 #include "dictionary/dictionary_entries.h"
 #include "dictionary/session_dictionaries.h"
+#include "ui/controls/code_edits.h"
+#include "ui/controls/combo_boxes.h"
 #include "ui/controls/image_control.h"
 #include "ui/controls/pre_form.h"
+#include "ui/controls/radio_group.h"
 #include "ui/forms/dictionary_form.h"
 #include "ui/grids/column_kinds.h"
 #include "ui/grids/data_entry_grid.h"
@@ -114,6 +117,23 @@ Layout_Control Layout_Desktop_Form::Control(std::string_view name, std::string_v
         return out;
     }
     const bool first = First_Language(language);
+    // A combo box or radio group prints the text its chosen entry shows, not the stored value.
+    if (auto* combo = dynamic_cast<O_PreComboBox*>(control); combo && combo->Selected_Item() >= 0) {
+        out.Is_Choice = true;
+        out.Is_Numeric = control->Data_Type() == IS_NUMBER;
+        out.Text = first ? combo->atext_caption() : combo->ltext_caption();
+        return out;
+    }
+    if (auto* radio = dynamic_cast<o_radiogroupbox*>(control);
+        radio && radio->RadioChecked() >= 0) {
+        const Text_Lines& captions =
+            first ? radio->RadioCaptionArabic() : radio->RadioCaptionLatin();
+        out.Is_Choice = true;
+        out.Is_Numeric = control->Data_Type() == IS_NUMBER;
+        const int checked = radio->RadioChecked();
+        out.Text = checked < captions.count() ? captions[checked] : std::string();
+        return out;
+    }
     switch (control->Data_Type()) {
         case IS_NUMBER:
             out.Is_Numeric = true;
@@ -130,9 +150,14 @@ Layout_Control Layout_Desktop_Form::Control(std::string_view name, std::string_v
         default:
             break;
     }
-    out.Text = Upper_Text(data_type) == "CAPTION" ? out.Caption
-               : first                            ? control->AText()
-                                                  : control->LText();
+    const std::string kind = Upper_Text(data_type);
+    auto* id_edit = dynamic_cast<o_id_edit*>(control);
+    if (kind == "CAPTION")
+        out.Text = out.Caption;
+    else if (kind == "DESCR" && id_edit)
+        out.Text = first ? id_edit->name_atext() : id_edit->name_ltext();
+    else
+        out.Text = first ? control->AText() : control->LText();
     return out;
 }
 

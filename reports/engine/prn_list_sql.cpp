@@ -28,10 +28,19 @@ O_Prn_List_SQL::O_Prn_List_SQL(std::string_view master_table, bool oracle, bool 
       F_Code_Fld(code_fld),
       F_Order_Ctrl(order_ctrl) {}
 
-std::string O_Prn_List_SQL::join_table(const O_Prn_List_Field& field, const std::string& start) {
+std::string O_Prn_List_SQL::joined_letter(const std::string& table) const {
     for (const Joined_Table& joined : F_Joined)
-        if (Same_Text(joined.Table, field.Master_Table)) return joined.Letter;
-    const std::string letter(1, static_cast<char>('B' + F_Joined.size()));
+        if (Same_Text(joined.Table, table)) return joined.Letter;
+    return {};
+}
+
+std::string O_Prn_List_SQL::next_letter() const {
+    return std::string(1, static_cast<char>('B' + F_Joined.size()));
+}
+
+std::string O_Prn_List_SQL::join_table(const O_Prn_List_Field& field, const std::string& start) {
+    if (std::string letter = joined_letter(field.Master_Table); !letter.empty()) return letter;
+    const std::string letter = next_letter();
     std::string keys;
     for (const auto& [fld, value] : field.Master_Keys)
         keys += letter + "." + fld + " = " + Sql_Text_Literal(value) + " AND ";
@@ -44,6 +53,25 @@ std::string O_Prn_List_SQL::join_table(const O_Prn_List_Field& field, const std:
         line += " On (" + keys + start + "." + link + " = " + letter + "." + field.Master_Last_Key +
                 ") )";
     F_Joined.push_back({field.Master_Table, letter, line});
+    return letter;
+}
+
+// A grid's rows belong to the form's record by the form's key fields. Every key pair is an
+// outer-join term on Oracle, so records without rows stay in the list as they do on the others.
+std::string O_Prn_List_SQL::join_grid(const O_Prn_List_Field& grid) {
+    if (std::string letter = joined_letter(grid.Master_Table); !letter.empty()) return letter;
+    const std::string letter = next_letter();
+    std::string condition;
+    for (const std::string& key : grid.Grid_Keys) {
+        if (!condition.empty()) condition += F_Oracle ? "(+) and " : " and ";
+        condition += "A." + key + "=" + letter + "." + key;
+    }
+    std::string line = grid.Master_Table + " " + letter;
+    if (F_Oracle)
+        F_Extra_Where.add("And  ( " + condition + "(+) ) ");
+    else
+        line += " On (" + condition + ") )";
+    F_Joined.push_back({grid.Master_Table, letter, line});
     return letter;
 }
 
@@ -103,9 +131,18 @@ void O_Prn_List_SQL::Build(const std::vector<O_Prn_List_Field>& fields, bool bas
             ",A.MODULE_ID,A.COMP_ID,A.USER_ID,A.LAST_USER,A.ADD_DATE,A.LAST_DATE,"
             "A.ADD_TIME,A.CLOSE_LEVEL");
     for (int i = 0; i < static_cast<int>(fields.size()); ++i) {
-        if (fields[static_cast<std::size_t>(i)].Print_Order <= 0) continue;
-        F_Letters[static_cast<std::size_t>(i)] = letter_of(fields, i, "A");
-        add_column(fields[static_cast<std::size_t>(i)], F_Letters[static_cast<std::size_t>(i)]);
+        const O_Prn_List_Field& field = fields[static_cast<std::size_t>(i)];
+        std::string& letter = F_Letters[static_cast<std::size_t>(i)];
+        if (field.Is_Grid) {
+            letter = join_grid(field);
+            continue;
+        }
+        if (field.Print_Order <= 0) continue;
+        // A grid's column starts from its grid's table, which comes before it.
+        const bool in_grid = field.Grid >= 0 && field.Grid < i;
+        letter =
+            letter_of(fields, i, in_grid ? F_Letters[static_cast<std::size_t>(field.Grid)] : "A");
+        add_column(field, letter);
     }
 }
 
@@ -143,7 +180,7 @@ O_Prn_List_File_Build Prn_List_From_File(const O_Ini_File& file,
         const auto field = std::find_if(
             fields.begin(), fields.end(),
             [&s](const O_Prn_List_Field& f) { return Same_Text(f.Ctrl_Id, s.Name()); });
-        if (field == fields.end()) continue;
+        if (field == fields.end() || field->Is_Grid) continue;
         if (std::any_of(
                 built.Columns.begin(), built.Columns.end(),
                 [&field](const O_Prn_List_Column& c) { return Same_Text(c.Id, field->Ctrl_Id); }))

@@ -36,6 +36,12 @@ struct O_Prn_List_Field {
     // The field shows a field of another table, or is reached through the field of this index.
     bool External = false;
     int Master_Control = -1;
+    // A grid of the form: its table (Master_Table) is joined on the form's key fields
+    // (Grid_Keys) and gives no column of its own; its columns name it by index in Grid and
+    // start from its letter.
+    bool Is_Grid = false;
+    std::vector<std::string> Grid_Keys;
+    int Grid = -1;
     int Print_Order = 0;
     T_Data_Type Data_Type = IS_TEXT;
     int Decimals = 0;
@@ -96,6 +102,9 @@ private:
     std::string letter_of(const std::vector<O_Prn_List_Field>& fields, int index,
                           const std::string& start);
     std::string join_table(const O_Prn_List_Field& field, const std::string& start);
+    std::string join_grid(const O_Prn_List_Field& grid);
+    std::string joined_letter(const std::string& table) const;
+    std::string next_letter() const;
     void add_column(const O_Prn_List_Field& field, const std::string& letter);
 
     std::string F_Master;

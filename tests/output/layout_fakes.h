@@ -32,6 +32,7 @@ public:
     int Begins = 0, Ends = 0;
     std::vector<Drawn> Items;
     std::vector<std::string> Saved;
+    std::vector<Layout_Symbol_Request> Symbols;
 
     bool Is_Picture() const override { return Picture; }
     bool Begin_Doc() override {
@@ -78,6 +79,7 @@ public:
     }
     void Draw_Symbol(const Layout_Rect& r, const Layout_Symbol_Request& symbol) override {
         Items.push_back({"symbol", r, symbol.Kind + ":" + symbol.Text, {}, 'C', Page});
+        Symbols.push_back(symbol);
     }
     void Extend_To(int, int) override {}
 

@@ -160,6 +160,22 @@ TEST_F(Layout_Pages, CopiesGoToThePrinterAndNoPrinterDrawsNothing) {
     EXPECT_EQ(device_.Ends, 1);
 }
 
+// A barcode item takes its symbology, ratio and height from the layout and its settings file
+// from the program's folder, named by the form's component and the item.
+TEST_F(Layout_Pages, BarcodeItemsAskForTheirSymbolAndSettingsFile) {
+    form_.Text("DOC", "0100071");
+    Print({"[MAIN]", "BIDIMODE=LEFT", "[DOC]", "FORMAT=BARCODE", "TYPE=7", "RATIO=0", "X=10",
+           "W=300", "Y=20", "H=60"});
+    ASSERT_EQ(device_.Symbols.size(), 1u);
+    const Layout_Symbol_Request& symbol = device_.Symbols[0];
+    EXPECT_EQ(symbol.Kind, "BARCODE");
+    EXPECT_EQ(symbol.Text, "0100071");
+    EXPECT_EQ(symbol.Barcode_Type, 7);
+    EXPECT_EQ(symbol.Ratio, 3);
+    EXPECT_EQ(symbol.Height, 60);
+    EXPECT_EQ(symbol.Settings_File, Program_Path() + "preprn/TEST_FORM_DOC.ini");
+}
+
 // A grid LINES of ITEM and QTY; the layout puts the grid at Y 50 with a total below it.
 class Layout_Grids : public Layout_Pages {
 protected:

@@ -25,6 +25,7 @@
 #include "ui/forms/form_layout.h"
 #include "ui/forms/form_properties.h"
 #include "ui/grids/data_entry_grid.h"
+#include "ui/grids/db_grid.h"
 #include "ui/grids/grid_column.h"
 
 namespace qzv {
@@ -66,6 +67,21 @@ void Show_Start_Msg(T_Language language, int number) {
 }
 
 void hide_always(O_CustomControl* control) { control->Put_Org_Mode(CONTROL_IS_ALWAYS_HIDDEN); }
+
+// A grid with printable columns on a table of its own, followed by those columns. A grid that
+// fetches its rows by its own SQL or key fields is not joined on the form's keys: it is left out.
+void add_grid(O_Custom_Grid* grid, std::vector<O_CustomControl*>& controls) {
+    if (grid->Table_Info() == nullptr || grid->Key_Flds_Event) return;
+    if (const auto* db_grid = dynamic_cast<const O_Grid*>(grid);
+        db_grid != nullptr && !Trim_Text(db_grid->SQL_Retrieve()).empty())
+        return;
+    std::vector<O_CustomControl*> columns;
+    for (O_Column* column : grid->Cols())
+        if (column != nullptr && column->Prn_Order() > 0) columns.push_back(column);
+    if (columns.empty()) return;
+    controls.push_back(grid);
+    controls.insert(controls.end(), columns.begin(), columns.end());
+}
 
 }  // namespace
 
@@ -258,10 +274,12 @@ std::vector<O_CustomControl*> TO_Q_Prn_List::Prn_Controls() const {
     std::vector<O_CustomControl*> controls;
     if (F_Object_Form == nullptr) return controls;
     for (O_CustomControl* control : F_Object_Form->Dictionary_Controls()) {
-        // The grids' columns print with their grids, which the list does not join.
-        if (dynamic_cast<O_Custom_Grid*>(control) != nullptr ||
-            dynamic_cast<O_Column*>(control) != nullptr)
+        // A grid's columns follow their grid, which the list joins.
+        if (dynamic_cast<O_Column*>(control) != nullptr) continue;
+        if (auto* grid = dynamic_cast<O_Custom_Grid*>(control)) {
+            add_grid(grid, controls);
             continue;
+        }
         if (control->Prn_Order() > 0) controls.push_back(control);
     }
     return controls;
@@ -270,8 +288,9 @@ std::vector<O_CustomControl*> TO_Q_Prn_List::Prn_Controls() const {
 void TO_Q_Prn_List::Fill_Order_By() {
     ORDER_BY->clear_Lists();
     for (O_CustomControl* control : Prn_Controls())
-        ORDER_BY->Add_Item(control->Name(), control->Name(), control->Caption().AText(),
-                           control->Caption().LText());
+        if (dynamic_cast<O_Custom_Grid*>(control) == nullptr)
+            ORDER_BY->Add_Item(control->Name(), control->Name(), control->Caption().AText(),
+                               control->Caption().LText());
     ORDER_BY->Refresh_Lists();
     if (ORDER_BY->Items_Count() > 0) ORDER_BY->set_Selected_Item(0);
     // The letters of the fields' tables, which the selection conditions name the fields by.
@@ -339,9 +358,22 @@ void TO_Q_Prn_List::Valid_To_Id(O_Control* sender, T_Logic& ok) {
 std::vector<O_Prn_List_Field> TO_Q_Prn_List::Prn_Fields() const {
     const std::vector<O_CustomControl*> controls = Prn_Controls();
     std::vector<O_Prn_List_Field> fields;
+    if (controls.empty()) return fields;
+    const std::vector<O_CustomControl*> form_keys = F_Object_Form->Form_Key_Controls();
+    int grid = -1;
     for (O_CustomControl* c : controls) {
         O_Prn_List_Field f;
         f.Ctrl_Id = c->ID().empty() ? c->Name() : c->ID();
+        if (const auto* g = dynamic_cast<const O_Custom_Grid*>(c)) {
+            grid = static_cast<int>(fields.size());
+            f.Is_Grid = true;
+            f.Master_Table = g->Table_Info()->Name();
+            for (const O_CustomControl* key : form_keys) f.Grid_Keys.push_back(key->Fld_Name());
+            fields.push_back(std::move(f));
+            continue;
+        }
+        const auto* column = dynamic_cast<const O_Column*>(c);
+        f.Grid = column != nullptr ? grid : -1;
         f.Fld_Name_Arab = c->Fld_Name_Arab();
         f.Fld_Name_Latin = c->Fld_Name_Latin();
         f.Master_Fld_Arab = c->Master_FldName_Arab();

@@ -68,7 +68,8 @@ public:
     const O_Selection_Conditions& Conditions() const { return F_Conditions; }
 
     // The printable fields of the object form in form order: a control with a print order
-    // above 0 (not a grid or a grid column); the table each field's code refers to and its keys.
+    // above 0, and a grid joined on its table followed by its columns with a print order above
+    // 0; the table each field's code refers to and its keys.
     std::vector<O_Prn_List_Field> Prn_Fields() const;
     // The printable controls of Prn_Fields, in the same order.
     std::vector<O_CustomControl*> Prn_Controls() const;

@@ -15,16 +15,21 @@
 #include "core/field_records.h"
 #include "output/desktop/form_preprint.h"
 #include "output/desktop/layout_devices_desktop.h"
+#include "output/desktop/layout_form_desktop.h"
 #include "output/layout_items.h"
 #include "output/preprint_layouts.h"
 #include "output/qr_codes.h"
+#include "platform/gui/dialogs.h"
 #include "platform/gui/printer.h"
 #include "reports/engine/desktop/printer_helpers.h"
 #include "tests/output/desktop/zbar_reader.h"
 #include "tests/output/layout_fakes.h"
 #include "tests/temp_folders.h"
 #include "tests/ui/grids/grid_test_support.h"
+#include "ui/controls/code_edits.h"
+#include "ui/controls/combo_boxes.h"
 #include "ui/controls/display_boxes.h"
+#include "ui/controls/radio_group.h"
 
 namespace qzv {
 namespace {
@@ -165,6 +170,26 @@ TEST_F(Layout_Print, APrinterRunWritesThePrintersFile) {
     printer.set_PrinterName(kept);
 }
 
+// A form whose printer is "NO" asks for it: the PDF file printer then writes the file named.
+TEST_F(Layout_Print, ThePrintDialogsPdfFilePrinterWritesTheFileNamed) {
+    const std::string pdf = (folder / "chosen.pdf").string();
+    plat::Printer& printer = Program_Printer();
+    const std::string kept = printer.PrinterName();
+    form->Default_Printer = "NO";
+    plat::Set_Dialog_Hook([&](plat::Common_Dialog& d, plat::Dialog_Step) {
+        if (auto* choice = dynamic_cast<plat::Printer_Dialog*>(&d))
+            choice->PrinterName = plat::Printer::pdf_printer;
+        if (auto* save = dynamic_cast<plat::Save_Dialog*>(&d)) save->FileName = pdf;
+        return true;
+    });
+    EXPECT_EQ(Print_Preprinted_Layout(*form, "TEST_INV"), Logic_True);
+    plat::Set_Dialog_Hook({});
+    EXPECT_TRUE(fs::exists(pdf));
+    // The printer chosen before is the program's printer again.
+    EXPECT_EQ(printer.PrinterName(), kept);
+    EXPECT_TRUE(printer.Output_File().empty());
+}
+
 TEST_F(Layout_Print, ARecordPrintsOnTheInstalledDevice) {
     std::ofstream(folder / "PrePrn" / "DISTR_INVOICE.ini")
         << "[MAIN]\nC=2\nBIDIMODE=LEFT\n[DOC_ID]\nX=10\nY=10\nW=100\nH=20\n"
@@ -197,6 +222,60 @@ TEST_F(Layout_Print, ARecordPrintsOnTheInstalledDevice) {
     EXPECT_EQ(texts, (std::vector<std::string>{"0100071", "1,234.50", "05-01-2024", "0100071",
                                                "1,234.50", "05-01-2024"}));
     EXPECT_EQ(pages, (std::vector<int>{1, 1, 1, 2, 2, 2}));
+}
+
+// A combo box and a radio group print the text their chosen entry shows in the item's language,
+// an id control its shown name under DESCR and its code otherwise.
+TEST_F(Layout_Print, ChoicesAndNamesPrintTheirShownText) {
+    auto* combo = add<O_ComboBox>();
+    combo->set_Name("KIND");
+    combo->Add_item_row("A", "ألف", "Alpha");
+    combo->Add_item_row("B", "باء", "Beta");
+    combo->set_Selected_Item(1);
+    auto* radio = add<o_radiogroupbox>();
+    radio->set_Name("PAY");
+    radio->set_Number(2);
+    radio->set_RadioValues({"C", "K"});
+    radio->set_RadioCaptionArabic({"نقدي", "آجل"});
+    radio->set_RadioCaptionLatin({"Cash", "Credit"});
+    radio->set_RadioChecked(1);
+    auto* distr = add<o_id_edit>();
+    distr->set_Name("DISTR");
+    distr->set_AText("100001");
+    distr->set_LText("100001");
+    distr->set_name_atext("أحمد");
+    distr->set_name_ltext("Ahmed");
+
+    struct Case {
+        const char* ctrl;
+        const char* data_type;
+        const char* lang;
+        const char* printed;
+    };
+    const Case cases[] = {
+        {"KIND", "DATA", "ARABIC", "باء"},      {"KIND", "DATA", "ENGLISH", "Beta"},
+        {"PAY", "DATA", "ARABIC", "آجل"},       {"PAY", "DATA", "ENGLISH", "Credit"},
+        {"DISTR", "DESCR", "ARABIC", "أحمد"},   {"DISTR", "DESCR", "ENGLISH", "Ahmed"},
+        {"DISTR", "DATA", "ENGLISH", "100001"},
+    };
+    std::vector<std::string> lines = {"[MAIN]", "BIDIMODE=LEFT"};
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& k = cases[i];
+        lines.insert(lines.end(),
+                     {"[ITEM" + std::to_string(i) + "]", std::string("CTRL=") + k.ctrl,
+                      std::string("CTRL_DATA_TYPE=") + k.data_type, std::string("LANG=") + k.lang,
+                      "X=10", "Y=" + std::to_string(10 + 30 * i), "W=200", "H=20"});
+    }
+    Layout_Desktop_Form source(*form);
+    test::Recording_Device device;
+    O_Ini_Form_Data layout(form->session_id(), &source, &device, pdPrinter);
+    layout.Load_Lines(lines);
+    layout.print(0);
+    std::vector<std::string> printed, expected;
+    for (const test::Drawn& d : device.Items)
+        if (d.What == "text") printed.push_back(d.Text);
+    for (const Case& k : cases) expected.push_back(k.printed);
+    EXPECT_EQ(printed, expected);
 }
 
 TEST(Layout_Devices, MillimetreFactors) {

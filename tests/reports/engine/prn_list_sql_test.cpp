@@ -100,6 +100,63 @@ TEST(Prn_List_SQL, NestedJoinsAndTheOracleForm) {
     EXPECT_FALSE(columns[0].Summed());
 }
 
+// A grid of units on the item form: its table joined on the form's keys, its columns under the
+// grid's letter, and a column's code table joined from the grid's table.
+TEST(Prn_List_SQL, GridColumnsJoinTheGridsTable) {
+    std::vector<O_Prn_List_Field> f(5);
+    f[0].Ctrl_Id = "ITEM_CODE";
+    f[0].Fld_Name_Arab = f[0].Fld_Name_Latin = "ITEM_CODE";
+    f[0].Print_Order = 1;
+    f[1].Ctrl_Id = "UNITS_GRID";
+    f[1].Is_Grid = true;
+    f[1].Master_Table = "ST_ITEM_UNITS_TBL";
+    f[1].Grid_Keys = {"COMP_ID", "ITEM_CODE"};
+    for (int i : {2, 3, 4}) f[i].Grid = 1;
+    f[2].Ctrl_Id = "UNIT_ID";
+    f[2].Fld_Name_Arab = f[2].Fld_Name_Latin = "UNIT_ID";
+    f[2].Print_Order = 2;
+    f[3].Ctrl_Id = "UNIT_NAME";
+    f[3].Fld_Name_Arab = "ANAME";
+    f[3].Fld_Name_Latin = "LNAME";
+    f[3].External = true;
+    f[3].Master_Control = 2;
+    f[3].Master_Table = "ST_UNITS_TBL";
+    f[3].Master_Last_Key = "UNIT_ID";
+    f[3].Link_Fld = "UNIT_ID";
+    f[3].Print_Order = 3;
+    f[4].Ctrl_Id = "UNIT_NOTE";  // not printed
+    f[4].Fld_Name_Arab = "NOTE";
+    const std::string select =
+        "Select A.S_SERIAL\r\n,A.ITEM_CODE as A_ITEM_CODE\r\n,B.UNIT_ID as B_UNIT_ID\r\n"
+        ",C.ANAME as C_ANAME\r\n,C.LNAME as C_LNAME\r\n";
+    const std::string range =
+        "Where \r\nA.ITEM_CODE >= :From_Id\r\nAnd A.ITEM_CODE <= :To_Id\r\n~DICT_FILTER\r\n"
+        "~FILTER_CTRL\r\n";
+
+    O_Prn_List_SQL nested("ST_ITEMS_TBL", false, true, "ITEM_CODE", "UNIT_ID");
+    nested.Build(f, false);
+    EXPECT_EQ(nested.SQL().text(),
+              select +
+                  "From ((  &ST_ITEMS_TBL A\r\n"
+                  " Left Outer Join &ST_ITEM_UNITS_TBL B On (A.COMP_ID=B.COMP_ID and "
+                  "A.ITEM_CODE=B.ITEM_CODE) )\r\n"
+                  " Left Outer Join &ST_UNITS_TBL C On (B.UNIT_ID = C.UNIT_ID) )\r\n" +
+                  range + "ORDER BY B.UNIT_ID\r\n");
+    EXPECT_EQ(nested.Letters(), (std::vector<std::string>{"A", "B", "B", "C", ""}));
+    ASSERT_EQ(nested.Columns().size(), 3u);
+    EXPECT_EQ(nested.Columns()[1].Arab_Alias, "B_UNIT_ID");
+
+    // Every key pair is an outer-join term, so items without units stay listed.
+    O_Prn_List_SQL oracle("ST_ITEMS_TBL", true, true, "ITEM_CODE", "ITEM_CODE");
+    oracle.Build(f, false);
+    EXPECT_EQ(oracle.SQL().text(),
+              select + "From &ST_ITEMS_TBL A\r\n, &ST_ITEM_UNITS_TBL B\r\n, &ST_UNITS_TBL C\r\n" +
+                  range +
+                  "And  ( A.COMP_ID=B.COMP_ID(+) and A.ITEM_CODE=B.ITEM_CODE(+) ) \r\n"
+                  "And  ( B.UNIT_ID =C.UNIT_ID(+) ) \r\n"
+                  "ORDER BY A.ITEM_CODE\r\n");
+}
+
 TEST(Prn_List_SQL, BuiltFromAListFile) {
     auto from_text = [](std::string_view text) {
         Text_Lines lines;
