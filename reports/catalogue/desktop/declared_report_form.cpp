@@ -52,7 +52,6 @@ void TR_Declared_Pair::Design() {
     prop->set_Name("O_ROFrmProp1");
     prop->set_Parent(this);
     prop->set_Id(r.Stored_Id.empty() ? r.Id : r.Stored_Id);
-    prop->OnStartForm = [this](plat::Component*) { Start_Run(); };
 
     F_Report = plat::Make<O_Report>(this);
     F_Report->set_Name("Form_Report");
@@ -159,7 +158,8 @@ O_Rep_Label_Item* TR_Declared_Pair::Header_Item(std::string_view id) const {
     return nullptr;
 }
 
-void TR_Declared_Pair::Start_Run() {
+void TR_Declared_Pair::Start_Form(plat::Component* sender) {
+    O_ROForm::Start_Form(sender);
     for (const std::unique_ptr<O_Query>& query : F_Queries)
         query->set_db_info(Get_Sys_DB_Info(session_id()));
     TQ_Declared_Pair* q = Query_Form();

@@ -25,6 +25,10 @@ protected:
 public:
     // Named after the report form id (its own id the stored one when declared); the report.
     void Design() override;
+    // The inherited start, then the run's start: the header items take the criteria and the
+    // pair's hooks start the run and bind the tables' events. It runs on every run, also when
+    // the form stays open between them.
+    void Start_Form(plat::Component* sender) override;
     // The query form's fragment controls as SQL fragments, their values bound.
     void assign_open_query_params_flds(O_Flds& params) override;
 
@@ -37,7 +41,6 @@ public:
     O_Rep_Label_Item* Header_Item(std::string_view id) const;
 
 private:
-    void Start_Run();
     void Make_Table(const T_Pair_Table& declared);
 
     std::shared_ptr<const T_Pair_Declaration> F_Pair;
