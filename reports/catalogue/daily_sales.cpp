@@ -87,7 +87,10 @@ std::string own_return_kind(T_Daily_Sales_Type type) {
 Text_Lines figure_sql(const T_Figure_Rule& rule, bool has_membership) {
     const bool join_item = rule.items != ikNone;
     const bool join_ship = rule.ship != srNone && rule.ship != srNoShip;
-    std::string from = "From &AR_INV_TBL A, &SA_INVOICES_ITEMS_TBL B";
+    // The day's invoices drive the join through the index led by DOC_DATE, their lines are read
+    // by their key: "Cross Join" keeps SQLite's planner, which has no statistics, from starting
+    // at all the lines of the invoice kind; on MariaDB it is the plain join.
+    std::string from = "From &AR_INV_TBL A Cross Join &SA_INVOICES_ITEMS_TBL B";
     if (join_item) from += ", &ST_ITEM_TBL ITEM";
     if (rule.join_org) from += ", &AR_INV_TBL ORG_INV";
     if (join_ship) from += ", &DS_SHIPMENT_TBL SHIP";
