@@ -116,10 +116,9 @@ public:
         for (loop.Start(first_day, Day_Of(days - 1)); loop.In_Scope(); loop.Skip()) {
             const T_Daily_Sales_Figures f =
                 Daily_Sales_Figures(sid, loop.Current_Date(), dstAll, membership_item);
-            figures[loop.Current_Date()] = {f.Day_Sales,           f.Ret_Day_Sales,
-                                            f.Prev_Ret_Day_Sales,  f.Non_Stock_Sales,
-                                            f.Non_Stock_Ret_Sales, f.Membership_Sales,
-                                            f.Membership_Ret_Sales};
+            figures[loop.Current_Date()] = {
+                f.Day_Sales,           f.Ret_Day_Sales,    f.Prev_Ret_Day_Sales,  f.Non_Stock_Sales,
+                f.Non_Stock_Ret_Sales, f.Membership_Sales, f.Membership_Ret_Sales};
         }
         return figures;
     }

@@ -94,8 +94,8 @@ Text_Lines figure_sql(const T_Figure_Rule& rule, bool has_membership) {
     if (join_item) from += ", &ST_ITEM_TBL ITEM";
     if (rule.join_org) from += ", &AR_INV_TBL ORG_INV";
     if (join_ship) from += ", &DS_SHIPMENT_TBL SHIP";
-    Text_Lines sql{"Select SUM(B.NET_TOTAL) As SUM_SALES", from,
-                   "Where A.DOC_DATE = :DAY", "And A.FLAG_TYPE = B.DOC_TYPE And A.DOC_ID = B.DOC_ID"};
+    Text_Lines sql{"Select SUM(B.NET_TOTAL) As SUM_SALES", from, "Where A.DOC_DATE = :DAY",
+                   "And A.FLAG_TYPE = B.DOC_TYPE And A.DOC_ID = B.DOC_ID"};
     if (join_item) sql.add("And B.ITEM_ID = ITEM.ITEM_ID");
     if (rule.join_org) sql.add("And A.ORG_INV_ID = ORG_INV.DOC_ID");
     if (join_ship) sql.add("And A.DS_SHIPMENT = SHIP.DS_SHIPMENT");
@@ -305,7 +305,7 @@ T_Daily_Sales_Figures Daily_Sales_Figures(std::string_view session_id, std::stri
     figure_values(day, member, "", values);
     T_Daily_Sales_Figures f;
     long double* targets[Daily_Sales_Figure_Count] = {
-        &f.Day_Sales,       &f.Ret_Day_Sales,       &f.Prev_Ret_Day_Sales,  &f.Non_Stock_Sales,
+        &f.Day_Sales,           &f.Ret_Day_Sales,    &f.Prev_Ret_Day_Sales,  &f.Non_Stock_Sales,
         &f.Non_Stock_Ret_Sales, &f.Membership_Sales, &f.Membership_Ret_Sales};
     for (int i = 0; i < Daily_Sales_Figure_Count; ++i) {
         const T_Figure_Rule rule = daily_rule(i, type);
@@ -322,14 +322,19 @@ T_Ship_Daily_Figures Ship_Daily_Figures(std::string_view session_id, std::string
     O_Flds values;
     figure_values(day, member, service_center, values);
     T_Ship_Daily_Figures f;
-    long double* targets[Ship_Daily_Figure_Count] = {
-        &f.Day_Sales_Day_Ship,         &f.Day_Sales_Prev_Ship,
-        &f.Ret_Day_Sales_Day_Ship,     &f.Ret_Day_Sales_Prev_Ship,
-        &f.N_Day_Sales_Day_Ship,       &f.N_Day_Sales_Prev_Ship,
-        &f.N_Ret_Day_Sales_Day_Ship,   &f.N_Ret_Day_Sales_Prev_Ship,
-        &f.Membership_Sales,           &f.Membership_Ret_Sales,
-        &f.Membership_Sales_Prev_Ship, &f.Membership_Ret_Sales_Prev_Ship,
-        &f.Non_Ship_Sales};
+    long double* targets[Ship_Daily_Figure_Count] = {&f.Day_Sales_Day_Ship,
+                                                     &f.Day_Sales_Prev_Ship,
+                                                     &f.Ret_Day_Sales_Day_Ship,
+                                                     &f.Ret_Day_Sales_Prev_Ship,
+                                                     &f.N_Day_Sales_Day_Ship,
+                                                     &f.N_Day_Sales_Prev_Ship,
+                                                     &f.N_Ret_Day_Sales_Day_Ship,
+                                                     &f.N_Ret_Day_Sales_Prev_Ship,
+                                                     &f.Membership_Sales,
+                                                     &f.Membership_Ret_Sales,
+                                                     &f.Membership_Sales_Prev_Ship,
+                                                     &f.Membership_Ret_Sales_Prev_Ship,
+                                                     &f.Non_Ship_Sales};
     for (int i = 0; i < Ship_Daily_Figure_Count; ++i) {
         const T_Figure_Rule rule = ship_rule(i);
         if (is_membership_figure(rule) && member.empty()) continue;

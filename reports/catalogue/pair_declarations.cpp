@@ -2,7 +2,6 @@
 #include "reports/catalogue/pair_declarations.h"
 
 #include <nlohmann/json.hpp>
-
 #include <utility>
 
 #include "core/errors.h"
@@ -58,9 +57,15 @@ E kind_of(const json& node, const std::pair<const char*, E> (&kinds)[N], const c
 }
 
 constexpr std::pair<const char*, T_Pair_Control_Kind> control_kinds[] = {
-    {"text", pckText},         {"code", pckCode},   {"number", pckNumber},
-    {"date", pckDate},         {"date_range", pckDateRange}, {"date_combo", pckDateCombo},
-    {"check", pckCheck},       {"radio", pckRadio}, {"fragment", pckFragment}};
+    {"text", pckText},
+    {"code", pckCode},
+    {"number", pckNumber},
+    {"date", pckDate},
+    {"date_range", pckDateRange},
+    {"date_combo", pckDateCombo},
+    {"check", pckCheck},
+    {"radio", pckRadio},
+    {"fragment", pckFragment}};
 
 constexpr std::pair<const char*, T_Pair_Column_Kind> column_kinds[] = {
     {"text", pcoText}, {"code", pcoCode}, {"number", pcoNumber}, {"date", pcoDate}};
@@ -142,10 +147,12 @@ T_Pair_Report_Form read_report(const json& node, const std::string& id) {
 
 T_Pair_Declaration Read_Pair_Declaration(std::string_view json_text) {
     const json root = json::parse(json_text.begin(), json_text.end(), nullptr, false);
-    if (root.is_discarded() || !root.is_object()) throw Error("A pair declaration is no JSON object");
+    if (root.is_discarded() || !root.is_object())
+        throw Error("A pair declaration is no JSON object");
     T_Pair_Declaration d;
     const auto query = root.find("Query");
-    if (query == root.end() || !query->is_object()) throw Error("A pair declaration needs a query form");
+    if (query == root.end() || !query->is_object())
+        throw Error("A pair declaration needs a query form");
     d.Query = read_query(*query);
     const auto report = root.find("Report");
     d.Report = read_report(report != root.end() && report->is_object() ? *report : json::object(),

@@ -21,15 +21,15 @@ struct T_Pair_Text {
 
 // The kinds of criteria controls a declaration may hold.
 enum T_Pair_Control_Kind : int {
-    pckText,        // a text edit
-    pckCode,        // a code edit bound to a dictionary
-    pckNumber,      // a number edit
-    pckDate,        // a date edit
-    pckDateRange,   // a date edit of a from/to pair
-    pckDateCombo,   // the relative-period combo filling two date-range edits
-    pckCheck,       // a check box, "1" or "0"
-    pckRadio,       // a radio group; its value is the checked item's index
-    pckFragment,    // hidden: an SQL fragment the pair's hook writes before the run
+    pckText,       // a text edit
+    pckCode,       // a code edit bound to a dictionary
+    pckNumber,     // a number edit
+    pckDate,       // a date edit
+    pckDateRange,  // a date edit of a from/to pair
+    pckDateCombo,  // the relative-period combo filling two date-range edits
+    pckCheck,      // a check box, "1" or "0"
+    pckRadio,      // a radio group; its value is the checked item's index
+    pckFragment,   // hidden: an SQL fragment the pair's hook writes before the run
 };
 
 struct T_Pair_Control {

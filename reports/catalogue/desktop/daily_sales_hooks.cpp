@@ -43,7 +43,9 @@ public:
     void Table_Events(TR_Declared_Pair&, o_rep_table& table) override {
         table.OnScope = [this](T_Logic& ok) { ok = Bool_To_Logic(F_Loop.In_Scope()); };
         table.OnSkip = [this] { F_Loop.Skip(); };
-        table.Before_Print_Row = [this](T_Logic&) { Read_Figures(F_Session, F_Loop.Current_Date()); };
+        table.Before_Print_Row = [this](T_Logic&) {
+            Read_Figures(F_Session, F_Loop.Current_Date());
+        };
     }
     bool Column_Value(const O_Rep_Column& column, T_Language side, O_Value& value) override {
         if (Same_Text(column.Id(), "DATE")) {

@@ -109,7 +109,8 @@ void TQ_Declared_Pair::Add_Filter_Dicts() {
 
 O_ROForm* TQ_Declared_Pair::GetROForm() {
     O_ROForm* form = O_RQForm::GetROForm();
-    if (form != nullptr && !Same_Text(Trim_Text(form->Id()), ROForm_Id())) form->set_Id(ROForm_Id());
+    if (form != nullptr && !Same_Text(Trim_Text(form->Id()), ROForm_Id()))
+        form->set_Id(ROForm_Id());
     return form;
 }
 

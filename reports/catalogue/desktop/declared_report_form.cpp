@@ -160,6 +160,8 @@ O_Rep_Label_Item* TR_Declared_Pair::Header_Item(std::string_view id) const {
 
 void TR_Declared_Pair::Start_Form(plat::Component* sender) {
     O_ROForm::Start_Form(sender);
+    // The report prints in the form's language, which the query form gave it for this run.
+    F_Report->set_Language(Language());
     for (const std::unique_ptr<O_Query>& query : F_Queries)
         query->set_db_info(Get_Sys_DB_Info(session_id()));
     TQ_Declared_Pair* q = Query_Form();

@@ -44,9 +44,9 @@ private:
     void Make_Table(const T_Pair_Table& declared);
 
     std::shared_ptr<const T_Pair_Declaration> F_Pair;
-    O_Report* F_Report = nullptr;         // owned as a component
-    O_PageHeader* F_Header = nullptr;     // owned as a component
-    std::vector<o_rep_table*> F_Tables;   // owned as components
+    O_Report* F_Report = nullptr;        // owned as a component
+    O_PageHeader* F_Header = nullptr;    // owned as a component
+    std::vector<o_rep_table*> F_Tables;  // owned as components
     std::vector<std::unique_ptr<O_Query>> F_Queries;
     std::vector<O_Rep_Label_Item*> F_Header_Items;
 };

@@ -36,7 +36,8 @@ protected:
             inv_line(type, id, std::to_string(++counter), item_id, {{"NET_TOTAL", total}});
     }
     void shipment(const std::string& id, const std::string& date) {
-        insert_row("DS_SHIPMENT_TBL", {{"DS_SHIPMENT", id}, {"DOC_DATE", date}, {"SL_LOC_ID", "1"}});
+        insert_row("DS_SHIPMENT_TBL",
+                   {{"DS_SHIPMENT", id}, {"DOC_DATE", date}, {"SL_LOC_ID", "1"}});
     }
 
     // Day 1: a credit sale (stock 100, other 20, membership 5), a cash sale (stock of the
@@ -66,7 +67,8 @@ protected:
         invoice("CR", "S2", Day_1, {{"I14", "40"}, {"INS", "4"}, {"FEE", "2"}},
                 {{"SL_LOC_ID", "1"}, {"DS_SHIPMENT", "SH_B"}});
         invoice("CR", "S3", Day_1, {{"I14", "60"}}, centre_1);
-        invoice("CR", "S4", Day_1, {{"I14", "999"}}, {{"SL_LOC_ID", "40"}, {"DS_SHIPMENT", "SH_A"}});
+        invoice("CR", "S4", Day_1, {{"I14", "999"}},
+                {{"SL_LOC_ID", "40"}, {"DS_SHIPMENT", "SH_A"}});
         invoice("CR", "S5", Day_1, {{"I14", "500"}},
                 {{"SL_LOC_ID", "1"}, {"DS_SHIPMENT", "SH_A"}, {"VOID", "1"}});
         invoice("RD", "R1", Day_1, {{"I14", "30"}, {"FEE", "5"}},

@@ -43,9 +43,14 @@ TEST(Day_Loop, EveryDayOfTheRangeAndNoneWithoutOne) {
 using Figures = std::vector<double>;
 
 Figures daily(const T_Daily_Sales_Figures& f) {
-    return {double(f.Day_Sales),       double(f.Ret_Day_Sales),       double(f.Prev_Ret_Day_Sales),
-            double(f.Non_Stock_Sales), double(f.Non_Stock_Ret_Sales), double(f.Membership_Sales),
-            double(f.Membership_Ret_Sales), double(f.Net_Day_Sales())};
+    return {double(f.Day_Sales),
+            double(f.Ret_Day_Sales),
+            double(f.Prev_Ret_Day_Sales),
+            double(f.Non_Stock_Sales),
+            double(f.Non_Stock_Ret_Sales),
+            double(f.Membership_Sales),
+            double(f.Membership_Ret_Sales),
+            double(f.Net_Day_Sales())};
 }
 
 class Daily_Sales_Db : public test::Catalogue_Test {};
@@ -82,14 +87,22 @@ TEST_P(Daily_Sales_Db, ShipmentFiguresByTheDateOfTheShipment) {
     shipment_world();
     if (HasFatalFailure()) return;
     const T_Ship_Daily_Figures f = Ship_Daily_Figures(sid_, Day_1, "1", "FEE");
-    const Figures got = {double(f.Day_Sales_Day_Ship),         double(f.Day_Sales_Prev_Ship),
-                         double(f.Ret_Day_Sales_Day_Ship),     double(f.Ret_Day_Sales_Prev_Ship),
-                         double(f.N_Day_Sales_Day_Ship),       double(f.N_Day_Sales_Prev_Ship),
-                         double(f.N_Ret_Day_Sales_Day_Ship),   double(f.N_Ret_Day_Sales_Prev_Ship),
-                         double(f.Membership_Sales),           double(f.Membership_Ret_Sales),
-                         double(f.Membership_Sales_Prev_Ship), double(f.Membership_Ret_Sales_Prev_Ship),
-                         double(f.Non_Ship_Sales),             double(f.Net_Day_Ship()),
-                         double(f.Net_Prev_Ship()),            double(f.Net_Day_Sales())};
+    const Figures got = {double(f.Day_Sales_Day_Ship),
+                         double(f.Day_Sales_Prev_Ship),
+                         double(f.Ret_Day_Sales_Day_Ship),
+                         double(f.Ret_Day_Sales_Prev_Ship),
+                         double(f.N_Day_Sales_Day_Ship),
+                         double(f.N_Day_Sales_Prev_Ship),
+                         double(f.N_Ret_Day_Sales_Day_Ship),
+                         double(f.N_Ret_Day_Sales_Prev_Ship),
+                         double(f.Membership_Sales),
+                         double(f.Membership_Ret_Sales),
+                         double(f.Membership_Sales_Prev_Ship),
+                         double(f.Membership_Ret_Sales_Prev_Ship),
+                         double(f.Non_Ship_Sales),
+                         double(f.Net_Day_Ship()),
+                         double(f.Net_Prev_Ship()),
+                         double(f.Net_Day_Sales())};
     EXPECT_EQ(got, (Figures{100, 40, 30, 0, 10, 4, 0, 1, 5, 5, 2, 0, 60, 80, 45, 185}));
     // Centre "40" has only its own sale; a day without invoices has nothing.
     EXPECT_EQ(Ship_Daily_Figures(sid_, Day_1, "40", "FEE").Net_Day_Sales(), 999);

@@ -3,8 +3,6 @@
 // a report form keeping another form's id, an empty fragment vanishing from the SQL, a typed
 // code with a quote selecting exactly that code), the index of the menus' pairs, and the daily
 // sales pair fired for a few days on both engines.
-#include "reports/catalogue/desktop/catalogue_forms.h"
-
 #include <gtest/gtest.h>
 
 #include <map>
@@ -17,6 +15,7 @@
 #include "directsales/kernel/ds_menu_data.h"
 #include "platform/gui/application.h"
 #include "platform/gui/class_registry.h"
+#include "reports/catalogue/desktop/catalogue_forms.h"
 #include "reports/catalogue/desktop/declared_query_form.h"
 #include "reports/catalogue/desktop/declared_report_form.h"
 #include "reports/catalogue/desktop/pair_hooks.h"
@@ -97,8 +96,8 @@ protected:
         Catalogue_Test::TearDown();
     }
     TQ_Declared_Pair& open(const char* id, plat::Owned<TQ_Declared_Pair>& slot) {
-        slot = plat::Owned<TQ_Declared_Pair>(
-            dynamic_cast<TQ_Declared_Pair*>(Create_Form_By_Id(id)));
+        slot =
+            plat::Owned<TQ_Declared_Pair>(dynamic_cast<TQ_Declared_Pair*>(Create_Form_By_Id(id)));
         EXPECT_TRUE(slot) << id;
         slot->set_session_id(sid_);
         return *slot;
@@ -123,7 +122,8 @@ using Rows = std::vector<std::vector<std::string>>;
 
 TEST_P(Declared_Pair_Db, RunsTheDeclaredPairWithItsFragmentsAndExtraLines) {
     for (const char* code : {"C1", "C'1", "C2", "C3"})
-        insert_row("S_FORM_VALUES_TBL", {{"COMP_NO", "001"}, {"FORM_NAME", "G"}, {"KEY_VAL", code}});
+        insert_row("S_FORM_VALUES_TBL",
+                   {{"COMP_NO", "001"}, {"FORM_NAME", "G"}, {"KEY_VAL", code}});
     if (HasFatalFailure()) return;
     TQ_Declared_Pair& form = open("Q_TEST_PAIR", query_);
     ASSERT_NE(form.Criteria("CODE"), nullptr);
