@@ -45,6 +45,7 @@
 #include "invoices/desktop/inv_program_removal_form.h"
 #include "invoices/desktop/program_inv_form.h"
 #include "invoices/desktop/remove_orders_form.h"
+#include "reports/catalogue/desktop/catalogue_forms.h"
 #include "shell/desktop/form_classes.h"
 #include "shipments/desktop/cash_ship_form.h"
 #include "shipments/desktop/delivery_review_form.h"
@@ -231,6 +232,8 @@ void Register_DS_Forms() {
     // The direct-selling search forms.
     static const std::vector<T_Form_Class> searches = DS_Search_Form_Classes();
     Register_Form_Classes(searches);
+    // The enquiries of the report menus that are declared as query and report pairs.
+    Register_Catalogue_Forms();
 }
 
 void Register_DS_Ship_Forms() {

@@ -1,0 +1,147 @@
+// The declared pair's query form: its controls from the declaration and its hooks.
+#include "reports/catalogue/desktop/declared_query_form.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+#include "core/text_basics.h"
+#include "reports/engine/desktop/ro_form.h"
+#include "ui/controls/check_box.h"
+#include "ui/controls/code_edits.h"
+#include "ui/controls/date_controls.h"
+#include "ui/controls/radio_group.h"
+#include "ui/controls/typed_edits.h"
+#include "ui/forms/form_properties.h"
+
+namespace qzv {
+
+TQ_Declared_Pair::TQ_Declared_Pair(plat::Component* owner,
+                                   std::shared_ptr<const T_Pair_Declaration> pair)
+    : O_RQForm(owner), F_Pair(std::move(pair)), F_Hooks(Make_Pair_Hooks(F_Pair->Query.Id)) {}
+
+void TQ_Declared_Pair::Design() {
+    const T_Pair_Query_Form& q = F_Pair->Query;
+    set_Name(q.Id);
+    SetBounds(0, 0, q.Width, q.Height);
+    Title().Assign(q.Caption.A, q.Caption.L);
+    auto* prop = plat::Make<O_RQFrmProp>(this);
+    prop->set_Name("O_RQFrmProp1");
+    prop->set_Parent(this);
+    prop->set_Id(q.Id);
+    prop->set_ROForm_Id(q.ROForm_Id);
+    prop->Caption().Assign(q.Caption.A, q.Caption.L);
+    prop->OnStartForm = [this](plat::Component*) { F_Hooks->Query_Start(*this); };
+    prop->Before_Fire = [this](plat::Component*) { Before_Fire_Run(); };
+    for (const T_Pair_Control& c : q.Controls) Make_Control(c);
+    Link_Date_Combos();
+}
+
+O_Control* TQ_Declared_Pair::Make_Control(const T_Pair_Control& declared) {
+    O_Control* control = nullptr;
+    switch (declared.Kind) {
+        case pckText:
+        case pckFragment:
+            control = plat::Make<O_Text_EDIT>(this);
+            break;
+        case pckCode:
+            control = plat::Make<O_EDIT>(this);
+            break;
+        case pckNumber:
+            control = plat::Make<O_Num_EDIT>(this);
+            break;
+        case pckDate:
+            control = plat::Make<O_Date_EDIT>(this);
+            break;
+        case pckDateRange:
+            control = plat::Make<O_Date_Range_Edit>(this);
+            break;
+        case pckDateCombo:
+            control = plat::Make<O_Date_Combo>(this);
+            break;
+        case pckCheck:
+            control = plat::Make<O_CHECKBOX>(this);
+            break;
+        case pckRadio: {
+            auto* radio = plat::Make<o_radiogroupbox>(this);
+            // The value of an item is its index.
+            for (std::size_t i = 0; i < declared.Items.size(); ++i)
+                radio->add_radio(std::to_string(i), declared.Items[i].A, declared.Items[i].L);
+            control = radio;
+            break;
+        }
+    }
+    control->set_Name(declared.Id);
+    control->set_Parent(this);
+    control->SetBounds(declared.Left, declared.Top, declared.Width,
+                       declared.Kind == pckRadio ? std::max(declared.Height, 30) : declared.Height);
+    control->set_ID(declared.Id);
+    control->set_Saved2Disk(false);
+    if (!declared.Caption.A.empty() || !declared.Caption.L.empty())
+        control->Caption().Assign(declared.Caption.A, declared.Caption.L);
+    if (!declared.Dict_Id.empty()) control->set_Dict_ID(declared.Dict_Id);
+    if (declared.Kind == pckFragment || Same_Text(declared.Mode, "hidden"))
+        control->Put_Org_Mode(CONTROL_IS_ALWAYS_HIDDEN);
+    else if (Same_Text(declared.Mode, "displayed"))
+        control->Put_Org_Mode(CONTROL_IS_DISPLAYED);
+    if (!declared.Default.empty()) {
+        const std::string value = declared.Default;
+        control->set_OnInitData([value](O_Control* sender) { sender->set_AsText(value); });
+    }
+    return control;
+}
+
+void TQ_Declared_Pair::Link_Date_Combos() {
+    for (const T_Pair_Control& c : F_Pair->Query.Controls) {
+        if (c.Kind != pckDateCombo) continue;
+        auto* combo = dynamic_cast<O_Date_Combo*>(Criteria(c.Id));
+        if (combo == nullptr) continue;
+        combo->set_FromDateEdit(dynamic_cast<O_Date_Range_Edit*>(Criteria(c.From_Id)));
+        combo->set_ToDateEdit(dynamic_cast<O_Date_Range_Edit*>(Criteria(c.To_Id)));
+    }
+}
+
+void TQ_Declared_Pair::Add_Filter_Dicts() {
+    if (!Dict_Fields_Sets().empty()) return;
+    for (const T_Pair_Field_Set& s : F_Pair->Query.Field_Sets)
+        Add_Dict_Fields(s.Dict_Id, "", Logic_False, s.Alias);
+}
+
+O_ROForm* TQ_Declared_Pair::GetROForm() {
+    O_ROForm* form = O_RQForm::GetROForm();
+    if (form != nullptr && !Same_Text(Trim_Text(form->Id()), ROForm_Id()))
+        form->set_Id(ROForm_Id());
+    return form;
+}
+
+O_Control* TQ_Declared_Pair::Criteria(std::string_view id) const {
+    for (plat::Component* c : Components())
+        if (auto* control = dynamic_cast<O_Control*>(c);
+            control != nullptr && Same_Text(Trim_Text(control->ID()), Trim_Text(id)))
+            return control;
+    return nullptr;
+}
+
+std::string TQ_Declared_Pair::Criteria_Text(std::string_view id) const {
+    const O_Control* control = Criteria(id);
+    return control != nullptr ? control->AsText() : std::string();
+}
+
+void TQ_Declared_Pair::Set_Fragment(std::string_view id, T_Sql_Fragment fragment) {
+    if (O_Control* control = Criteria(id)) control->set_AsText(fragment.sql);
+    F_Fragments[Upper_Text(Trim_Text(id))] = std::move(fragment);
+}
+
+T_Sql_Fragment TQ_Declared_Pair::Fragment(std::string_view id) const {
+    const auto it = F_Fragments.find(Upper_Text(Trim_Text(id)));
+    return it != F_Fragments.end() ? it->second : T_Sql_Fragment{};
+}
+
+void TQ_Declared_Pair::Before_Fire_Run() {
+    // Every run writes its fragments afresh: none is left from the run before.
+    for (const T_Pair_Control& c : F_Pair->Query.Controls)
+        if (c.Kind == pckFragment) Set_Fragment(c.Id, {});
+    F_Hooks->Before_Fire(*this);
+}
+
+}  // namespace qzv

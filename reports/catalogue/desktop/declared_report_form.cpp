@@ -1,0 +1,196 @@
+// The declared pair's report form: its report from the declaration and its hooks' values.
+#include "reports/catalogue/desktop/declared_report_form.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "core/text_basics.h"
+#include "data/sessions.h"
+#include "reports/catalogue/desktop/declared_query_form.h"
+#include "reports/engine/rep_columns.h"
+#include "reports/engine/rep_groups.h"
+#include "reports/engine/rep_table.h"
+#include "reports/engine/report.h"
+#include "reports/engine/report_blocks.h"
+#include "reports/engine/report_items.h"
+#include "ui/controls/data_control.h"
+#include "ui/controls/radio_group.h"
+#include "ui/forms/form_properties.h"
+
+namespace qzv {
+
+namespace {
+
+constexpr int Header_Item_Height = 20;
+
+O_Rep_Column* new_column(o_rep_table* table, T_Pair_Column_Kind kind) {
+    switch (kind) {
+        case pcoCode:
+            return plat::Make<O_Rep_ID_Column>(table);
+        case pcoNumber:
+            return plat::Make<O_Rep_Num_Column>(table);
+        case pcoDate:
+            return plat::Make<O_Rep_Date_Column>(table);
+        case pcoText:
+            break;
+    }
+    return plat::Make<O_Rep_Text_Column>(table);
+}
+
+}  // namespace
+
+TR_Declared_Pair::TR_Declared_Pair(plat::Component* owner,
+                                   std::shared_ptr<const T_Pair_Declaration> pair)
+    : O_ROForm(owner), F_Pair(std::move(pair)) {}
+
+void TR_Declared_Pair::Design() {
+    const T_Pair_Report_Form& r = F_Pair->Report;
+    set_Name(r.Id);
+    if (!r.Stored_Id.empty()) set_Id(Upper_Text(r.Stored_Id));
+    set_WindowState(plat::Window_State::maximized);
+    auto* prop = plat::Make<O_ROFrmProp>(this);
+    prop->set_Name("O_ROFrmProp1");
+    prop->set_Parent(this);
+    prop->set_Id(r.Stored_Id.empty() ? r.Id : r.Stored_Id);
+
+    F_Report = plat::Make<O_Report>(this);
+    F_Report->set_Name("Form_Report");
+    F_Report->set_ReportWidth(r.Width);
+    F_Report->set_ReportHeight(r.Height);
+    F_Report->Print_Date = Bool_To_Logic(r.Print_Date);
+    F_Report->Print_PageNo = Bool_To_Logic(r.Print_Page_No);
+
+    if (!r.Header.empty()) {
+        F_Header = plat::Make<O_PageHeader>(F_Report);
+        F_Header->set_Name("Rep_Header");
+        int bottom = 0;
+        for (const T_Pair_Header_Item& h : r.Header) {
+            auto* item = plat::Make<O_Rep_Label_Item>(F_Header);
+            item->set_Name(h.Id);
+            item->set_Id(h.Id);
+            item->Set_Bounds(h.Left, h.Top, h.Width, Header_Item_Height);
+            item->Report_Title = h.Title;
+            if (h.Title) item->Alignment = haCenter;
+            item->Caption.Assign(h.Caption.A, h.Caption.L);
+            F_Header_Items.push_back(item);
+            bottom = std::max(bottom, h.Top + Header_Item_Height);
+        }
+        F_Header->set_Height(bottom + 10);
+    }
+    for (const T_Pair_Table& t : r.Tables) Make_Table(t);
+}
+
+void TR_Declared_Pair::Make_Table(const T_Pair_Table& declared) {
+    auto* table = plat::Make<o_rep_table>(F_Report);
+    table->set_Name(declared.Id);
+    table->set_Id(declared.Id);
+    table->Language_Mode = BILENGUAL;
+    table->set_Row_Height(18);
+    if (!declared.SQL.empty()) {
+        F_Queries.push_back(std::make_unique<O_Query>());
+        F_Queries.back()->set_SQL(declared.SQL);
+        table->Query = F_Queries.back().get();
+    }
+    for (const T_Pair_Column& c : declared.Columns) {
+        O_Rep_Column* column = new_column(table, c.Kind);
+        column->set_Name(c.Id);
+        column->set_Id(c.Id);
+        column->Caption.Assign(c.Caption.A, c.Caption.L);
+        column->order = c.Order;
+        column->set_Width(c.Width);
+        column->Dict_Id = c.Dict_Id;
+        column->Fld_Name_Arab = c.Field;
+        column->Fld_Name_Latin = c.Latin_Field;
+        table->Add_Column(column);
+        // The declared decimals stand over those of the dictionary entry.
+        column->Decimals = c.Decimals;
+        if (c.Summed) {
+            column->Alignment = haRight;
+            column->Summed = Logic_True;
+            column->Prn_Page_Sum = Logic_True;
+            column->Prn_Rep_Sum = Logic_True;
+            column->Footer_Draw = Logic_True;
+            table->Footer_Draw = Logic_True;
+        }
+        if (!c.Field.empty()) continue;
+        // A column without a field takes its value from the pair's hooks.
+        const auto hook_value = [this](const O_Rep_Column& col, T_Language side, O_Value& value) {
+            if (TQ_Declared_Pair* q = Query_Form()) q->Hooks().Column_Value(col, side, value);
+        };
+        if (auto* single = dynamic_cast<O_Rep_Single_Value_Column*>(column)) {
+            single->Get_Data_Event = [single, hook_value](O_Value& value) {
+                hook_value(*single, ARABIC, value);
+            };
+        } else {
+            column->Col_Value_Arabic_Event = [hook_value](O_Rep_Column& col, int, O_Value& value) {
+                hook_value(col, ARABIC, value);
+            };
+            column->Col_Value_Latin_Event = [hook_value](O_Rep_Column& col, int, O_Value& value) {
+                hook_value(col, LATIN, value);
+            };
+        }
+    }
+    for (const T_Pair_Group& g : declared.Groups) {
+        auto* group = plat::Make<O_Rep_Group>(table);
+        group->set_Name(g.Id);
+        group->set_Id(g.Id);
+        group->Group_Level = g.Level;
+        group->Fld_Name_Arab = g.Field;
+        group->Fld_Name_Latin = g.Field;
+        group->Caption.Assign(g.Caption.A, g.Caption.L);
+    }
+    F_Tables.push_back(table);
+}
+
+TQ_Declared_Pair* TR_Declared_Pair::Query_Form() const {
+    return dynamic_cast<TQ_Declared_Pair*>(RQForm);
+}
+
+o_rep_table* TR_Declared_Pair::Table(std::string_view id) const {
+    for (o_rep_table* table : F_Tables)
+        if (Same_Text(table->Id(), id)) return table;
+    return nullptr;
+}
+
+O_Rep_Label_Item* TR_Declared_Pair::Header_Item(std::string_view id) const {
+    for (O_Rep_Label_Item* item : F_Header_Items)
+        if (Same_Text(item->Id(), id)) return item;
+    return nullptr;
+}
+
+void TR_Declared_Pair::Start_Form(plat::Component* sender) {
+    O_ROForm::Start_Form(sender);
+    // The report prints in the form's language, which the query form gave it for this run.
+    F_Report->set_Language(Language());
+    for (const std::unique_ptr<O_Query>& query : F_Queries)
+        query->set_db_info(Get_Sys_DB_Info(session_id()));
+    TQ_Declared_Pair* q = Query_Form();
+    // The header: the title, and each item bound to a criteria control followed by its text.
+    for (std::size_t i = 0; i < F_Header_Items.size(); ++i) {
+        const T_Pair_Header_Item& h = F_Pair->Report.Header[i];
+        O_Rep_Label_Item* item = F_Header_Items[i];
+        if (h.Title) {
+            item->Caption.Assign(Title().AText(), Title().LText());
+        } else if (!h.Ctrl.empty() && q != nullptr) {
+            std::string a_value = q->Criteria_Text(h.Ctrl);
+            std::string l_value = a_value;
+            if (const auto* radio = dynamic_cast<const o_radiogroupbox*>(q->Criteria(h.Ctrl))) {
+                a_value = radio->selected_caption_text(ARABIC);
+                l_value = radio->selected_caption_text(LATIN);
+            }
+            item->Caption.Assign(h.Caption.A + " : " + a_value, h.Caption.L + " : " + l_value);
+        }
+    }
+    if (q == nullptr) return;
+    q->Hooks().Report_Start(*this);
+    for (o_rep_table* table : F_Tables) q->Hooks().Table_Events(*this, *table);
+}
+
+void TR_Declared_Pair::assign_open_query_params_flds(O_Flds& params) {
+    TQ_Declared_Pair* q = Query_Form();
+    if (q == nullptr) return;
+    for (const T_Pair_Control& c : F_Pair->Query.Controls)
+        if (c.Kind == pckFragment) params.Put_Sql_Fragment_Fld(c.Id, q->Fragment(c.Id));
+}
+
+}  // namespace qzv

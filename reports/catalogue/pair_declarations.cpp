@@ -1,0 +1,180 @@
+// Reading the pairs' declarations from their JSON texts.
+#include "reports/catalogue/pair_declarations.h"
+
+#include <nlohmann/json.hpp>
+#include <utility>
+
+#include "core/errors.h"
+#include "core/text_basics.h"
+
+namespace qzv {
+
+namespace {
+
+using nlohmann::json;
+
+std::string text_of(const json& node, const char* key, std::string fallback = {}) {
+    const auto it = node.find(key);
+    return it != node.end() && it->is_string() ? it->get<std::string>() : fallback;
+}
+
+int int_of(const json& node, const char* key, int fallback) {
+    const auto it = node.find(key);
+    return it != node.end() && it->is_number_integer() ? it->get<int>() : fallback;
+}
+
+bool bool_of(const json& node, const char* key, bool fallback) {
+    const auto it = node.find(key);
+    return it != node.end() && it->is_boolean() ? it->get<bool>() : fallback;
+}
+
+// ["Arabic", "Latin"]; a single text serves both.
+T_Pair_Text pair_text(const json& node) {
+    if (node.is_string()) return {node.get<std::string>(), node.get<std::string>()};
+    if (node.is_array() && node.size() == 2 && node[0].is_string() && node[1].is_string())
+        return {node[0].get<std::string>(), node[1].get<std::string>()};
+    return {};
+}
+
+T_Pair_Text caption_of(const json& node, const char* key = "Caption") {
+    const auto it = node.find(key);
+    return it != node.end() ? pair_text(*it) : T_Pair_Text{};
+}
+
+const json& array_of(const json& node, const char* key) {
+    static const json empty = json::array();
+    const auto it = node.find(key);
+    return it != node.end() && it->is_array() ? *it : empty;
+}
+
+template <class E, std::size_t N>
+E kind_of(const json& node, const std::pair<const char*, E> (&kinds)[N], const char* what) {
+    const std::string kind = text_of(node, "Kind");
+    for (const auto& [name, value] : kinds)
+        if (Same_Text(kind, name)) return value;
+    throw Error(std::string("Unknown ") + what + " kind \"" + kind + "\" of " +
+                text_of(node, "Id"));
+}
+
+constexpr std::pair<const char*, T_Pair_Control_Kind> control_kinds[] = {
+    {"text", pckText},
+    {"code", pckCode},
+    {"number", pckNumber},
+    {"date", pckDate},
+    {"date_range", pckDateRange},
+    {"date_combo", pckDateCombo},
+    {"check", pckCheck},
+    {"radio", pckRadio},
+    {"fragment", pckFragment}};
+
+constexpr std::pair<const char*, T_Pair_Column_Kind> column_kinds[] = {
+    {"text", pcoText}, {"code", pcoCode}, {"number", pcoNumber}, {"date", pcoDate}};
+
+T_Pair_Query_Form read_query(const json& node) {
+    T_Pair_Query_Form q;
+    q.Id = Trim_Text(text_of(node, "Id"));
+    q.ROForm_Id = Trim_Text(text_of(node, "ROForm_Id"));
+    if (q.Id.empty() || q.ROForm_Id.empty())
+        throw Error("A pair declaration needs its query form id and report form id");
+    q.Menu_Entry = text_of(node, "Menu_Entry", q.Id);
+    q.Caption = caption_of(node);
+    q.Width = int_of(node, "Width", q.Width);
+    q.Height = int_of(node, "Height", q.Height);
+    for (const json& c : array_of(node, "Controls")) {
+        T_Pair_Control control;
+        control.Id = text_of(c, "Id");
+        control.Kind = kind_of(c, control_kinds, "control");
+        control.Caption = caption_of(c);
+        control.Left = int_of(c, "Left", control.Left);
+        control.Top = int_of(c, "Top", control.Top);
+        control.Width = int_of(c, "Width", control.Width);
+        control.Height = int_of(c, "Height", control.Height);
+        control.Dict_Id = text_of(c, "Dict_Id");
+        control.Default = text_of(c, "Default");
+        control.Mode = text_of(c, "Mode", "edit");
+        control.From_Id = text_of(c, "From");
+        control.To_Id = text_of(c, "To");
+        for (const json& item : array_of(c, "Items")) control.Items.push_back(pair_text(item));
+        q.Controls.push_back(std::move(control));
+    }
+    for (const json& s : array_of(node, "Field_Sets"))
+        q.Field_Sets.push_back({text_of(s, "Dict_Id"), text_of(s, "Alias")});
+    return q;
+}
+
+T_Pair_Table read_table(const json& node) {
+    T_Pair_Table t;
+    t.Id = text_of(node, "Id");
+    for (const json& line : array_of(node, "SQL"))
+        if (line.is_string()) t.SQL.add(line.get<std::string>());
+    for (const json& c : array_of(node, "Columns")) {
+        T_Pair_Column column;
+        column.Id = text_of(c, "Id");
+        column.Kind = kind_of(c, column_kinds, "column");
+        column.Caption = caption_of(c);
+        column.Order = int_of(c, "Order", column.Order);
+        column.Width = int_of(c, "Width", column.Width);
+        column.Dict_Id = text_of(c, "Dict_Id");
+        column.Decimals = int_of(c, "Decimals", 0);
+        column.Summed = bool_of(c, "Summed", false);
+        column.Field = text_of(c, "Field");
+        column.Latin_Field = text_of(c, "Latin_Field", column.Field);
+        t.Columns.push_back(std::move(column));
+    }
+    for (const json& g : array_of(node, "Groups"))
+        t.Groups.push_back(
+            {text_of(g, "Id"), text_of(g, "Field"), caption_of(g), int_of(g, "Level", 1)});
+    return t;
+}
+
+T_Pair_Report_Form read_report(const json& node, const std::string& id) {
+    T_Pair_Report_Form r;
+    r.Id = id;
+    r.Stored_Id = text_of(node, "Stored_Id");
+    r.Width = int_of(node, "Width", r.Width);
+    r.Height = int_of(node, "Height", r.Height);
+    r.Print_Date = bool_of(node, "Print_Date", r.Print_Date);
+    r.Print_Page_No = bool_of(node, "Print_Page_No", r.Print_Page_No);
+    for (const json& h : array_of(node, "Header"))
+        r.Header.push_back({text_of(h, "Id"), bool_of(h, "Title", false), caption_of(h),
+                            text_of(h, "Ctrl"), int_of(h, "Left", 0), int_of(h, "Top", 0),
+                            int_of(h, "Width", 200)});
+    for (const json& t : array_of(node, "Tables")) r.Tables.push_back(read_table(t));
+    return r;
+}
+
+}  // namespace
+
+T_Pair_Declaration Read_Pair_Declaration(std::string_view json_text) {
+    const json root = json::parse(json_text.begin(), json_text.end(), nullptr, false);
+    if (root.is_discarded() || !root.is_object())
+        throw Error("A pair declaration is no JSON object");
+    T_Pair_Declaration d;
+    const auto query = root.find("Query");
+    if (query == root.end() || !query->is_object())
+        throw Error("A pair declaration needs a query form");
+    d.Query = read_query(*query);
+    const auto report = root.find("Report");
+    d.Report = read_report(report != root.end() && report->is_object() ? *report : json::object(),
+                           d.Query.ROForm_Id);
+    return d;
+}
+
+const std::vector<T_Pair_Declaration>& Pair_Declarations() {
+    static const std::vector<T_Pair_Declaration> declarations = [] {
+        std::vector<T_Pair_Declaration> read;
+        for (std::string_view text : Pair_Declaration_Texts())
+            read.push_back(Read_Pair_Declaration(text));
+        return read;
+    }();
+    return declarations;
+}
+
+const T_Pair_Declaration* Find_Pair_Declaration(std::string_view query_form_id) {
+    const std::string id = Trim_Text(query_form_id);
+    for (const T_Pair_Declaration& d : Pair_Declarations())
+        if (Same_Text(d.Query.Id, id)) return &d;
+    return nullptr;
+}
+
+}  // namespace qzv

@@ -1,0 +1,95 @@
+// The pairs' declarations: a declaration read from its text, texts that are none refused, and
+// the declarations compiled into the program found by their query form id.
+#include "reports/catalogue/pair_declarations.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/errors.h"
+
+namespace qzv {
+namespace {
+
+TEST(Pair_Declarations, ReadsEveryPartOfADeclaration) {
+    const T_Pair_Declaration d = Read_Pair_Declaration(R"({
+        "Query": {"Id": "Q_T", "ROForm_Id": "R_T", "Caption": ["ع", "L"],
+                  "Controls": [{"Id": "CODE", "Kind": "code", "Dict_Id": "ST_ITEM", "Top": 40},
+                               {"Id": "KIND", "Kind": "radio", "Items": [["أ", "A"], "B"],
+                                "Default": "1", "Mode": "displayed"},
+                               {"Id": "FILTER", "Kind": "fragment"}],
+                  "Field_Sets": [{"Dict_Id": "DS_DISTR", "Alias": "D"}]},
+        "Report": {"Stored_Id": "R_OTHER", "Width": 700,
+                   "Header": [{"Id": "TITLE", "Title": true}, {"Id": "C", "Ctrl": "CODE"}],
+                   "Tables": [{"Id": "T1", "SQL": ["SELECT 1 AS N", "~FILTER"],
+                               "Columns": [{"Id": "N", "Kind": "number", "Field": "N",
+                                            "Decimals": 2, "Summed": true}],
+                               "Groups": [{"Id": "G", "Field": "N"}]}]}})");
+    EXPECT_EQ(d.Query.Id, "Q_T");
+    EXPECT_EQ(d.Query.Menu_Entry, "Q_T");
+    EXPECT_EQ(d.Query.Caption.A, "ع");
+    ASSERT_EQ(d.Query.Controls.size(), 3u);
+    EXPECT_EQ(d.Query.Controls[0].Kind, pckCode);
+    EXPECT_EQ(d.Query.Controls[0].Dict_Id, "ST_ITEM");
+    EXPECT_EQ(d.Query.Controls[1].Items.size(), 2u);
+    EXPECT_EQ(d.Query.Controls[1].Items[1].A, "B");
+    EXPECT_EQ(d.Query.Controls[1].Mode, "displayed");
+    EXPECT_EQ(d.Query.Controls[2].Kind, pckFragment);
+    EXPECT_EQ(d.Query.Field_Sets[0].Alias, "D");
+    EXPECT_EQ(d.Report.Id, "R_T");
+    EXPECT_EQ(d.Report.Stored_Id, "R_OTHER");
+    EXPECT_EQ(d.Report.Width, 700);
+    EXPECT_TRUE(d.Report.Header[0].Title);
+    EXPECT_EQ(d.Report.Header[1].Ctrl, "CODE");
+    ASSERT_EQ(d.Report.Tables.size(), 1u);
+    EXPECT_EQ(d.Report.Tables[0].SQL.count(), 2);
+    EXPECT_TRUE(d.Report.Tables[0].Columns[0].Summed);
+    EXPECT_EQ(d.Report.Tables[0].Columns[0].Latin_Field, "N");
+    EXPECT_EQ(d.Report.Tables[0].Groups[0].Level, 1);
+}
+
+TEST(Pair_Declarations, RefusesWhatIsNoDeclaration) {
+    for (const char* text : {
+             "not json",
+             "[]",
+             R"({"Report": {}})",
+             R"({"Query": {"Id": "Q_T"}})",
+             R"({"Query": {"Id": "Q_T", "ROForm_Id": "R_T", "Controls": [{"Kind": "slider"}]}})",
+             R"({"Query": {"Id": "Q_T", "ROForm_Id": "R_T"},
+                 "Report": {"Tables": [{"Columns": [{"Id": "X"}]}]}})",
+         })
+        EXPECT_THROW(Read_Pair_Declaration(text), Error) << text;
+}
+
+// The daily sales pairs are compiled in; their columns stand in print order with their
+// captions as the report prints them, blanks kept.
+TEST(Pair_Declarations, CompiledDailySalesPairs) {
+    const T_Pair_Declaration* daily = Find_Pair_Declaration("q_ds_daily_sales");
+    ASSERT_NE(daily, nullptr);
+    EXPECT_EQ(daily->Report.Id, "R_DS_DAILY_SALES");
+    EXPECT_EQ(daily->Report.Width, 1200);
+    std::vector<std::string> ids;
+    for (const T_Pair_Column& c : daily->Report.Tables.at(0).Columns) ids.push_back(c.Id);
+    EXPECT_EQ(ids, (std::vector<std::string>{
+                       "DATE", "DAY_NAME", "DAY_SALES", "DAY_RET_SALES", "PREV_DAY_RET_SALES",
+                       "NET_SALES", "DISTR_MEMBER_SALES", "DISTR_MEMBER_RET_SALES",
+                       "NET_DISTR_MEMBER_SALES", "OTHER_SALES", "OTHER_RET_SALES",
+                       "NET_OTHER_SALES", "NET_DAY_SALES"}));
+    EXPECT_EQ(daily->Report.Tables[0].Columns[4].Caption.A, "مرتجعات يوم سابق ");
+
+    const T_Pair_Declaration* ship = Find_Pair_Declaration("Q_DS_SHIPMENT_DAILY_SALES");
+    ASSERT_NE(ship, nullptr);
+    EXPECT_EQ(ship->Report.Width, 1500);
+    const std::vector<T_Pair_Column>& columns = ship->Report.Tables.at(0).Columns;
+    ASSERT_EQ(columns.size(), 18u);
+    EXPECT_EQ(columns[6].Caption.L, "Day Ship. Membership Sales ");
+    EXPECT_EQ(columns[9].Caption.L, "Day Ship. Day Ret. Sales  Non Stock");
+    EXPECT_EQ(columns[15].Id, "NET_PREV_SHIP");
+    EXPECT_FALSE(columns[15].Summed);
+    EXPECT_EQ(columns[15].Decimals, 0);
+    EXPECT_EQ(Find_Pair_Declaration("Q_NOT_DECLARED"), nullptr);
+}
+
+}  // namespace
+}  // namespace qzv
