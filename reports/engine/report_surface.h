@@ -40,6 +40,8 @@ enum T_basic_Page_No_Position : int { pnpNone, pnpTop, pnpBottom };
 // text of its value (the chosen entry's text, the checked button's caption, "Yes"/"No" ...).
 struct T_Rep_Control_Text {
     O_Text Caption;
+    // False when the control shows no value (a combo box or radio group without a choice).
+    bool Has_Value = false;
     std::string Value;
 };
 

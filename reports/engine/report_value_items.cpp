@@ -191,7 +191,7 @@ void O_Rep_Value_Item::Get_Item_Value(const O_Value* value, T_Language language,
         O_Rep_Item::Get_Item_Value(value, language, out);
         return;
     }
-    if (T_Rep_Control_Text control; control_text(language, control))
+    if (T_Rep_Control_Text control; control_text(language, control) && control.Has_Value)
         out.set_AsText(control.Value);
     // The row's field wins over the control.
     Read_Block_Field(language, false, out);
