@@ -157,7 +157,8 @@ void O_Rep_Custom_Item::Get_Item_Value(const O_Value* value, T_Language language
 }
 
 void O_Rep_Custom_Item::Do_Get_Item_Value(T_Language language, O_Value& value) {
-    const auto& event = language == Get_Lang1() ? Get_Item_Data_Arab_Event : Get_Item_Data_Latin_Event;
+    const auto& event =
+        language == Get_Lang1() ? Get_Item_Data_Arab_Event : Get_Item_Data_Latin_Event;
     if (event) event(*this, value);
 }
 

@@ -202,10 +202,9 @@ void O_Rep_Value_Item::Set_Element_Caption(O_Element& element) {
     O_Rep_Item::Set_Element_Caption(element);
     T_Rep_Control_Text control;
     if (!control_text(Language(), control)) return;
-    element.Caption.Assign(Is_Empty_Text(Caption.AText()) ? control.Caption.AText()
-                                                          : Caption.AText(),
-                           Is_Empty_Text(Caption.LText()) ? control.Caption.LText()
-                                                          : Caption.LText());
+    element.Caption.Assign(
+        Is_Empty_Text(Caption.AText()) ? control.Caption.AText() : Caption.AText(),
+        Is_Empty_Text(Caption.LText()) ? control.Caption.LText() : Caption.LText());
 }
 
 std::unique_ptr<O_Element> O_Rep_Value_Item::Generate_Element(int left, int top, int width,
@@ -228,8 +227,7 @@ void O_Num_Item::Create() {
     Alignment = haRight;
 }
 
-std::unique_ptr<O_Element> O_Num_Item::Generate_Element(int left, int top, int width,
-                                                        int height) {
+std::unique_ptr<O_Element> O_Num_Item::Generate_Element(int left, int top, int width, int height) {
     auto element = std::make_unique<O_Num_Element>(left, top, width, height);
     element->Negative_Format = Negative_Format;
     element->Size = Format.Length();
@@ -249,8 +247,7 @@ void O_Date_Item::Create() {
     Data_Type = IS_DATE;
 }
 
-std::unique_ptr<O_Element> O_Date_Item::Generate_Element(int left, int top, int width,
-                                                         int height) {
+std::unique_ptr<O_Element> O_Date_Item::Generate_Element(int left, int top, int width, int height) {
     auto element = std::make_unique<O_Date_Element>(left, top, width, height);
     element->Date_Type = Date_Type;
     element->Date_Format = Date_Format;
@@ -269,8 +266,7 @@ void O_Line_Item::Create() {
     Item_Shape = isLine;
 }
 
-std::unique_ptr<O_Element> O_Line_Item::Generate_Element(int left, int top, int width,
-                                                         int height) {
+std::unique_ptr<O_Element> O_Line_Item::Generate_Element(int left, int top, int width, int height) {
     if (IS_Hidden() == Logic_True) return nullptr;
     auto element = std::make_unique<O_Line_Element>(Line_Direction, left, top, width, height);
     Set_Element_Attributes(*element);

@@ -211,7 +211,9 @@ class O_Items_List {
 public:
     void Add(O_Rep_Custom_Item* item) { F_Items.push_back(item); }
     int Count() const { return static_cast<int>(F_Items.size()); }
-    O_Rep_Custom_Item* Get_Item(int index) const { return F_Items[static_cast<std::size_t>(index)]; }
+    O_Rep_Custom_Item* Get_Item(int index) const {
+        return F_Items[static_cast<std::size_t>(index)];
+    }
     void Set_Item(int index, O_Rep_Custom_Item* item) {
         F_Items[static_cast<std::size_t>(index)] = item;
     }

@@ -26,7 +26,8 @@ void Rep_Control_Text(const O_CustomControl& control, T_Language language,
         text.Value = std::move(value);
     };
     if (const auto* combo = dynamic_cast<const O_PreComboBox*>(&control)) {
-        if (combo->Selected_Item() >= 0) give(combo->Items().Text(combo->Selected_Item(), language));
+        if (combo->Selected_Item() >= 0)
+            give(combo->Items().Text(combo->Selected_Item(), language));
     } else if (const auto* radio = dynamic_cast<const o_radiogroupbox*>(&control)) {
         const int checked = radio->RadioChecked();
         if (checked >= 0) give(first ? radio->Get_AText(checked) : radio->Get_LText(checked));

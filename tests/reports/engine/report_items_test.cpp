@@ -1,6 +1,8 @@
 // Report items and page blocks without a database: parent checks, print order, placement on
 // the report width, where value items take their values, the report title, calculated values
 // over printed fields, and what firing a page header or footer leaves on the pages.
+#include "reports/engine/report_items.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -18,7 +20,6 @@
 #include "reports/engine/rep_table.h"
 #include "reports/engine/report.h"
 #include "reports/engine/report_blocks.h"
-#include "reports/engine/report_items.h"
 #include "reports/engine/report_surface.h"
 #include "reports/engine/report_value_items.h"
 #include "tests/reports/engine/recording_report.h"
