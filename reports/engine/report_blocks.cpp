@@ -93,7 +93,8 @@ namespace {
 // A field named by the item's component name, of its data type, holding the text.
 bool add_item_field(O_Flds& flds, const O_Element& element) {
     const auto* item = dynamic_cast<const O_Rep_Item*>(element.Parent_Item);
-    if (item == nullptr) return false;
+    // Pictures have no value an expression could read.
+    if (item == nullptr || item->Data_Type == IS_IMAGE) return false;
     std::unique_ptr<O_Fld> fld = O_Fld::Create(item->Name(), item->Data_Type);
     fld->set_AsText(element.Arabic_Value().AsText());
     flds.Add(fld);
