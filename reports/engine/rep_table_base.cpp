@@ -499,18 +499,6 @@ T_Logic o_rep_table_abs::Row_Accepted() {
     return ok;
 }
 
-bool o_rep_table_abs::Has_Row_Field(std::string_view name) const {
-    if (Query != nullptr && Query->Active()) return Query->Column_Of(name) >= 0;
-    return Data_Table != nullptr && Data_Table->Get_Col_Index(name) >= 0;
-}
-
-std::string o_rep_table_abs::Field_Text(std::string_view name) const {
-    if (Query != nullptr && Query->Active()) return Query->AsText(name);
-    if (Data_Table != nullptr && Data_Table->Get_Col_Index(name) >= 0)
-        return Data_Table->Get_AsText(name);
-    return {};
-}
-
 int o_rep_table_abs::Table_Top() const { return Actual_Top(); }
 
 int o_rep_table_abs::Table_Bottom() const { return Actual_Top() + Height() - 1; }

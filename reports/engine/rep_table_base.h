@@ -65,8 +65,6 @@ public:
     ~o_rep_table_abs() override;
 
     // ---- Design properties
-    O_Query* Query = nullptr;            // not owned
-    O_Data_Table* Data_Table = nullptr;  // read when there is no query; not owned
     O_Rep_Font Font = System_Rep_Font(8);
     T_Language_Mode Language_Mode = BILENGUAL;
     T_Logic Ver_Lines = Logic_False;
@@ -205,14 +203,11 @@ public:
     int Data_Order_Row_No() const { return F_Data_order_Row_No; }
     // The layout row the next row's elements are bound to; cleared after every row.
     void set_Current_Row_Info(O_Rep_Row_Info* info) { F_Current_Row_Info = info; }
-    // The field of the current row, from the query, else the data table; empty when missing.
-    std::string Field_Text(std::string_view name) const;
-    // Whether the query, else the data table, has the field.
-    bool Has_Row_Field(std::string_view name) const;
     // The value of a calculated column: a number from the expression over the fields found
     // (the row's query or data-table fields, then the cells printed so far in the row), or the
     // found values added to it without an expression; a text gets each found text and a blank.
     void Get_Col_exp_Value(const O_Rep_Column& column, O_Value& value) const;
+    using O_BLOCK::Get_Col_exp_Value;
     // The field list of the row being printed.
     const O_Flds& Row_Data_AsFlds() const { return *F_Row_Data_AsFlds; }
 

@@ -4,11 +4,13 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/bilingual_texts.h"
+#include "core/colors_and_fonts.h"
 #include "core/enumerations.h"
 #include "platform/component/component.h"
 #include "reports/engine/output_elements.h"
@@ -16,7 +18,13 @@
 namespace qzv {
 
 class O_CustomReport;
+class O_Data_Table;
+class O_Flds;
+class O_Query;
 class O_Rep_Custom_Item;
+class O_Rep_Item;
+class O_Rep_Row_Info;
+class O_Value;
 
 class O_BLOCK : public plat::Component {
 protected:
@@ -24,6 +32,9 @@ protected:
     using plat::Component::Component;
 
 public:
+    // A block lives on a report surface: another owner is refused ("Parent Is Not A Report").
+    void Create() override;
+
     const std::string& Id() const { return F_Id; }
     void set_Id(std::string_view id) { F_Id = std::string(id); }
     O_Text& Cap_Text() { return F_Cap_Text; }
@@ -51,16 +62,44 @@ public:
     void Hide_Item() { F_Item_Mode = imHidden; }
     void Show_Item() { F_Item_Mode = imVisible; }
 
+    // The block's data: its query (not owned), else an in-memory data table (not owned).
+    O_Query* Query = nullptr;
+    O_Data_Table* Data_Table = nullptr;
+    // The field of the current row, from the open query, else the data table; empty when
+    // missing.
+    std::string Field_Text(std::string_view name) const;
+    // Whether the open query, else the data table, has the field.
+    bool Has_Row_Field(std::string_view name) const;
+
     // The first item whose id, or upper-cased component name, is the upper-cased name.
     O_Rep_Custom_Item* get_rep_item(std::string_view name) const;
-    // The items that are not hidden, by their order (stable).
+    // The items that are not hidden, by their order (Sort_Items_by_order).
     std::vector<O_Rep_Custom_Item*> sort_items_by_order() const;
 
-    // The elements of the last firing (not owned once placed).
+    // The elements of the last firing; once the firing is placed on the printer (painted and
+    // freed) the list is emptied, and the values stay in the last firing's fields.
     const O_Element_List& generated_elements() const { return f_generated_element_list; }
+
+    // The block's row of that number on the page of the report; none.
+    O_Rep_Row_Info* Get_Row_Info(int page, int row_no) const;
+    // For every element of the row made by a report item, a field named by the item's
+    // component name, of its data type, holding the element's value: 0 when a field was added,
+    // -1 otherwise (also for a missing row).
+    int fill_Row_data_asflds(int page, int row_no, O_Flds& flds) const;
+    // fill_Row_data_asflds for every row number of the page; the last answer, -1 without rows.
+    int fill_block_data_asflds(int page, O_Flds& flds) const;
+    // The values of the last firing's report items, by component name; 0.
+    int fill_flds_from_element_list(O_Flds& flds) const;
+    // The calculated value of an item: its expression over the block's row, the rows of the
+    // report's current page, the page's value items and the last firing; a number takes the
+    // expression's result (or the sum of the fields named), a text appends each named field's
+    // text and a blank. Answers -1.
+    virtual int Get_Col_exp_Value(const O_Rep_Item& item, O_Value& value) const;
 
 protected:
     O_Element_List f_generated_element_list;
+    // The values of the last firing, by item component name.
+    std::unique_ptr<O_Flds> f_last_firing_flds;
 
 private:
     std::string F_Id;
@@ -70,6 +109,12 @@ private:
     int F_Width = 300;
     int F_Height = 120;
     T_Rep_Item_Mode F_Item_Mode = imVisible;
+    TColor F_Color = 0;
+
+public:
+    // The colour the block shows in the designer.
+    TColor Color() const { return F_Color; }
+    void set_Color(TColor color) { F_Color = color; }
 };
 
 class O_Page_Block : public O_BLOCK {
@@ -94,11 +139,20 @@ public:
     std::function<void(T_Logic& result)> After_Print;
     T_Logic One_Time_Only = Logic_False;
     T_Logic Add_Height2Table = Logic_True;
+    // The item being generated while the block fires; none otherwise.
+    O_Rep_Custom_Item* Current_Item() const { return F_Current_Item; }
+
+private:
+    O_Rep_Custom_Item* F_Current_Item = nullptr;
 };
 
 class O_PageHeader : public O_Page_Block {
 protected:
     using O_Page_Block::O_Page_Block;
+
+public:
+    // "رأس الصفحة" / "Page Header Area", coloured $80FFFF.
+    void Create() override;
 };
 
 class O_PageFooter : public O_Page_Block {
@@ -106,6 +160,7 @@ protected:
     using O_Page_Block::O_Page_Block;
 
 public:
+    // "ذيل الصفحة" / "Page Footer Area", coloured $80FFFF, 75 high.
     void Create() override;
     int Get_Print_Top() const override;
     T_Logic Can_Print_in_Page() const override;

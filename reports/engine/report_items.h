@@ -4,9 +4,11 @@
 // changes and restores.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/bilingual_texts.h"
 #include "core/colors_and_fonts.h"
@@ -16,11 +18,15 @@
 
 namespace qzv {
 
+class O_BLOCK;
 class O_CustomReport;
 class O_Dict;
 class O_Element;
+class O_Value;
 
 enum T_basic_Printing_status : int { psNone, psPrinted, psCancel };
+// Where an item is placed across the report's width.
+enum T_Report_Items_Align : int { iaNone, iaLeft, iaRight, iaCenter };
 
 class O_Rep_Custom_Item : public plat::Component {
 protected:
@@ -63,7 +69,32 @@ public:
     void set_Top(int top) { F_Top = top; }
     virtual void set_Width(int width) { F_Width = width; }
     void set_Height(int height) { F_Height = height; }
+    // The bounds placed by Align (once the item is on a block and loaded): iaLeft at the block's
+    // left, iaRight against the report's right, iaCenter centring the item together with the
+    // other centred items of its block on its line; Cap_Width is cut to the width.
     void Set_Bounds(int left, int top, int width, int height);
+    T_Report_Items_Align Align() const { return F_Align; }
+    // Stores; other than iaNone the bounds are placed again.
+    void set_Align(T_Report_Items_Align align);
+    // The report's width; 0 without a report.
+    int Get_Report_Width() const;
+    // The block the item sits on; none.
+    O_BLOCK* Block() const;
+    // After the design is read: the designed state is recorded.
+    void Loaded() override;
+
+    // The item's value for the language into `out` (of the item's data type): the given value;
+    // else the language's data event, else the caption of the language; then the item event.
+    // A memo's CR LF pairs become blanks.
+    virtual void Get_Item_Value(const O_Value* value, T_Language language, O_Value& out);
+    // The item event of the language (the Arabic one for the first language) with the value.
+    void Do_Get_Item_Value(T_Language language, O_Value& value);
+    // Supply the value of a language.
+    std::function<void(O_Value& value)> Get_Data_Arab_Event;
+    std::function<void(O_Value& value)> Get_Data_Latin_Event;
+    // The last word on the value of a language.
+    std::function<void(O_Rep_Custom_Item& item, O_Value& value)> Get_Item_Data_Arab_Event;
+    std::function<void(O_Rep_Custom_Item& item, O_Value& value)> Get_Item_Data_Latin_Event;
 
     // Adjusts an element's rectangle to where the item prints it (columns place theirs).
     virtual T_Rect Get_Adjusted_Rect(const T_Rect& rect) const { return rect; }
@@ -110,6 +141,9 @@ protected:
     T_Rep_Item_Mode F_Item_Mode = imVisible;
 
 private:
+    // Moves the item right by the shift (nothing for 0).
+    void UpdatePosition(int shift);
+    T_Report_Items_Align F_Align = iaNone;
     std::string F_Id;
     T_Rep_Item_Mode F_Org_Mode = imVisible;
     int F_Left = 0;
@@ -126,7 +160,8 @@ private:
 // With the session's caption texts on, the texts of the id replace the caption.
 void Apply_Caption_Texts(std::string_view session_id, std::string_view id, O_Text& caption);
 
-// The header label of a table; its element carries its caption.
+// A label: its element shows its value (the caption) in both languages; a report title shows
+// the title of the form that holds the report.
 class O_Rep_Label_Item : public O_Rep_Custom_Item {
 protected:
     using O_Rep_Custom_Item::O_Rep_Custom_Item;
@@ -135,5 +170,15 @@ public:
     std::unique_ptr<O_Element> Generate_Element(int left, int top, int width, int height) override;
     bool Report_Title = false;
 };
+
+// CR LF pairs become blanks.
+std::string Crlf_To_Blanks(std::string_view text);
+
+// Exchange sort by `order`: position i swaps with a later j when one of the two orders is not 0
+// and j's is smaller (all 0 keep their order).
+void Sort_Items_by_order(std::vector<O_Rep_Custom_Item*>& items);
+
+// The shift that centres the span [left, right) on the report width from the client left.
+int Center_Shift(int client_left, int report_width, int left, int right);
 
 }  // namespace qzv

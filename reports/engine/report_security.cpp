@@ -13,7 +13,7 @@ namespace qzv {
 
 int Check_Code_Prefix(std::string_view session_id, std::string_view dict_id,
                       std::string_view code) {
-    if (Is_Empty_Text(code)) return 0;
+    if (Has_No_Code_Char(code)) return 0;
     const O_Dict* dict = Get_Dict_By_Id(session_id, dict_id);
     if (dict == nullptr) return 0;
     const std::string prefix = Get_Dict_System_Prefix(*dict);

@@ -21,6 +21,7 @@
 #include "reports/engine/report_blocks.h"
 #include "reports/engine/report_canvas.h"
 #include "reports/engine/report_items.h"
+#include "reports/engine/report_value_items.h"
 
 namespace qzv {
 
@@ -730,6 +731,16 @@ O_Element* O_CustomReport::Get_Item_Element(int page, std::string_view item_id) 
             return e;
     }
     return nullptr;
+}
+
+void O_CustomReport::assign_Page_Items2Flds(int page, O_Flds& flds) const {
+    const O_Rep_Page* laid_out = F_Pages.Get_Item(page);
+    if (laid_out == nullptr) return;
+    for (int i = 0; i < laid_out->Element_Count(); ++i) {
+        const O_Element* e = laid_out->Get_Element(i);
+        if (const auto* item = dynamic_cast<const O_Rep_Value_Item*>(e->Parent_Item))
+            flds.Add_Text_Fld(item->Name(), e->Arabic_Value().AsText());
+    }
 }
 
 int O_CustomReport::Max_Element_Repot_Width() const {

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/bilingual_texts.h"
 #include "core/colors_and_fonts.h"
 #include "core/enumerations.h"
 #include "core/field_records.h"
@@ -35,6 +36,15 @@ enum TProcessStatus : int { NotProcessed, InProcessing, InReleaseProcessing, Pro
 // Where the page line goes.
 enum T_basic_Page_No_Position : int { pnpNone, pnpTop, pnpBottom };
 
+// What a criteria control of the report's query form shows: its captions and, in a language, the
+// text of its value (the chosen entry's text, the checked button's caption, "Yes"/"No" ...).
+struct T_Rep_Control_Text {
+    O_Text Caption;
+    // False when the control shows no value (a combo box or radio group without a choice).
+    bool Has_Value = false;
+    std::string Value;
+};
+
 // What the desktop gives every report surface; installed at start-up, empty in the kernel's
 // tests (no messages to run, no progress panel, no printer, texts measured by a rough rule).
 struct T_Report_Desktop {
@@ -50,6 +60,13 @@ struct T_Report_Desktop {
     std::function<int(std::string_view text, const O_Rep_Font& font)> Text_Width;
     // The number in the user's locale format; false when it cannot be formatted.
     std::function<bool(long double number, std::string& text)> Locale_Number_Text;
+    // The bilingual title of the form that holds a report.
+    std::function<O_Text(const plat::Component& form)> Form_Title;
+    // The control of that id on the query form bound to the report's form, read in the
+    // language; false when there is none.
+    std::function<bool(const plat::Component& form, std::string_view control_id,
+                       T_Language language, T_Rep_Control_Text& text)>
+        Control_Text;
 };
 T_Report_Desktop& Report_Desktop();
 
@@ -260,6 +277,9 @@ public:
     // The element of the page with the column id in the row / the item with the id.
     O_Element* Get_Column_Element(int page, std::string_view column_id, int row) const;
     O_Element* Get_Item_Element(int page, std::string_view item_id) const;
+    // A text field per element of a value item on the page, named by the item's component
+    // name, holding its Arabic text (a name already there is kept).
+    void assign_Page_Items2Flds(int page, O_Flds& flds) const;
     // The largest right edge of the visible elements of all pages.
     int Max_Element_Repot_Width() const;
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "reports/engine/desktop/graph_report_form.h"
 #include "reports/engine/desktop/prn_list_query_form.h"
 #include "reports/engine/desktop/prn_list_report_form.h"
 #include "shell/desktop/background_process_form.h"
@@ -76,6 +77,8 @@ void Register_Sys_Forms() {
         // Any data-entry form printed as a list
         Form_Class<TO_Q_Prn_List>("TO_Q_Prn_List"),
         Form_Class<TO_R_Prn_List>("TO_R_Prn_List"),
+        // A chart of report values as a report page
+        Form_Class<TO_R_Graph2Rep>("TO_R_Graph2Rep"),
     };
     Register_Form_Classes(classes);
 }

@@ -283,6 +283,8 @@ void O_DrawReport::Run_Command(std::string_view id) {
                                  F_Report->Language(), Report_Caption, chart->Data()) == 0)
             return;
         chart->set_Caption(Report_Caption);
+        chart->Chart_Language = F_Report->Language();
+        chart->Session_Id = F_Report->session_id();
         chart->Data().Draw_Graph();
         chart->ShowModal();
     }

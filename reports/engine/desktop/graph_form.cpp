@@ -1,11 +1,15 @@
 #include "reports/engine/desktop/graph_form.h"
 
+#include "core/text_basics.h"
 #include "platform/gui/buttons.h"
 #include "platform/gui/dialogs.h"
 #include "platform/gui/panel.h"
 #include "platform/gui/printer.h"
 #include "reports/engine/desktop/graph_painter.h"
+#include "reports/engine/desktop/graph_report_form.h"
 #include "reports/engine/desktop/printer_helpers.h"
+#include "ui/controls/open_forms.h"
+#include "ui/controls/root_form.h"
 
 namespace qzv {
 
@@ -60,6 +64,11 @@ void TO_Graph_Form::Create() {
     Print_Button->SetBounds(4 + 7 * 52 + 20, 3, 50, 24);
     Print_Button->set_Caption("Print");
     Print_Button->OnClick = [this](plat::Component* sender) { Print_Chart_Click(sender); };
+    Report_Button = plat::Make<plat::Speed_Button>(this);
+    Report_Button->set_Parent(ToolBar1);
+    Report_Button->SetBounds(4 + 8 * 52 + 20, 3, 50, 24);
+    Report_Button->set_Caption("Report");
+    Report_Button->OnClick = [this](plat::Component*) { Chart_As_Report(); };
     auto* view = plat::Make<Graph_Chart_View>(this);
     view->set_Parent(this);
     view->set_Align(plat::Align::client);
@@ -103,6 +112,24 @@ void TO_Graph_Form::Print_Chart_Click(plat::Component*) {
     Set_Current_Printer(*target);
     Print_Chart(Program_Printer());
     Set_Current_Printer(former);
+}
+
+O_ROForm* TO_Graph_Form::Chart_As_Report() {
+    for (U_Abs_form* open : Open_Forms())
+        if (auto* shown = dynamic_cast<TO_R_Graph2Rep*>(open);
+            shown != nullptr && Same_Text(shown->Name(), "O_R_Graph2Rep")) {
+            shown->Show();
+            return shown;
+        }
+    auto* report = plat::Make<TO_R_Graph2Rep>(nullptr);
+    plat::Bitmap picture = Chart_Picture();
+    report->Set_Graph_Picture(picture);
+    if (!Session_Id.empty()) report->set_session_id(Session_Id);
+    report->set_Language(Chart_Language);
+    report->Start_Form(report);
+    report->Generate_Report(pdScreen);
+    report->Show();
+    return report;
 }
 
 }  // namespace qzv

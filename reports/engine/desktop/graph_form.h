@@ -3,11 +3,16 @@
 // printing on a whole printer page.
 #pragma once
 
+#include <string>
+
+#include "core/enumerations.h"
 #include "platform/gui/canvas.h"
 #include "platform/gui/form.h"
 #include "reports/engine/graph_values.h"
 
 namespace qzv {
+
+class O_ROForm;
 
 namespace plat {
 class Panel;
@@ -34,11 +39,20 @@ public:
     bool Print_Chart(plat::Printer& printer);
     // The print dialog; confirmed, the chart printed on the printer chosen.
     void Print_Chart_Click(plat::Component* sender);
+    // The chart as a report page: the open chart report is shown as it is; else a new one
+    // gets the chart's picture, the chart's language and session, is laid out on the screen
+    // and shown. Answers the report form.
+    O_ROForm* Chart_As_Report();
+
+    // The language and session of the report the chart was drawn from.
+    T_Language Chart_Language = LATIN;
+    std::string Session_Id;
 
     plat::Panel* ToolBar1 = nullptr;
     plat::Speed_Button* ToolButtons[6] = {};
     plat::Speed_Button* ToolButton8 = nullptr;
     plat::Speed_Button* Print_Button = nullptr;
+    plat::Speed_Button* Report_Button = nullptr;
     plat::Control* Chart1 = nullptr;
 
 private:

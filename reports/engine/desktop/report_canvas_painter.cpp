@@ -7,6 +7,7 @@
 #include "platform/gui/canvas.h"
 #include "platform/gui/printer.h"
 #include "reports/engine/desktop/printer_helpers.h"
+#include "reports/engine/desktop/rep_control_values.h"
 #include "reports/engine/report_surface.h"
 #include "ui/controls/canvas_helpers.h"
 #include "ui/controls/progress_gauge.h"
@@ -111,6 +112,7 @@ void Install_Report_Desktop() {
         text = plat::Locale_Number_Text(static_cast<double>(number));
         return !text.empty();
     };
+    Install_Rep_Item_Desktop(desktop);
 }
 
 void Remove_Report_Desktop() { Report_Desktop() = T_Report_Desktop(); }

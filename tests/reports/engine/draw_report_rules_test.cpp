@@ -13,6 +13,7 @@
 #include "reports/engine/output_elements.h"
 #include "reports/engine/rep_columns.h"
 #include "reports/engine/rep_table.h"
+#include "reports/engine/report.h"
 #include "reports/engine/report_pages.h"
 
 namespace qzv {
@@ -61,7 +62,7 @@ TEST(Draw_Report_Rules, PopupEntriesAndStates) {
               "_REP_LOAD_NORMAL _REP_LOAD_DEF _REP_RESTORE ");
 
     plat::Owned<plat::Component> owner(plat::Make<plat::Component>(nullptr));
-    auto* table = plat::Make<o_rep_table>(owner.get());
+    auto* table = plat::Make<o_rep_table>(plat::Make<O_Report>(owner.get()));
     auto* name = plat::Make<O_Rep_ID_Column>(table);
     name->Data_Type = IS_TEXT;
     auto* amount = plat::Make<O_Rep_Num_Column>(table);
@@ -114,7 +115,7 @@ TEST(Draw_Report_Rules, FontChangeTargets) {
 
 TEST(Draw_Report_Rules, ChartValuesFromACellAndFromAHeader) {
     plat::Owned<plat::Component> owner(plat::Make<plat::Component>(nullptr));
-    auto* table = plat::Make<o_rep_table>(owner.get());
+    auto* table = plat::Make<o_rep_table>(plat::Make<O_Report>(owner.get()));
     O_Rep_Column* columns[3] = {plat::Make<O_Rep_ID_Column>(table),
                                 plat::Make<O_Rep_Num_Column>(table),
                                 plat::Make<O_Rep_Num_Column>(table)};

@@ -12,6 +12,7 @@
 #include "dictionary/detail_objects.h"
 #include "reports/engine/rep_columns.h"
 #include "reports/engine/rep_table.h"
+#include "reports/engine/report.h"
 #include "reports/engine/report_items.h"
 #include "shell/system_dict.h"
 #include "tests/db/db_fixture.h"
@@ -78,7 +79,9 @@ TEST_P(Rep_Config_Db, ItemsWrittenAndAppliedThroughTheRows) {
     title->Caption.Assign("عنوان", "Title");
     title->Font.Assign_Text("Arial,0,14,1000");
     title->Hide_Item();
-    auto* amount = plat::Make<O_Rep_Num_Column>(plat::Make<o_rep_table>(owner.get()));
+    // Tables live on a report.
+    auto* amount =
+        plat::Make<O_Rep_Num_Column>(plat::Make<o_rep_table>(plat::Make<O_Report>(owner.get())));
     amount->set_Name("Amount");
     amount->Set_Bounds(200, 0, 80, 20);
     amount->order = 3;

@@ -17,6 +17,7 @@
 #include "reports/engine/report_blocks.h"
 #include "reports/engine/report_items.h"
 #include "reports/engine/report_pages.h"
+#include "reports/engine/report_value_items.h"
 #include "tests/db/db_fixture.h"
 
 namespace qzv {
@@ -61,6 +62,10 @@ TEST_P(Rep_Security_Db, CodePrefixAndSecuredValues) {
         {"RP_PREFIXED", "", "AB12", 0, Logic_False},
         {"RP_PREFIXED", "", "XY12", Rep_Code_Secured, Logic_True},
         {"RP_PREFIXED", "", "  ", 0, Logic_False},
+        // No digit 1 to 9 and no Latin letter: never outside the prefix.
+        {"RP_PREFIXED", "", "0000", 0, Logic_False},
+        {"RP_PREFIXED", "", "بيان", 0, Logic_False},
+        {"RP_PREFIXED", "", "0-7", Rep_Code_Secured, Logic_True},
         {"RP_SECURED", "", "C1", 0, Logic_True},
         {"RP_SECURED", "", "C2", 0, Logic_False},
         {"", "RP_SECURED", "C1", 0, Logic_True},  // the master entry when the id is empty
@@ -171,6 +176,92 @@ TEST_P(Rep_Security_Db, ASecuredGroupWithholdsItsHeaderAndRowsUntilAnAllowedValu
     }
     // C1 shows neither its header nor its rows; the next C2 shows both again.
     EXPECT_EQ(seen, (std::vector<std::string>{" - C2", "N1", " - C2", "N4"}));
+}
+
+// A fake table that prints one row per record, so that a skipped record shows.
+class Record_Table : public o_rep_table_abs {
+protected:
+    using o_rep_table_abs::o_rep_table_abs;
+
+public:
+    int Print_Table(int start_top) override {
+        ++printed;
+        return start_top + 20;
+    }
+    int printed = 0;
+};
+
+TEST_P(Rep_Security_Db, AHeaderItemOutsideThePrefixOrSecuredSuppressesItsRecord) {
+    plat::Owned<O_Report> report(plat::Make<O_Report>(nullptr));
+    report->set_ReportWidth(600);
+    report->set_ReportHeight(1000);
+    report->set_Language(LATIN);
+    report->set_session_id(sid_);
+    report->Print_System = Logic_False;
+    report->Print_Customer = Logic_False;
+    O_Data_Table records;
+    records.Add_text_Column("CODE");
+    for (const char* code : {"AB1", "XY2", "C1", "AB4"})
+        records.Set_Text("CODE", records.Add_Empty_Row() - 1, code);
+    records.First();
+    report->OnScope = [&records](O_Query*, T_Logic& ok) {
+        ok = Bool_To_Logic(records.Eof() == Logic_False);
+    };
+    report->OnSkip = [&records](O_Query*) { records.Next(); };
+    auto* header = plat::Make<O_PageHeader>(report.get());
+    header->set_Height(40);
+    header->Data_Table = &records;
+    auto* prefixed = plat::Make<O_ID_Item>(header);
+    prefixed->set_Fld_Name("CODE");
+    prefixed->Dict_Id = "RP_PREFIXED";
+    auto* secured = plat::Make<O_ID_Item>(header);
+    secured->set_Fld_Name("CODE");
+    secured->Dict_Id = "RP_SECURED";
+    auto* footer = plat::Make<O_PageFooter>(report.get());
+    auto* foot = plat::Make<O_Rep_Label_Item>(footer);
+    foot->Caption.Assign("F", "F");
+    auto* table = plat::Make<Record_Table>(report.get());
+    report->FireReport(pdScreen);
+    // XY2 fails the prefix and C1 is hidden from the user: neither record prints anything.
+    EXPECT_EQ(table->printed, 2);
+    std::vector<std::string> codes;
+    int footers = 0;
+    for (int p = 0; p < report->PageCount(); ++p) {
+        const O_Rep_Page* page = report->Pages().Get_Item(p);
+        for (int i = 0; i < page->Element_Count(); ++i) {
+            const O_Element* e = page->Get_Element(i);
+            if (e->Parent_Item == prefixed) codes.push_back(e->Arabic_Value().AsText());
+            if (e->Parent_Item == foot) ++footers;
+        }
+    }
+    EXPECT_EQ(codes, (std::vector<std::string>{"AB1", "AB4"}));
+    EXPECT_EQ(footers, 2);
+}
+
+TEST_P(Rep_Security_Db, AnItemOfAHiddenEntryStaysHidden) {
+    O_Dict* entry = Get_Dict_By_Id(sid_, "RP_SECURED");
+    ASSERT_NE(entry, nullptr);
+    entry->set_Ctrl_Mode(CONTROL_IS_HIDDEN);
+    plat::Owned<O_Report> report(plat::Make<O_Report>(nullptr));
+    report->set_session_id(sid_);
+    auto* header = plat::Make<O_PageHeader>(report.get());
+    const struct Case {
+        const char* dict;
+        const char* master;
+        T_Rep_Item_Mode mode;
+    } cases[] = {
+        {"RP_SECURED", "", imAlwaysHidden},
+        {"", "RP_SECURED", imAlwaysHidden},
+        {"RP_PREFIXED", "", imVisible},
+    };
+    for (const Case& c : cases) {
+        auto* item = plat::Make<O_Text_Item>(header);
+        item->Dict_Id = c.dict;
+        item->Dict_Master_Id = c.master;
+        item->Hide_Item();
+        item->Show_Item();
+        EXPECT_EQ(item->Item_Mode(), c.mode) << c.dict << c.master;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Rep_Security_Db, ::testing::Values("sqlite", "mariadb"));

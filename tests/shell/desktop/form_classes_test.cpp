@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "data/startup.h"
+#include "reports/engine/desktop/graph_report_form.h"
 #include "reports/engine/desktop/prn_list_query_form.h"
 #include "reports/engine/desktop/prn_list_report_form.h"
 #include "shell/desktop/background_process_form.h"
@@ -75,6 +76,7 @@ const Sys_Form sys_forms[] = {
     {"CONFIG_FORM", "TConfig_form", Is<TConfig_form>},
     {"O_Q_PRN_LIST", "TO_Q_Prn_List", Is<TO_Q_Prn_List>},
     {"O_R_PRN_LIST", "TO_R_Prn_List", Is<TO_R_Prn_List>},
+    {"O_R_Graph2Rep", "TO_R_Graph2Rep", Is<TO_R_Graph2Rep>},
 };
 
 TEST(Form_Classes, SystemFormsAreFoundByFormIdIgnoringCaseAndRegisteringTwiceIsHarmless) {
