@@ -12,7 +12,7 @@ packages=(
   nlohmann-json3-dev libxlsxwriter-dev libminizip-dev libexpat1-dev
   libgtest-dev libgmock-dev libbenchmark-dev libicu-dev xlsx2csv
   clang-format clang-tidy
-  fonts-dejavu-core locales poppler-utils qpdf zbar-tools
+  fonts-dejavu-core locales poppler-utils qpdf zbar-tools python3 python3-openpyxl
 )
 
 # One query for all of them: a start of the program pays for this check every time.
