@@ -21,12 +21,12 @@ constexpr const char* row_open = "<TR VALIGN=\"top\" ALIGN=\"left\">";
 
 const char* html_alignment(T_Hor_Alignment alignment) {
     switch (alignment) {
-    case haRight:
-        return "RIGHT";
-    case haCenter:
-        return "CENTER";
-    default:
-        return "LEFT";
+        case haRight:
+            return "RIGHT";
+        case haCenter:
+            return "CENTER";
+        default:
+            return "LEFT";
     }
 }
 
@@ -57,20 +57,20 @@ std::string Html_Escape(std::string_view text) {
     out.reserve(text.size());
     for (const char c : text) {
         switch (c) {
-        case '&':
-            out += "&amp;";
-            break;
-        case '<':
-            out += "&lt;";
-            break;
-        case '>':
-            out += "&gt;";
-            break;
-        case '"':
-            out += "&quot;";
-            break;
-        default:
-            out += c;
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '"':
+                out += "&quot;";
+                break;
+            default:
+                out += c;
         }
     }
     return out;

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <cstdint>
 #include <fstream>
 #include <iterator>
 #include <utility>
@@ -11,6 +13,8 @@
 #include "core/dir_files.h"
 #include "core/text_basics.h"
 #include "data/file_helpers.h"
+#include "output/pdf_pictures.h"
+#include "reports/engine/report_canvas.h"
 #include "reports/engine/report_surface.h"
 
 namespace qzv {
@@ -42,6 +46,54 @@ std::vector<std::string> Report_Picture_Files(std::string_view base) {
     std::vector<std::string> files;
     for (auto& entry : found) files.push_back(std::move(entry.second));
     return files;
+}
+
+bool Page_Picture_Size(const std::string& picture, int& width, int& height) {
+    auto big_endian = [&picture](std::size_t at) {
+        std::uint32_t v = 0;
+        for (std::size_t i = 0; i < 4; ++i)
+            v = (v << 8) | static_cast<unsigned char>(picture[at + i]);
+        return v;
+    };
+    if (picture.size() >= 24 && picture.compare(0, 8, "\x89PNG\r\n\x1a\n") == 0) {
+        width = static_cast<int>(big_endian(16) & 0x7FFFFFFF);
+        height = static_cast<int>(big_endian(20) & 0x7FFFFFFF);
+        return width > 0 && height > 0;
+    }
+    try {
+        if (Pdf_Picture_Kind(picture) == T_Pdf_Picture_Kind::jpeg) {
+            const T_Jpeg_Info info = Read_Jpeg_Info(picture);
+            width = info.width;
+            height = info.height;
+            return true;
+        }
+        if (Pdf_Picture_Kind(picture) == T_Pdf_Picture_Kind::bitmap) {
+            const T_Rgb_Picture pixels = Decode_Pdf_Picture(picture);
+            width = pixels.width;
+            height = pixels.height;
+            return true;
+        }
+    } catch (const Pdf_Picture_Error&) {
+    }
+    return false;
+}
+
+bool O_CustomReport::Paint_Page_Picture(O_Report_Canvas& canvas, int page, int x_scroll,
+                                        int y_scroll, long double x_ratio,
+                                        long double y_ratio) const {
+    if (F_Print_Device != pdImage || page < 0 || page >= static_cast<int>(F_Page_Pictures.size()))
+        return false;
+    const O_Rep_Page* laid_out = F_Pages.Get_Item(page);
+    if (laid_out != nullptr && laid_out->Element_Count() > 0) return false;
+    int width = 0, height = 0;
+    const std::string& picture = F_Page_Pictures[static_cast<std::size_t>(page)];
+    if (!Page_Picture_Size(picture, width, height)) return true;
+    canvas.Draw_Picture({static_cast<int>(std::lround(-x_scroll * x_ratio)),
+                         static_cast<int>(std::lround(-y_scroll * y_ratio)),
+                         static_cast<int>(std::lround((width - x_scroll) * x_ratio)),
+                         static_cast<int>(std::lround((height - y_scroll) * y_ratio))},
+                        picture);
+    return true;
 }
 
 int O_CustomReport::Read_Report_From_Image(const std::string& base) {

@@ -16,4 +16,7 @@ std::string Report_Picture_File_Name(std::string_view base, int page);
 // The existing files <base>_<n>.PNG (".png" in any case), sorted by n.
 std::vector<std::string> Report_Picture_Files(std::string_view base);
 
+// The width and height of a PNG, JPEG or BMP picture; false for other or damaged data.
+bool Page_Picture_Size(const std::string& picture, int& width, int& height);
+
 }  // namespace qzv

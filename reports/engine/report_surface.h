@@ -290,6 +290,10 @@ public:
     // The same, then the current page 0.
     void Load_Report_From_Images(const std::string& base);
     const std::vector<std::string>& Page_Pictures() const { return F_Page_Pictures; }
+    // On pdImage, a page read back as a picture is painted as that picture at its size; false
+    // when the page is no such page.
+    bool Paint_Page_Picture(O_Report_Canvas& canvas, int page, int x_scroll, int y_scroll,
+                            long double x_ratio, long double y_ratio) const;
 
     std::function<void(T_Logic& result)> Before_New_Page;
 

@@ -82,22 +82,21 @@ private:
 };
 
 // The printed text a number or date value is stored as.
-std::string stored_value_text(const O_Element& element, const O_Value& value,
-                              T_Language language) {
+std::string stored_value_text(const O_Element& element, const O_Value& value, T_Language language) {
     switch (value.Data_Type()) {
-    case IS_NUMBER:
-        if (const auto* number = dynamic_cast<const O_Num_Element*>(&element))
-            return Format_Num_Decimals(number->Dec, number->Negative_Format != nfSigned,
-                                       value.AsNum());
-        return Num_To_Text(value.AsNum());
-    case IS_DATE:
-    case IS_TIME:
-        if (dynamic_cast<const O_Date_Element*>(&element) != nullptr)
-            return Format_Date_Text(element.Date_Type, value.AsText(), element.Date_Format,
-                                    language);
-        return value.AsText();
-    default:
-        return value.Text();
+        case IS_NUMBER:
+            if (const auto* number = dynamic_cast<const O_Num_Element*>(&element))
+                return Format_Num_Decimals(number->Dec, number->Negative_Format != nfSigned,
+                                           value.AsNum());
+            return Num_To_Text(value.AsNum());
+        case IS_DATE:
+        case IS_TIME:
+            if (dynamic_cast<const O_Date_Element*>(&element) != nullptr)
+                return Format_Date_Text(element.Date_Type, value.AsText(), element.Date_Format,
+                                        language);
+            return value.AsText();
+        default:
+            return value.Text();
     }
 }
 
@@ -105,25 +104,25 @@ void put_value(std::string& out, const O_Element& element, const O_Value& value,
                T_Language language) {
     put_byte(out, 1);
     switch (value.Data_Type()) {
-    case IS_TEXT:
-    case IS_NUMBER:
-    case IS_DATE:
-        put_byte(out, 0);
-        put_text(out, stored_value_text(element, value, language));
-        break;
-    case IS_TIME:
-        put_byte(out, 4);
-        put_text(out, stored_value_text(element, value, language));
-        break;
-    case IS_IMAGE: {
-        put_byte(out, 5);
-        T_Stream* stream = const_cast<O_Value&>(value).Asstream();
-        out += Picture_As_Saved_Bitmap(stream != nullptr ? stream->Bytes() : std::string());
-        break;
-    }
-    default:
-        put_byte(out, value.Data_Type());
-        break;
+        case IS_TEXT:
+        case IS_NUMBER:
+        case IS_DATE:
+            put_byte(out, 0);
+            put_text(out, stored_value_text(element, value, language));
+            break;
+        case IS_TIME:
+            put_byte(out, 4);
+            put_text(out, stored_value_text(element, value, language));
+            break;
+        case IS_IMAGE: {
+            put_byte(out, 5);
+            T_Stream* stream = const_cast<O_Value&>(value).Asstream();
+            out += Picture_As_Saved_Bitmap(stream != nullptr ? stream->Bytes() : std::string());
+            break;
+        }
+        default:
+            put_byte(out, value.Data_Type());
+            break;
     }
 }
 
@@ -136,33 +135,34 @@ bool read_value(Record_Reader& in, O_Value& value) {
     value.set_Data_Type(type <= IS_OBJECT ? static_cast<T_Data_Type>(type) : IS_UNKNOWN);
     std::string text;
     switch (type) {
-    case 0:
-    case 3:
-    case 4:
-        if (!in.Text(text)) return false;
-        value.set_Text(text);
-        return true;
-    case 1: {
-        std::string_view number;
-        if (!in.Bytes(10, number)) return false;
-        value.set_AsNum(Extended_Value(number));
-        return true;
-    }
-    case 5: {
-        if (in.Left() == 0) return true;  // an empty picture at the end of the file
-        std::string_view head;
-        if (!in.Bytes(bitmap_file_head, head)) return false;
-        std::uint32_t size = 0;
-        for (int i = 0; i < 4; ++i)
-            size |= static_cast<std::uint32_t>(static_cast<unsigned char>(head[2 + i])) << (8 * i);
-        in.Pos() -= bitmap_file_head;
-        std::string_view picture;
-        if (size < bitmap_file_head || !in.Bytes(size, picture)) return false;
-        value.Asstream()->set_Bytes(std::string(picture));
-        return true;
-    }
-    default:
-        return true;
+        case 0:
+        case 3:
+        case 4:
+            if (!in.Text(text)) return false;
+            value.set_Text(text);
+            return true;
+        case 1: {
+            std::string_view number;
+            if (!in.Bytes(10, number)) return false;
+            value.set_AsNum(Extended_Value(number));
+            return true;
+        }
+        case 5: {
+            if (in.Left() == 0) return true;  // an empty picture at the end of the file
+            std::string_view head;
+            if (!in.Bytes(bitmap_file_head, head)) return false;
+            std::uint32_t size = 0;
+            for (int i = 0; i < 4; ++i)
+                size |= static_cast<std::uint32_t>(static_cast<unsigned char>(head[2 + i]))
+                        << (8 * i);
+            in.Pos() -= bitmap_file_head;
+            std::string_view picture;
+            if (size < bitmap_file_head || !in.Bytes(size, picture)) return false;
+            value.Asstream()->set_Bytes(std::string(picture));
+            return true;
+        }
+        default:
+            return true;
     }
 }
 
@@ -170,19 +170,19 @@ std::unique_ptr<O_Element> make_loaded_element(int kind, const T_Rect& r) {
     const int width = r.right - r.left;
     const int height = r.bottom - r.top;
     switch (kind) {
-    case etText:
-        return std::make_unique<O_Text_Element>(r.left, r.top, width, height);
-    case etLine: {
-        // A box whose thin side is one pixel.
-        int w = width == 0 ? 1 : width;
-        int h = height == 0 ? 1 : height;
-        if (w > 5 && h > 5) (w < h ? w : h) = 1;
-        return std::make_unique<O_Line_Element>(ldNone, r.left, r.top, w, h);
-    }
-    case etPicture:
-        return std::make_unique<O_Picture_Element>(r.left, r.top, width, height);
-    default:
-        return std::make_unique<O_Element>(r.left, r.top, width, height);
+        case etText:
+            return std::make_unique<O_Text_Element>(r.left, r.top, width, height);
+        case etLine: {
+            // A box whose thin side is one pixel.
+            int w = width == 0 ? 1 : width;
+            int h = height == 0 ? 1 : height;
+            if (w > 5 && h > 5) (w < h ? w : h) = 1;
+            return std::make_unique<O_Line_Element>(ldNone, r.left, r.top, w, h);
+        }
+        case etPicture:
+            return std::make_unique<O_Picture_Element>(r.left, r.top, width, height);
+        default:
+            return std::make_unique<O_Element>(r.left, r.top, width, height);
     }
 }
 
@@ -220,8 +220,8 @@ long double Extended_Value(std::string_view ten_bytes) {
     std::uint64_t mantissa = 0;
     for (int i = 0; i < 8; ++i)
         mantissa |= static_cast<std::uint64_t>(static_cast<unsigned char>(ten_bytes[i])) << (8 * i);
-    const int top = static_cast<unsigned char>(ten_bytes[8]) |
-                    (static_cast<unsigned char>(ten_bytes[9]) << 8);
+    const int top =
+        static_cast<unsigned char>(ten_bytes[8]) | (static_cast<unsigned char>(ten_bytes[9]) << 8);
     const int biased = top & 0x7FFF;
     if (biased == 0x7FFF || mantissa == 0) return 0;
     const long double value =
@@ -288,8 +288,8 @@ std::unique_ptr<O_Element> Read_Element_Record(std::string_view data, std::size_
     int type = 0;
     std::int32_t page = 0;
     T_Rect r;
-    if (!in.Byte(type) || !in.Int(page) || !in.Int(r.left) || !in.Int(r.top) ||
-        !in.Int(r.right) || !in.Int(r.bottom))
+    if (!in.Byte(type) || !in.Int(page) || !in.Int(r.left) || !in.Int(r.top) || !in.Int(r.right) ||
+        !in.Int(r.bottom))
         return nullptr;
     const int kind = type & 0x7F;
     if (kind > etPicture || page > page_limit) return nullptr;
@@ -298,12 +298,13 @@ std::unique_ptr<O_Element> Read_Element_Record(std::string_view data, std::size_
     element->set_Page_No(page);
     std::int32_t colour = 0, row = 0, skipped = 0;
     int border = 0, alignment = 0, single = 0;
-    if (!in.Int(element->Cap_Width) || !in.Int(colour) || !in.Byte(border) ||
-        !in.Byte(alignment) || !in.Byte(single) || !in.Int(row) || !in.Int(skipped))
+    if (!in.Int(element->Cap_Width) || !in.Int(colour) || !in.Byte(border) || !in.Byte(alignment) ||
+        !in.Byte(single) || !in.Int(row) || !in.Int(skipped))
         return nullptr;
     element->set_Color(static_cast<TColor>(colour));
     element->Border = border == 1;
-    element->set_Alignment(alignment <= haCenter ? static_cast<T_Hor_Alignment>(alignment) : haLeft);
+    element->set_Alignment(alignment <= haCenter ? static_cast<T_Hor_Alignment>(alignment)
+                                                 : haLeft);
     element->Single_Value = Text_To_Logic(std::string(1, static_cast<char>(single)));
     element->set_Row_No(row);
     int flag = 0;
@@ -324,9 +325,10 @@ std::unique_ptr<O_Element> Read_Element_Record(std::string_view data, std::size_
             !in.Byte(style[3]))
             return nullptr;
         font.Color = static_cast<TColor>(font_colour);
-        font.Size = size != 0 ? size
-                              : static_cast<int>(std::lround(std::abs(static_cast<long double>(height)) *
-                                                             72.0L / Screen_PPI_Y()));
+        font.Size = size != 0
+                        ? size
+                        : static_cast<int>(std::lround(std::abs(static_cast<long double>(height)) *
+                                                       72.0L / Screen_PPI_Y()));
         font.Style = 0;
         const TFontStyles bits[4] = {fsBold, fsItalic, fsUnderline, fsStrikeOut};
         for (int i = 0; i < 4; ++i)
@@ -377,10 +379,12 @@ void O_CustomReport::LoadReport(const std::string& file_name) {
         if (usable_inches(width) && width != ReportWidthInInch())
             F_RepW = static_cast<int>(std::lround(width * Screen_PPI_X()));
         const long double height = Extended_Value(std::string_view(data).substr(12, 10));
-        if (usable_inches(height)) set_ReportHeight(static_cast<int>(std::lround(height * Screen_PPI_Y())));
+        if (usable_inches(height))
+            set_ReportHeight(static_cast<int>(std::lround(height * Screen_PPI_Y())));
         std::uint32_t colour = 0;
         for (int i = 0; i < 4; ++i)
-            colour |= static_cast<std::uint32_t>(static_cast<unsigned char>(data[22 + i])) << (8 * i);
+            colour |= static_cast<std::uint32_t>(static_cast<unsigned char>(data[22 + i]))
+                      << (8 * i);
         F_Color = static_cast<TColor>(colour);
         std::size_t pos = file_head;
         while (pos < data.size()) {

@@ -148,8 +148,9 @@ TEST(Saved_Report_File, ThreePagesWrittenAndReadBack) {
     report->Save_Report(path);
     const std::string bytes = Saved_Bytes(path);
     ASSERT_GE(bytes.size(), 26U);
-    EXPECT_EQ(Hex(bytes.substr(0, 26)), "01 01 00 00 00 00 00 00 00 88 02 40 00 00 00 00 00 00 "
-                                         "00 B0 02 40 FF FF FF 00");
+    EXPECT_EQ(Hex(bytes.substr(0, 26)),
+              "01 01 00 00 00 00 00 00 00 88 02 40 00 00 00 00 00 00 "
+              "00 B0 02 40 FF FF FF 00");
 
     plat::Owned<O_Report> loaded(plat::Make<O_Report>(nullptr));
     loaded->set_Language(LATIN);
@@ -193,7 +194,8 @@ TEST(Saved_Report_File, ThreePagesWrittenAndReadBack) {
     // The JPEG picture is kept as a bitmap of its size.
     const O_Element* picture_back = third.Get_Element(3);
     ASSERT_NE(dynamic_cast<const O_Picture_Element*>(picture_back), nullptr);
-    const std::string stored = const_cast<O_Element*>(picture_back)->Arabic_Value().Asstream()->Bytes();
+    const std::string stored =
+        const_cast<O_Element*>(picture_back)->Arabic_Value().Asstream()->Bytes();
     EXPECT_EQ(Pdf_Picture_Kind(stored), T_Pdf_Picture_Kind::bitmap);
     EXPECT_EQ(Decode_Pdf_Picture(stored).width, 8);
     // A logic value is its type byte alone.
@@ -219,17 +221,21 @@ TEST(Saved_Report_File, HandMadeRecordsOldTextsAndDamagedFiles) {
         {"two records", good + Hand_Record(1, 1, "x", "y"), 2, 2},
         {"kind 5 ends the reading", good + Hand_Record(5, 0, "x", "y") + good, 1, 1},
         {"cut in the middle of a record", good + good.substr(0, 40), 1, 1},
-        {"a caption longer than the file", [&] {
+        {"a caption longer than the file",
+         [&] {
              std::string bad = Hand_Record(1, 0, "x", "y");
              bad.replace(1 + 7 * 4 + 3 + 8 + 1, 4, std::string("\xFF\xFF\xFF\x7F", 4));
              return good + bad;
-         }(), 1, 1},
+         }(),
+         1, 1},
         {"a page no file could reach", good + Hand_Record(1, 0x7FFFFFFF, "x", "y"), 1, 1},
-        {"a negative length", [&] {
+        {"a negative length",
+         [&] {
              std::string bad = Hand_Record(1, 0, "x", "y");
              bad.replace(1 + 7 * 4 + 3 + 8 + 1, 4, std::string("\xFE\xFF\xFF\xFF", 4));
              return good + bad;
-         }(), 1, 1},
+         }(),
+         1, 1},
     };
     for (const Case& c : cases) {
         Write_Saved_Bytes(path, Hand_Head() + c.records);
@@ -264,8 +270,8 @@ TEST(Report_Page_Pictures, NamesAndExactlyTheReportsPagesInPageOrder) {
     for (int page = 0; page <= 10; ++page)
         Write_Saved_Bytes((dir / ("1_" + std::to_string(page) + ".PNG")).string(),
                           "page " + std::to_string(page));
-    for (const char* other : {"100_0.PNG", "1000_0.PNG", "1000_1.PNG", "1_x.PNG", "1_2.PNG.bak",
-                              "1_.PNG", "11_0.PNG"})
+    for (const char* other :
+         {"100_0.PNG", "1000_0.PNG", "1000_1.PNG", "1_x.PNG", "1_2.PNG.bak", "1_.PNG", "11_0.PNG"})
         Write_Saved_Bytes((dir / other).string(), "other");
     const std::string base = (dir / "1").string();
     const std::vector<std::string> files = Report_Picture_Files(base);
