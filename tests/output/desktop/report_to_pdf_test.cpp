@@ -50,9 +50,9 @@ protected:
         const test::Tool_Result check = Run_Tool("qpdf --check " + Quoted(file));
         EXPECT_EQ(check.status, 0) << check.output;
         const std::string info = Run_Tool("pdfinfo " + Quoted(file)).output;
-        for (const std::string& field : std::vector<std::string>{"Producer:\\s+QZV Zelvanes\n",
-                                         "Pages:\\s+" + std::to_string(pages) + "\n",
-                                         "Page size:\\s+" + size + " pts"})
+        for (const std::string& field : std::vector<std::string>{
+                 "Producer:\\s+QZV Zelvanes\n", "Pages:\\s+" + std::to_string(pages) + "\n",
+                 "Page size:\\s+" + size + " pts"})
             EXPECT_TRUE(std::regex_search(info, std::regex(field))) << field << "\n" << info;
     }
 
@@ -80,9 +80,10 @@ TEST_F(Report_To_Pdf, ALatinReportAsTextWithItsWordsInPlace) {
         int top{};
     } words[] = {{"Alpha", 40, 100}, {"Lowdown", 40, 900}, {"Beta", 300, 200}, {"Wide", 1095, 50}};
     for (const auto& w : words) {
-        const std::regex word("xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"[0-9.]+\" "
-                              "yMax=\"([0-9.]+)\">" +
-                              std::string(w.word) + "<");
+        const std::regex word(
+            "xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"[0-9.]+\" "
+            "yMax=\"([0-9.]+)\">" +
+            std::string(w.word) + "<");
         std::smatch m;
         ASSERT_TRUE(std::regex_search(boxes, m, word)) << w.word << "\n" << boxes;
         EXPECT_NEAR(std::stod(m[1]), w.left, 1) << w.word;

@@ -3,8 +3,6 @@
 // that shows them; the pages stacked into one bitmap.
 #include "reports/engine/desktop/report_exports.h"
 
-#include "reports/engine/desktop/report_canvas_painter.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -14,6 +12,7 @@
 
 #include "platform/gui/canvas.h"
 #include "platform/gui/pictures.h"
+#include "reports/engine/desktop/report_canvas_painter.h"
 #include "reports/engine/output_elements.h"
 #include "reports/engine/report.h"
 #include "reports/engine/report_page_pictures.h"
