@@ -125,8 +125,8 @@ O_Print_Form::O_Print_Form(o_preForm& F, T_Printing_Device Device, O_Form_Print_
     if (target != nullptr) {
         F_Target = target;
     } else if (Device == pdFile || Device == pdPDF) {
-        auto pictures = std::make_unique<Picture_Target>(
-            std::max(1, F.Width()), Round_Int(Screen_PPI_Y() / 25.4L * 300));
+        auto pictures = std::make_unique<Picture_Target>(std::max(1, F.Width()),
+                                                         Round_Int(Screen_PPI_Y() / 25.4L * 300));
         F_Pages->pictures = pictures.get();
         F_Pages->own = std::move(pictures);
         F_Target = F_Pages->own.get();
@@ -159,44 +159,45 @@ const std::string& O_Print_Form::Save_File_Name() {
     return F_Save_File_Name;
 }
 
+int O_Print_Form::Page_Units() const {
+    const long double scale = F_Device == pdFile || F_Device == pdPDF ? 1 : F_YRatio * 1.5L;
+    return static_cast<int>(F_Target->Page_Height() / scale);
+}
+
 plat::Rect O_Print_Form::Place(plat::Rect r) {
-    const bool printer = F_Device != pdFile && F_Device != pdPDF;
-    if (printer && r.Bottom > F_Screen_Height * F_Page_No) New_Page();
     F_Last_Bottom = std::max(F_Last_Bottom, r.Bottom);
     auto place = [this](int y) {
-        return static_cast<int>((F_Top_Margin * F_Page_No + y + F_Tab_Pages_Offset +
-                                 F_Grid_Offset) *
-                                1.4L);
+        return static_cast<int>(
+            (F_Top_Margin * F_Page_No + y + F_Tab_Pages_Offset + F_Grid_Offset) * 1.4L);
     };
-    r.Top = place(r.Top);
-    r.Bottom = place(r.Bottom);
-    if (printer) {
-        r.Top = Round_Int(r.Top * F_YRatio * 1.5L);
-        r.Bottom = Round_Int(r.Bottom * F_YRatio * 1.5L);
-        r.Left = Round_Int(r.Left * F_XRatio);
-        r.Right = Round_Int(r.Right * F_XRatio);
-        return r;
-    }
-    // A picture page ends where its bitmap ends: what lies lower goes on the next page.
-    if (r.Bottom - F_Page_Shift > F_Target->Page_Height() && r.Top - F_Page_Shift > 130) {
+    plat::Rect placed{r.Left, place(r.Top), r.Right, place(r.Bottom)};
+    // A page ends where the device's page ends: what lies lower goes on the next page, below
+    // its header, rather than off the paper or the picture.
+    if (placed.Bottom - F_Page_Shift > Page_Units() && placed.Top - F_Page_Shift > Header_Bottom) {
         New_Page();
-        F_Page_Shift = r.Top - 130;
+        placed = {r.Left, place(r.Top), r.Right, place(r.Bottom)};
+        F_Page_Shift = placed.Top - Header_Bottom;
     }
-    r.Top -= F_Page_Shift;
-    r.Bottom -= F_Page_Shift;
-    return r;
+    placed.Top -= F_Page_Shift;
+    placed.Bottom -= F_Page_Shift;
+    return placed;
+}
+
+plat::Rect O_Print_Form::Scaled(const plat::Rect& r) const {
+    if (F_Device == pdFile || F_Device == pdPDF) return r;
+    return {Round_Int(r.Left * F_XRatio), Round_Int(r.Top * F_YRatio * 1.5L),
+            Round_Int(r.Right * F_XRatio), Round_Int(r.Bottom * F_YRatio * 1.5L)};
 }
 
 void O_Print_Form::Text(const plat::Rect& placed, const std::string& text, int alignment,
                         const plat::Font* font) {
     if (text.empty()) return;
-    F_Target->Draw_Text(placed, text, font != nullptr ? *font : F_Form.Font_(), alignment,
+    F_Target->Draw_Text(Scaled(placed), text, font != nullptr ? *font : F_Form.Font_(), alignment,
                         F_Form.Right_To_Left());
 }
 
 void O_Print_Form::Line(int& y) {
-    const plat::Rect r = Place({10, y, F_Screen_Width - 10, y});
-    F_Target->Fill_Black(r);
+    F_Target->Fill_Black(Scaled(Place({10, y, F_Screen_Width - 10, y})));
     y += 3;
 }
 
@@ -226,10 +227,7 @@ void O_Print_Form::Page_Header() {
     else
         Text({0, 80, 100, 105}, now, 2);
     // The header's line, where the first page's placing puts y 120.
-    plat::Rect line{10, 168, F_Screen_Width - 10, 168};
-    if (F_Device != pdFile && F_Device != pdPDF)
-        line = {Round_Int(line.Left * F_XRatio), Round_Int(line.Top * F_YRatio * 1.5L),
-                Round_Int(line.Right * F_XRatio), Round_Int(line.Bottom * F_YRatio * 1.5L)};
+    const plat::Rect line = Scaled({10, 168, F_Screen_Width - 10, 168});
     F_Target->Fill_Black(line);
     F_Top_Margin = 123;
 }
@@ -243,9 +241,10 @@ void O_Print_Form::New_Page() {
 void O_Print_Form::Page_Footer() {
     F_Grid_Offset = 0;
     const bool latin = F_Form.Language() == LATIN;
-    if (F_Device != pdFile && F_Device != pdPDF)
-        F_Last_Bottom =
-            std::max(F_Last_Bottom, F_Page_No * (F_Screen_Height - F_Top_Margin) - 35);
+    // The footer stands at the foot of the last page, or lower when the controls reach lower.
+    const int lowest = static_cast<int>((Page_Units() + F_Page_Shift) / 1.4L) -
+                       F_Top_Margin * F_Page_No - F_Tab_Pages_Offset - 35;
+    F_Last_Bottom = std::max(F_Last_Bottom, lowest - 5);
     int v = F_Last_Bottom + 5;
     Line(v);
     Text(Place({0, v, 200, v + 20}),
@@ -256,11 +255,11 @@ void O_Print_Form::Page_Footer() {
     const auto* form = dynamic_cast<const O_Form*>(&F_Form);
     const bool saved = form != nullptr && form->RecExist() == Logic_True;
     const std::string user =
-        latin ? "User :" + Get_Session_User_Id(session) + "  " + Get_Session_User_LName(session) +
-                    (saved ? " Record Status : Saved" : " Record Status : Not Saved")
-              : "المستخدم :" + Get_Session_User_Id(session) + "  " +
-                    Get_Session_User_AName(session) +
-                    (saved ? " الحالة السجل : مسجل " : " الحالة السجل : غير مسجل ");
+        latin
+            ? "User :" + Get_Session_User_Id(session) + "  " + Get_Session_User_LName(session) +
+                  (saved ? " Record Status : Saved" : " Record Status : Not Saved")
+            : "المستخدم :" + Get_Session_User_Id(session) + "  " + Get_Session_User_AName(session) +
+                  (saved ? " الحالة السجل : مسجل " : " الحالة السجل : غير مسجل ");
     Text(Place({210, v, 410, v + 20}), user, 2);
     int bottom = v + 25;
     Line(bottom);
@@ -313,7 +312,8 @@ void O_Print_Form::Print_Control(const plat::Control& control, const plat::Rect&
         }
         Text(caption, check->Ctrl_Caption(language), rtl ? 0 : 1, font);
         Text(answer,
-             first ? (check->Checked() ? " : نعم" : " : لا") : (check->Checked() ? "Yes : " : "No :"),
+             first ? (check->Checked() ? " : نعم" : " : لا")
+                   : (check->Checked() ? "Yes : " : "No :"),
              first ? 1 : 0);
         return;
     }
@@ -356,7 +356,8 @@ void O_Print_Form::Print_Control(const plat::Control& control, const plat::Rect&
             }
             return;
         }
-        Text({value_left, placed.Top, value_left + edit_width, placed.Bottom}, value, rtl ? 1 : 0, font);
+        Text({value_left, placed.Top, value_left + edit_width, placed.Bottom}, value, rtl ? 1 : 0,
+             font);
         return;
     }
     // Any other container: its controls.
@@ -370,7 +371,8 @@ void O_Print_Form::Write_Pages() {
     if (F_Device == pdFile) {
         const std::string base = Save_File_Name();
         for (std::size_t i = 0; i < pages.size(); ++i) {
-            const std::string file = Report_Picture_Base(base) + "_" + std::to_string(i + 1) + ".PNG";
+            const std::string file =
+                Report_Picture_Base(base) + "_" + std::to_string(i + 1) + ".PNG";
             if (pages[i].Save_To_PNG(Slash_Path(file))) F_Saved_Files.add(file);
         }
         return;

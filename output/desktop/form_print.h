@@ -61,7 +61,13 @@ public:
 private:
     struct Device_Pages;
     void Reset_Page_State();
+    // The rectangle placed below the header and the grids printed so far (form units).
     plat::Rect Place(plat::Rect r);
+    // On the printer, form units scaled to the page; unchanged on the picture devices.
+    plat::Rect Scaled(const plat::Rect& r) const;
+    // The page's height in placed units; a continued page's controls start below the header.
+    int Page_Units() const;
+    static constexpr int Header_Bottom = 175;
     void Text(const plat::Rect& placed, const std::string& text, int alignment,
               const plat::Font* font = nullptr);
     void Line(int& y);

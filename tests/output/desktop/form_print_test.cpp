@@ -14,6 +14,8 @@
 #include "core/basic_sessions.h"
 #include "output/desktop/form_preprint.h"
 #include "platform/gui/fonts.h"
+#include "platform/gui/printer.h"
+#include "reports/engine/desktop/printer_helpers.h"
 #include "tests/output/pdf_test_support.h"
 #include "tests/temp_folders.h"
 #include "tests/ui/grids/grid_test_support.h"
@@ -66,8 +68,8 @@ struct Form_Print : test::Grid_Fixture<> {
         std::filesystem::create_directories(folder);
         Set_Session_Path(form->session_id(), folder.string() + "/");
     }
-    O_Display_Text_Edit* edit(const std::string& name, int left, int top, const std::string& caption,
-                              const std::string& value) {
+    O_Display_Text_Edit* edit(const std::string& name, int left, int top,
+                              const std::string& caption, const std::string& value) {
         auto* e = add<O_Display_Text_Edit>(left, top, 200, 20);
         e->set_Name(name);
         e->Caption().Assign(caption, caption);
@@ -105,7 +107,7 @@ TEST_F(Form_Print, PlacesOrdersAndChoosesTheControls) {
         const char* text{};
         plat::Rect rect;
     } placed[] = {
-        {"Code", {10, 508, 70, 536}},   // (123 + 240) x 1.4, (123 + 260) x 1.4
+        {"Code", {10, 508, 70, 536}},  // (123 + 240) x 1.4, (123 + 260) x 1.4
         {" :  C1", {70, 508, 210, 536}},
         {" :  R", {360, 592, 500, 620}},  // (123 + 300) x 1.4
     };
@@ -155,6 +157,21 @@ TEST_F(Form_Print, ALongFormGivesTwoPicturePagesAndAPdf) {
     const std::string info = test::Run_Tool("pdfinfo " + test::Quoted(pdf[0])).output;
     EXPECT_TRUE(std::regex_search(info, std::regex("Pages:\\s+2\n"))) << info;
     EXPECT_EQ(test::Image_List(pdf[0]).size(), 2U);
+}
+
+TEST_F(Form_Print, APrintCommandWithoutALayoutPrintsTheForm) {
+    edit("CODE", 10, 240, "Code", "C1");
+    const std::string pdf = (folder / "printed.pdf").string();
+    plat::Printer& printer = Program_Printer();
+    const std::string kept = printer.PrinterName();
+    printer.set_Output_File(pdf);
+    form->Do_Print_Form(nullptr);
+    printer.set_Output_File("");
+    printer.set_PrinterName(kept);
+    ASSERT_TRUE(std::filesystem::exists(pdf));
+    const std::string text = test::Run_Tool("pdftotext " + test::Quoted(pdf) + " -").output;
+    for (const char* word : {"Invoice", "Page No : 1", "Code", "C1", "Record Status : Not Saved"})
+        EXPECT_NE(text.find(word), std::string::npos) << word << "\n" << text;
 }
 
 }  // namespace
