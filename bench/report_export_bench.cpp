@@ -1,9 +1,10 @@
 // A 10,000-row, eight-column Latin report (about 300 pages) exported to PDF (the text path of the
 // system's PDF writer) and to .xlsx, each beside the raw way: the same texts written straight
-// through the writer's primitives, and straight into the workbook's cells. Run with
-// QT_QPA_PLATFORM=offscreen (the PDF export measures texts on a desktop canvas).
+// through the writer's primitives, and straight into the workbook's cells. The PDF export measures
+// texts on a desktop canvas, so the benchmark runs an offscreen desktop.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "output/desktop/report_to_pdf.h"
 #include "output/pdf_writer.h"
 #include "platform/component/component.h"
+#include "platform/gui/application.h"
 #include "platform/office/xlsx_writer.h"
 #include "reports/engine/output_elements.h"
 #include "reports/engine/rep_table.h"
@@ -133,6 +135,11 @@ BENCHMARK(BM_Raw_Xlsx)->Arg(10000)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    int app_argc = 1;
+    char name[] = "report_export_bench";
+    char* app_argv[] = {name, nullptr};
+    qzv::plat::Application app(app_argc, app_argv);
     return qzv::bench::Run_With_Ratios(
         argc, argv,
         {{"PDF export over raw, 10,000", "BM_Report_To_PDF/10000", "BM_Raw_PDF/10000"},

@@ -25,6 +25,7 @@ missing=()
 for p in "${packages[@]}"; do
   [[ -n ${installed[$p]:-} ]] || missing+=("$p")
 done
+# The spreadsheet tests read workbooks with the system python3's openpyxl (/usr/bin/python3).
 # The number tests switch to a locale with a decimal comma.
 has_locale() { locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8'; }
 [[ ${#missing[@]} -eq 0 ]] && has_locale && exit 0
