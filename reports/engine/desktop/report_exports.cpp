@@ -79,18 +79,17 @@ void Save_Report2image(O_CustomReport& report, long double x_ratio, long double 
 }
 
 void ExportReportToHTML(O_CustomReport& report) {
-    const std::string file =
-        Choose_Export_File(report.Language() == LATIN ? "Exporting Report To Web"
-                                                      : "تصدير التقرير إلى الويب ",
-                           "Untitled.htm", "HTM", "Web page|*.htm");
+    const std::string file = Choose_Export_File(
+        report.Language() == LATIN ? "Exporting Report To Web" : "تصدير التقرير إلى الويب ",
+        "Untitled.htm", "HTM", "Web page|*.htm");
     report.DirectExportReportToHTML(file);
 }
 
 bool ExportReportToExcel(O_CustomReport& report, const std::function<bool()>& cancelled) {
-    const std::string file = Choose_Export_File(
-        report.Language() == LATIN ? "Exporting Report To Excell"
-                                   : "إرسال التقرير إلى الجدول الإلكتروني",
-        "Untitled.xlsx", "xlsx", "Workbook|*.xlsx");
+    const std::string file =
+        Choose_Export_File(report.Language() == LATIN ? "Exporting Report To Excell"
+                                                      : "إرسال التقرير إلى الجدول الإلكتروني",
+                           "Untitled.xlsx", "xlsx", "Workbook|*.xlsx");
     if (file.empty()) return false;
     std::string error;
     if (!Export_Report_To_Xlsx(report, file, error, report.Query == nullptr, cancelled))
