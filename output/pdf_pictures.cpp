@@ -324,6 +324,38 @@ std::string Encode_Jpeg(const T_Rgb_Picture& picture, int quality) {
     return jpeg;
 }
 
+std::string Encode_Bmp(const T_Rgb_Picture& picture) {
+    Check_Picture_Size(picture.width, picture.height);
+    if (picture.rgb.size() < static_cast<std::size_t>(picture.width) * picture.height * 3)
+        throw Pdf_Picture_Error("picture pixels missing");
+    const std::size_t row = (static_cast<std::size_t>(picture.width) * 3 + 3) / 4 * 4;
+    const std::size_t pixels = row * static_cast<std::size_t>(picture.height);
+    std::string b(54 + pixels, '\0');
+    auto put = [&b](std::size_t at, std::uint32_t v, int bytes) {
+        for (int i = 0; i < bytes; ++i) b[at + i] = static_cast<char>((v >> (8 * i)) & 0xFF);
+    };
+    b[0] = 'B';
+    b[1] = 'M';
+    put(2, static_cast<std::uint32_t>(b.size()), 4);
+    put(10, 54, 4);
+    put(14, 40, 4);
+    put(18, static_cast<std::uint32_t>(picture.width), 4);
+    put(22, static_cast<std::uint32_t>(picture.height), 4);
+    put(26, 1, 2);
+    put(28, 24, 2);
+    put(34, static_cast<std::uint32_t>(pixels), 4);
+    for (int y = 0; y < picture.height; ++y) {
+        const std::size_t from = static_cast<std::size_t>(y) * picture.width * 3;
+        std::size_t to = 54 + static_cast<std::size_t>(picture.height - 1 - y) * row;
+        for (int x = 0; x < picture.width; ++x, to += 3) {
+            b[to] = picture.rgb[from + x * 3 + 2];
+            b[to + 1] = picture.rgb[from + x * 3 + 1];
+            b[to + 2] = picture.rgb[from + x * 3];
+        }
+    }
+    return b;
+}
+
 T_Rgb_Picture Stretch_Picture(const T_Rgb_Picture& picture, int width, int height) {
     Check_Picture_Size(width, height);
     if (picture.Empty()) throw Pdf_Picture_Error("empty picture");

@@ -46,6 +46,9 @@ T_Jpeg_Info Read_Jpeg_Info(const std::string& bytes);
 // A baseline JPEG file of the pixels at the quality (1 to 100).
 std::string Encode_Jpeg(const T_Rgb_Picture& picture, int quality = 90);
 
+// A 24-bit BMP file of the pixels (rows from the bottom, each padded to four bytes).
+std::string Encode_Bmp(const T_Rgb_Picture& picture);
+
 // The picture stretched over width by height pixels (each taken from the nearest source pixel).
 T_Rgb_Picture Stretch_Picture(const T_Rgb_Picture& picture, int width, int height);
 

@@ -12,7 +12,7 @@ packages=(
   nlohmann-json3-dev libxlsxwriter-dev libminizip-dev libexpat1-dev
   libgtest-dev libgmock-dev libbenchmark-dev libicu-dev xlsx2csv
   clang-format clang-tidy
-  fonts-dejavu-core locales poppler-utils qpdf zbar-tools
+  fonts-dejavu-core locales poppler-utils qpdf zbar-tools python3 python3-openpyxl
 )
 
 # One query for all of them: a start of the program pays for this check every time.
@@ -25,6 +25,7 @@ missing=()
 for p in "${packages[@]}"; do
   [[ -n ${installed[$p]:-} ]] || missing+=("$p")
 done
+# The spreadsheet tests read workbooks with the system python3's openpyxl (/usr/bin/python3).
 # The number tests switch to a locale with a decimal comma.
 has_locale() { locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8'; }
 [[ ${#missing[@]} -eq 0 ]] && has_locale && exit 0

@@ -7,6 +7,7 @@
 
 #include "core/basic_sessions.h"
 #include "output/desktop/choose_preprint.h"
+#include "output/desktop/form_print.h"
 #include "output/desktop/layout_devices_desktop.h"
 #include "output/desktop/layout_form_desktop.h"
 #include "output/layout_items.h"
@@ -34,7 +35,7 @@ T_Preprint_Layout_Printer& Installed_Layout_Printer() {
 }
 
 T_Form_As_Laid_Out_Printer& Installed_As_Laid_Out_Printer() {
-    static T_Form_As_Laid_Out_Printer printer;
+    static T_Form_As_Laid_Out_Printer printer = Print_Form_As_Laid_Out_Now;
     return printer;
 }
 

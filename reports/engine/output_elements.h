@@ -126,6 +126,13 @@ public:
     virtual void Paint_Element(O_Report_Canvas& canvas, int x_shift, int y_shift,
                                long double x_ratio, long double y_ratio,
                                T_Printing_Device where) const;
+    // True for the elements that write an HTML table cell: not lines and pictures.
+    virtual bool CanExportToHTML() const { return true; }
+    // One HTML table cell of the element with its column and row span (report_html_export.cpp);
+    // empty for lines and pictures.
+    virtual std::string ExportReportToHTML(int Colspan, int RowSpan) const;
+    // Appends the element's record of a saved report file (saved_report_file.cpp).
+    virtual void Save(std::string& AFile) const;
 
     // Set by the producers after construction; the links are not owned.
     O_Text Caption;
@@ -204,6 +211,8 @@ public:
     T_Rect Get_Rect() const override;
     void Paint_Element(O_Report_Canvas& canvas, int x_shift, int y_shift, long double x_ratio,
                        long double y_ratio, T_Printing_Device where) const override;
+    bool CanExportToHTML() const override { return false; }
+    std::string ExportReportToHTML(int, int) const override { return {}; }
 
     T_Line_Direction Line_Align;
     T_Line_Type Line_Type = ltNone;
@@ -215,6 +224,8 @@ public:
     O_Picture_Element(int left, int top, int width, int height);
     void Paint_Element(O_Report_Canvas& canvas, int x_shift, int y_shift, long double x_ratio,
                        long double y_ratio, T_Printing_Device where) const override;
+    bool CanExportToHTML() const override { return false; }
+    std::string ExportReportToHTML(int, int) const override { return {}; }
 };
 
 // A list of elements that does not own them; Clear_Elements frees them.

@@ -244,6 +244,7 @@ void O_CustomReport::Prepare_Tables() {
 void O_CustomReport::PaintRatioScrolledPage(O_Report_Canvas& canvas, int page, int x_scroll,
                                             int y_scroll, long double x_ratio,
                                             long double y_ratio) {
+    if (Paint_Page_Picture(canvas, page, x_scroll, y_scroll, x_ratio, y_ratio)) return;
     const O_Rep_Page* laid_out = F_Pages.Get_Item(page);
     if (laid_out == nullptr) return;
     if (F_Print_Device == pdScreen || F_Print_Device == pdPrinter) {

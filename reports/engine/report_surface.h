@@ -288,6 +288,33 @@ public:
     void PaintRatioScrolledPage(O_Report_Canvas& canvas, int page, int x_scroll, int y_scroll,
                                 long double x_ratio, long double y_ratio);
 
+    // ---- Saved report files (saved_report_file.cpp), HTML (report_html_export.cpp) and page
+    // pictures
+    // The page's width and height in inches at the screen's resolution.
+    long double ReportWidthInInch() const;
+    long double ReportHeightInInch() const;
+    // Writes every page's visible elements into a saved report file, replacing an existing one;
+    // nothing for a blank name. File_Error when the file cannot be written.
+    void Save_Report(const std::string& file_name) const;
+    // Reads a saved report file: the languages, the width and the page colour, then its elements
+    // onto the pages after those there are; the current page becomes 0. File_Error when the file
+    // cannot be opened. A damaged record (an unknown kind, a length past the end of the file)
+    // ends the reading; what was read stays.
+    void LoadReport(const std::string& file_name);
+    // Writes the pages as an HTML table (UTF-8); nothing for a blank name. File_Error when the
+    // file cannot be written.
+    void DirectExportReportToHTML(const std::string& file_name) const;
+    // The page pictures read back (file bytes, page 0 first): the device becomes pdImage and the
+    // pages are replaced by as many empty pages as there are pictures. Answers 0.
+    int Read_Report_From_Image(const std::string& base);
+    // The same, then the current page 0.
+    void Load_Report_From_Images(const std::string& base);
+    const std::vector<std::string>& Page_Pictures() const { return F_Page_Pictures; }
+    // On pdImage, a page read back as a picture is painted as that picture at its size; false
+    // when the page is no such page.
+    bool Paint_Page_Picture(O_Report_Canvas& canvas, int page, int x_scroll, int y_scroll,
+                            long double x_ratio, long double y_ratio) const;
+
     std::function<void(T_Logic& result)> Before_New_Page;
 
     // The driving query (not owned; none: the record loop runs once) and its events.
@@ -351,6 +378,7 @@ private:
     O_Flds F_Query_Flds;
     O_Element* F_Selected_Element = nullptr;
     O_Rep_Row_Info* F_Selected_Row_Info = nullptr;
+    std::vector<std::string> F_Page_Pictures;
 
     void run_records();
     void Open_Report_Query();

@@ -15,6 +15,8 @@
 #include "reports/engine/report.h"
 #include "reports/engine/report_blocks.h"
 #include "reports/engine/report_items.h"
+#include "tests/output/pdf_test_support.h"
+#include "tests/temp_folders.h"
 
 namespace qzv {
 namespace {
@@ -83,6 +85,33 @@ TEST(Report_Xlsx_Export, PageBlocksOnceTheRowsOfEveryPageAndTheCellKinds) {
         (std::filesystem::temp_directory_path() / "qzv_no_such_dir" / "x.xlsx").string();
     EXPECT_FALSE(Export_Report_To_Xlsx(*report, nowhere, error));
     EXPECT_FALSE(error.empty());
+}
+
+// Read by openpyxl, a reader that did not write the file: values, the text format "@" of texts
+// and dates, and the alignments by writing direction and kind.
+TEST(Report_Xlsx_Export, OpenpyxlReadsValuesFormatsAndAlignments) {
+    const std::string file = (test::temp_folder() / "formats.xlsx").string();
+    for (const T_Language language : {LATIN, ARABIC}) {
+        plat::Owned<O_Report> report(plat::Make<O_Report>(nullptr));
+        report->set_Language(language);
+        xlsx_test_report = report.get();
+        O_Rep_Page_List& pages = report->Pages();
+        pages.Add_Element(0, Xlsx_Test_Element(nullptr, 10, 40, "0012", IS_TEXT));
+        pages.Add_Element(0, Xlsx_Test_Element(nullptr, 80, 40, "1250.5", IS_NUMBER));
+        pages.Add_Element(0, Xlsx_Test_Element(nullptr, 150, 40, "2024-03-05", IS_DATE));
+        std::string error;
+        ASSERT_TRUE(Export_Report_To_Xlsx(*report, file, error)) << error;
+        const test::Tool_Result read = test::Run_Tool(
+            "/usr/bin/python3 -c \"import openpyxl,sys\n"
+            "ws=openpyxl.load_workbook(sys.argv[1]).active\n"
+            "for c in ws[2]: print(repr(c.value), c.number_format, c.alignment.horizontal)\" " +
+            test::Quoted(file));
+        ASSERT_EQ(read.status, 0) << read.output;
+        const std::string right_to_left = language == ARABIC ? "right" : "left";
+        EXPECT_EQ(read.output, "'0012' @ " + right_to_left +
+                                   "\n1250.5 General right\n'2024-03-05' @ " + right_to_left + "\n")
+            << language;
+    }
 }
 
 }  // namespace
