@@ -24,6 +24,7 @@
 #include "platform/gui/buttons.h"
 #include "platform/gui/class_registry.h"
 #include "platform/gui/dialogs.h"
+#include "platform/gui/lists.h"
 #include "platform/gui/printer.h"
 #include "platform/office/xlsx_reader.h"
 #include "reports/engine/desktop/abort_printing.h"
