@@ -329,17 +329,24 @@ void TO_Q_Prn_List::Prepare_Code_Range() {
     for (O_Text_EDIT* name : {FROM_NAME, TO_NAME}) {
         name->set_Fld_Name_Arab(dict->F_Name_AFld_Name);
         name->set_Fld_Name_Latin(dict->F_Name_LFld_Name);
+        // A code's row fills its name control by these.
+        name->set_Master_FldName(dict->F_Name_AFld_Name);
+        name->set_Master_FldName_Latin(dict->F_Name_LFld_Name);
     }
+    // Bound to the dictionary only now: the codes take their name controls as followers.
+    Adjust_Slave_Ctrl(FROM_ID);
+    Adjust_Slave_Ctrl(TO_ID);
     FLD_NAME->set_AsText(dict->AFld_Name());
     const O_Table_Info* table = dict->Table_Info();
     TBL_INFO->set_AsText(table != nullptr ? "&" + table->Name() : std::string());
 }
 
+// Validated by this form: the code's row fills the name control beside it here.
 void TO_Q_Prn_List::Valid_From_Id(O_Control* sender, T_Logic& ok) {
     (void)sender;
     ok = Logic_True;
     if (F_Object_Form == nullptr || FROM_ID->Dictionary() == nullptr) return;
-    const int error = F_Object_Form->Valid_first_Id(FROM_ID, Logic_True);
+    const int error = Valid_first_Id(FROM_ID, Logic_True);
     Show_Error_Msg(Language(), error);
     ok = Bool_To_Logic(error == 0);
 }
@@ -348,7 +355,7 @@ void TO_Q_Prn_List::Valid_To_Id(O_Control* sender, T_Logic& ok) {
     (void)sender;
     ok = Logic_True;
     if (F_Object_Form == nullptr || TO_ID->Dictionary() == nullptr) return;
-    const int error = F_Object_Form->Valid_last_Id(TO_ID, Logic_True);
+    const int error = Valid_last_Id(TO_ID, Logic_True);
     Show_Error_Msg(Language(), error);
     ok = Bool_To_Logic(error == 0);
 }

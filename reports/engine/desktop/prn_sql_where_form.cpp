@@ -129,7 +129,8 @@ void TPrn_SQLWhere_Form::Set_Controls(plat::Component* sender) {
             control->set_Fld_Name(item->Master_Fld_Name);
             control->set_Master_FldName(item->Master_Fld_Name);
             control->set_Master_Table_Info(type != IS_LOGIC ? item->Table_Info : nullptr);
-            if (dict) control->force_Load_From_Dict();
+            // Loaded also without one: the dictionary of a field chosen before goes.
+            control->force_Load_From_Dict();
         }
         control->Clear_Data();
     }

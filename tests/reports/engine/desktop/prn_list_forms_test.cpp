@@ -115,6 +115,10 @@ TEST_P(Prn_List_Forms, GroupedListWithRowNumbersAndABoundCondition) {
     EXPECT_EQ(q.FLD_NAME->AsText(), "DICT_TYPE_ID");
     q.FROM_ID->set_AsText("T1");
     q.TO_ID->set_AsText("T3");
+    // A valid code shows its name beside it.
+    for (O_EDIT* code : {q.FROM_ID, q.TO_ID}) EXPECT_EQ(code->DoValidate(), Logic_True);
+    EXPECT_EQ(q.FROM_NAME->LText(), "L LNAME");
+    EXPECT_EQ(q.TO_NAME->LText(), "L ZED");
     q.ORDER_BY->set_Selected_Item(1);
     q.GROUPING->set_AsLogic(Logic_True);
     q.PRINT_ROW_ORDER->set_AsLogic(Logic_True);

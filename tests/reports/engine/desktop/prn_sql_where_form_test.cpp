@@ -10,6 +10,8 @@
 
 #include "core/basic_sessions.h"
 #include "data/message_boxes.h"
+#include "dictionary/dictionary_entries.h"
+#include "dictionary/dictionary_lists.h"
 #include "platform/gui/keys.h"
 #include "tests/ui/controls/control_test_support.h"
 #include "tests/ui/controls/modal_run_support.h"
@@ -40,6 +42,7 @@ struct Prn_SQL_Where_Form : test::Control_Fixture<O_Form> {
         list->set_Language(LATIN);
     }
     void TearDown() override {
+        Get_Module_Dict_List().clear_data();
         Set_Message_Presenter(nullptr);
         Set_Beep_Handler(nullptr);
         while (Close_Basic_Session("PW") == 0) {
@@ -97,6 +100,48 @@ TEST_F(Prn_SQL_Where_Form, KeyboardRangeRefusedRepeatAndAcceptedConditions) {
     EXPECT_EQ(Get_Prn_SQL_Where(*form, list, conditions), nullptr);
     ASSERT_TRUE(cancel.Seen());
     EXPECT_EQ(conditions.Count(), 1);
+}
+
+// A coded field chosen first binds the range edits to its dictionary; a plain text field chosen
+// next takes them back to none, so its range is not checked as codes.
+TEST_F(Prn_SQL_Where_Form, PlainFieldAfterACodedFieldTakesNoDictionary) {
+    Get_Module_Dict_List().Add(New_Dict("T_PW_BANKS").release());
+    for (const char* fld : {"BANK_ID", "PHONE"}) {
+        auto* edit = add<O_EDIT>();
+        edit->set_ID(fld);
+        edit->set_Fld_Name(fld);
+        edit->Caption().Assign(fld, fld);
+        edit->set_Prn_Order(5);
+        if (std::string_view(fld) == "BANK_ID") {
+            edit->set_Dict_ID("T_PW_BANKS");
+            edit->force_Load_From_Dict();
+            ASSERT_NE(edit->Dictionary(), nullptr);
+        }
+    }
+    O_Selection_Conditions conditions;
+    test::Modal_Watch<TPrn_SQLWhere_Form> watch([](TPrn_SQLWhere_Form& dialog) {
+        ASSERT_EQ(dialog.Selections().count(), 3);
+        dialog.Condition_Compo()->set_Selected_Item(1);
+        dialog.Set_Controls(nullptr);
+        EXPECT_NE(dialog.From_Id()->Dictionary(), nullptr);
+        dialog.Condition_Compo()->set_Selected_Item(2);
+        dialog.Set_Controls(nullptr);
+        EXPECT_EQ(dialog.From_Id()->Dictionary(), nullptr);
+        EXPECT_EQ(dialog.To_Id()->Dictionary(), nullptr);
+        dialog.From_Id()->SetFocus();
+        plat::Type_Text("111");
+        plat::Send_Key(plat::vk::tab);
+        plat::Type_Text("222");
+        plat::Send_Key('A', plat::shift::alt);
+        dialog.O_PFrmProp1DoIt(&dialog);
+    });
+    std::unique_ptr<Text_Lines> sql = Get_Prn_SQL_Where(*form, list, conditions);
+    ASSERT_TRUE(watch.Seen());
+    EXPECT_TRUE(presenter.shown.empty());
+    ASSERT_NE(sql, nullptr);
+    ASSERT_EQ(conditions.Count(), 1);
+    EXPECT_EQ(conditions.Get(0).From_Value, "111");
+    EXPECT_EQ(conditions.Get(0).To_Value, "222");
 }
 
 }  // namespace
