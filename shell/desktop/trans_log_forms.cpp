@@ -363,8 +363,9 @@ namespace {
 void add_count(Text_Lines& sql, const char* kind, const char* name) {
     sql.add(",(select count(b.op_type)");
     sql.add("from &S_TRANS_LOG_TBL  b");
+    // The outer alias in its own case: MariaDB tells aliases apart by case.
     sql.add(std::string("where b.op_type='") + kind +
-            "' and a.MODULE_ID = b.module_id and a.user_id =b.user_id");
+            "' and A.MODULE_ID = b.module_id and A.user_id =b.user_id");
     sql.add(std::string(") as ") + name);
 }
 }  // namespace

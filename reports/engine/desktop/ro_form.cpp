@@ -452,7 +452,9 @@ void O_ROForm::Generate_Report(T_Printing_Device device) {
     O_Report* report = Report();
     if (report == nullptr) return;
     TRep_Config* config = Rep_Config_Class();
-    report->Rep_Config_Class = [config] { return config; };
+    // Asked at every use: the query form's configuration goes with the query form, and the
+    // report form may outlive it.
+    report->Rep_Config_Class = [this] { return Rep_Config_Class(); };
     report->set_Page_Margins({config->pxLeft_Margin(), config->pxTop_Margin(),
                               config->pxRight_Margin(), config->pxBottom_Margin()});
     report->Count_Rep_Rows = Count_Rep_Rows();
