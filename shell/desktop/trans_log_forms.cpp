@@ -39,8 +39,8 @@ O_EDIT* user_bound(O_Form& form, const char* id, int top, const char* a_caption,
     auto* edit = Place_Data_Control<O_EDIT>(&form, id, top, 220, a_caption, l_caption);
     edit->set_Dict_ID("S_USER");
     edit->set_OnValidate([&form, edit, first](O_Control*, T_Logic& ok) {
-        const int error = first ? form.Valid_first_Id(edit, Logic_True)
-                                : form.Valid_last_Id(edit, Logic_True);
+        const int error =
+            first ? form.Valid_first_Id(edit, Logic_True) : form.Valid_last_Id(edit, Logic_True);
         Show_Error_Msg(form.Language(), error);
         ok = Bool_To_Logic(error == 0);
     });
@@ -117,8 +117,8 @@ std::string module_name(std::string_view id, T_Language side) {
 }
 
 void module_name_column(o_rep_table& table, int order) {
-    O_Rep_Column* column =
-        text_column(table, "MODULE_NAME", order, "MODULE_ID", "MODULE_ID", "النظام", "Module Name", 120);
+    O_Rep_Column* column = text_column(table, "MODULE_NAME", order, "MODULE_ID", "MODULE_ID",
+                                       "النظام", "Module Name", 120);
     column->Col_Value_Arabic_Event = [](O_Rep_Column&, int, O_Value& value) {
         value.set_AsText(module_name(value.AsText(), ARABIC));
     };
@@ -137,8 +137,9 @@ T_Sql_Fragment Trans_Log_Op_Filter(const T_Trans_Log_Choice& choice) {
     if (!choice.dict_id.empty())
         f.sql += " And A.DICT_ID = " + f.params.Add_Named("LOG_DICT_ID", IS_TEXT, choice.dict_id);
     if (!choice.all_modules)
-        f.sql += " And A.MODULE_ID = " +
-                 f.params.Add_Named("LOG_MODULE_ID", IS_TEXT, choice.module_id) + " ";
+        f.sql +=
+            " And A.MODULE_ID = " + f.params.Add_Named("LOG_MODULE_ID", IS_TEXT, choice.module_id) +
+            " ";
     for (const std::string& kind : choice.excluded)
         f.sql += " And A.OP_TYPE <> " + f.params.Add_Named("LOG_KIND_" + kind, IS_TEXT, kind);
     return f;
@@ -177,10 +178,14 @@ void TQ_SYS_TRANS_LOG::Design() {
         const char* a_caption;
         const char* l_caption;
     } kinds[] = {
-        {"INCLUDE_ADD", "إضافة", "Add"},          {"INCLUDE_MODIFY", "تعديل", "Modify"},
-        {"INCLUDE_DELETE", "حذف", "Delete"},      {"INCLUDE_PRINT", "طباعة", "Print"},
-        {"INCLUDE_PROCESS", "تشغيل", "Process"},  {"INCLUDE_LOGIN", "دخول", "Login"},
-        {"INCLUDE_LOGOUT", "خروج", "Logout"},     {"INCLUDE_ILLEGAL_LOGIN", "محاولة دخول", "Trying Login"},
+        {"INCLUDE_ADD", "إضافة", "Add"},
+        {"INCLUDE_MODIFY", "تعديل", "Modify"},
+        {"INCLUDE_DELETE", "حذف", "Delete"},
+        {"INCLUDE_PRINT", "طباعة", "Print"},
+        {"INCLUDE_PROCESS", "تشغيل", "Process"},
+        {"INCLUDE_LOGIN", "دخول", "Login"},
+        {"INCLUDE_LOGOUT", "خروج", "Logout"},
+        {"INCLUDE_ILLEGAL_LOGIN", "محاولة دخول", "Trying Login"},
     };
     int i = 0;
     for (const auto& k : kinds) {
@@ -275,16 +280,15 @@ void TR_SYS_TRANS_LOG::Design() {
     Rep_Title->Set_Bounds(250, 10, 400, 22);
     Rep_Title->Report_Title = true;
     Rep_Title->Alignment = haCenter;
-    Rep_QUERY.set_SQL(Text_Lines({"select A.*", "from &S_TRANS_LOG_TBL A",
-                                  "WHERE  A.USER_ID >= :FROM_USER", "AND A.USER_ID <= :TO_USER",
-                                  "And A.ADD_DATE >= :FROM_DATE", "AND A.ADD_DATE <= :TO_DATE",
-                                  "~OP_FILTER", "~DICT_VAL_FILTER",
-                                  "Order By A.USER_ID,A.ADD_DATE,A.ADD_TIME"}));
+    Rep_QUERY.set_SQL(Text_Lines(
+        {"select A.*", "from &S_TRANS_LOG_TBL A", "WHERE  A.USER_ID >= :FROM_USER",
+         "AND A.USER_ID <= :TO_USER", "And A.ADD_DATE >= :FROM_DATE", "AND A.ADD_DATE <= :TO_DATE",
+         "~OP_FILTER", "~DICT_VAL_FILTER", "Order By A.USER_ID,A.ADD_DATE,A.ADD_TIME"}));
     REP_TABLE = make_table(*Form_Report, Rep_QUERY);
     USER_GRP = user_group(*REP_TABLE);
     text_column(*REP_TABLE, "DICT_ID", 0, "DICT_ID", "DICT_ID", "رمز العنصر", "Dict. ID", 80);
-    O_Rep_Column* description =
-        text_column(*REP_TABLE, "DICT_NAME", 1, "FORM_ANAME", "FORM_LNAME", "البيان", "Description", 150);
+    O_Rep_Column* description = text_column(*REP_TABLE, "DICT_NAME", 1, "FORM_ANAME", "FORM_LNAME",
+                                            "البيان", "Description", 150);
     const auto dict_name = [this](T_Language side, O_Value& value) {
         const std::string id = REP_TABLE->Field_Text("DICT_ID");
         if (id.empty()) return;
@@ -302,7 +306,8 @@ void TR_SYS_TRANS_LOG::Design() {
     text_column(*REP_TABLE, "ADD_TIME", 4, "ADD_TIME", "ADD_TIME", "الوقت", "Time", 70);
     text_column(*REP_TABLE, "ADD_DATE", 5, "ADD_DATE", "ADD_DATE", "التاريخ", "Date", 80);
     text_column(*REP_TABLE, "FORM_NAME", 6, "FORM_ANAME", "FORM_LNAME", "الشاشة", "Form Name", 150);
-    text_column(*REP_TABLE, "DICT_VAL_TYPE", 7, "DICT_VAL_TYPE", "DICT_VAL_TYPE", "النوع", "Type", 60);
+    text_column(*REP_TABLE, "DICT_VAL_TYPE", 7, "DICT_VAL_TYPE", "DICT_VAL_TYPE", "النوع", "Type",
+                60);
     module_name_column(*REP_TABLE, 8);
     text_column(*REP_TABLE, "LNAME", 9, "LNAME", "LNAME", "بيانات إضافية", "Extra. Data", 120);
     REP_TABLE->Sort_Columns();
@@ -354,8 +359,8 @@ void TQ_TRANS_Log_SUMMARY::O_RQFrmProp1Before_Fire(plat::Component*) {
     Order_By = ticked(GROUP_BY_USER) ? "A.USER_ID,A.MODULE_ID" : "A.MODULE_ID,A.USER_ID";
     Module_Filter = {};
     if (!ticked(ALL_MODULES))
-        Module_Filter.sql = "AND A.MODULE_ID = " +
-                            Module_Filter.params.Add_Named("LOG_MODULE_ID", IS_TEXT, Main_Module_Id());
+        Module_Filter.sql = "AND A.MODULE_ID = " + Module_Filter.params.Add_Named(
+                                                       "LOG_MODULE_ID", IS_TEXT, Main_Module_Id());
 }
 
 namespace {
@@ -379,17 +384,17 @@ void TR_TRANS_Log_SUMMARY::Design() {
     prop->set_Id("R_TRANS_LOG_SUMMARY");
     prop->OnStartForm = [this](plat::Component* sender) { O_ROFrmProp1StartForm(sender); };
     Form_Report = make_report(*this);
-    Text_Lines sql({"select ~GROUP_BY", ",MAX(USR.ANAME) as USER_ANAME",
-                    ",MAX(USR.LNAME) as USER_LNAME"});
+    Text_Lines sql(
+        {"select ~GROUP_BY", ",MAX(USR.ANAME) as USER_ANAME", ",MAX(USR.LNAME) as USER_LNAME"});
     add_count(sql, "01", "log_count");
     add_count(sql, "10", "add_count");
     add_count(sql, "11", "modify_count");
     add_count(sql, "15", "delete_count");
     add_count(sql, "18", "print_count");
-    for (const char* line : {"from &S_TRANS_LOG_TBL A", ",&S_USER_TBL USR",
-                             "WHERE A.ADD_DATE >= :FROM_DATE", "AND A.ADD_DATE <= :TO_DATE",
-                             "AND A.USER_ID = USR.USER_ID AND USR.OBJ_TYPE = 'U'",
-                             "~MODULE_FILTER", "group By ~GROUP_BY", "Order By ~ORDER_BY"})
+    for (const char* line :
+         {"from &S_TRANS_LOG_TBL A", ",&S_USER_TBL USR", "WHERE A.ADD_DATE >= :FROM_DATE",
+          "AND A.ADD_DATE <= :TO_DATE", "AND A.USER_ID = USR.USER_ID AND USR.OBJ_TYPE = 'U'",
+          "~MODULE_FILTER", "group By ~GROUP_BY", "Order By ~ORDER_BY"})
         sql.add(line);
     Rep_QUERY.set_SQL(sql);
     REP_TABLE = make_table(*Form_Report, Rep_QUERY);
@@ -407,7 +412,8 @@ void TR_TRANS_Log_SUMMARY::Design() {
     USER_GRP = user_group(*REP_TABLE);
     USER_GRP->Group_Level = 2;
     text_column(*REP_TABLE, "MODULE_ID", 0, "MODULE_ID", "MODULE_ID", "النظام", "Module", 60);
-    text_column(*REP_TABLE, "USER_NAME", 1, "USER_ANAME", "USER_LNAME", "اسم المستخدم", "User Name", 160);
+    text_column(*REP_TABLE, "USER_NAME", 1, "USER_ANAME", "USER_LNAME", "اسم المستخدم", "User Name",
+                160);
     text_column(*REP_TABLE, "USER_ID", 2, "USER_ID", "USER_ID", "المستخدم", "User", 80);
     module_name_column(*REP_TABLE, 3);
     int order = 4;
@@ -417,8 +423,8 @@ void TR_TRANS_Log_SUMMARY::Design() {
           std::tuple{"MODIFY_COUNT", "عدد التعديل", "Modify Count"},
           std::tuple{"DELETE_COUNT", "عدد الحذف", "Delete Count"},
           std::tuple{"PRINT_COUNT", "عدد الطباعة", "Print Count"}}) {
-        O_Rep_Column* column = REP_TABLE->Create_Data_Column(id, a_caption, order++, IS_NUM_EDIT,
-                                                             id, l_caption);
+        O_Rep_Column* column =
+            REP_TABLE->Create_Data_Column(id, a_caption, order++, IS_NUM_EDIT, id, l_caption);
         column->set_Width(80);
         column->Summed = Logic_True;
         column->Prn_Page_Sum = Logic_True;

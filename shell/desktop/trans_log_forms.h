@@ -31,8 +31,8 @@ struct T_Trans_Log_Kind {
     const char* op_type;
 };
 inline constexpr T_Trans_Log_Kind Trans_Log_Kinds[] = {
-    {"INCLUDE_ADD", "10"},    {"INCLUDE_MODIFY", "11"}, {"INCLUDE_DELETE", "15"},
-    {"INCLUDE_PRINT", "18"},  {"INCLUDE_PROCESS", "16"}, {"INCLUDE_LOGIN", "01"},
+    {"INCLUDE_ADD", "10"},    {"INCLUDE_MODIFY", "11"},        {"INCLUDE_DELETE", "15"},
+    {"INCLUDE_PRINT", "18"},  {"INCLUDE_PROCESS", "16"},       {"INCLUDE_LOGIN", "01"},
     {"INCLUDE_LOGOUT", "05"}, {"INCLUDE_ILLEGAL_LOGIN", "02"},
 };
 

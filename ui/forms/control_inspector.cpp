@@ -13,11 +13,11 @@
 #include "core/system_params.h"
 #include "core/text_basics.h"
 #include "data/message_boxes.h"
+#include "data/query.h"
 #include "data/table_registry.h"
 #include "data/text_files.h"
 #include "platform/gui/basic_controls.h"
 #include "platform/gui/dialogs.h"
-#include "data/query.h"
 #include "reports/engine/desktop/rep_table_query_form.h"
 #include "reports/engine/desktop/ro_form.h"
 #include "reports/engine/rep_columns.h"
@@ -200,8 +200,8 @@ void Tfrm_Ctrl::Load_Ctrls() {
 namespace {
 
 // The columns a report item's row shares.
-void put_item(O_Custom_Grid& grid, int row, const O_Rep_Custom_Item& item,
-              const std::string& arab, const std::string& latin) {
+void put_item(O_Custom_Grid& grid, int row, const O_Rep_Custom_Item& item, const std::string& arab,
+              const std::string& latin) {
     put_captions(grid, row, arab, latin);
     grid.Set_astext("CTRL_NAME", row, item.Name());
     grid.Set_astext("CLASS_NAME", row, class_name(item));

@@ -330,7 +330,8 @@ void O_ROForm::Fit_Form_To_Report() {
 }
 
 void O_ROForm::Do_Close_Query(plat::Component* sender, bool& can_close) {
-    if (const O_Report* report = Report(); report != nullptr && report->Process_Status() == InProcessing) {
+    if (const O_Report* report = Report();
+        report != nullptr && report->Process_Status() == InProcessing) {
         can_close = false;
         return;
     }
@@ -785,8 +786,7 @@ void O_ROForm::Paint(plat::Canvas& canvas) {
         }
     };
     if (MReports() > 1)
-        for (const int x : F_MReports)
-            bar({x, area.Top, x + Splitter_Size, area.Bottom}, true);
+        for (const int x : F_MReports) bar({x, area.Top, x + Splitter_Size, area.Bottom}, true);
     if (NReports() > 1)
         for (int& y : F_NReports) {
             if (y < area.Top) y = area.Top;
@@ -795,17 +795,18 @@ void O_ROForm::Paint(plat::Canvas& canvas) {
     // The bars being dragged.
     canvas.brush = {plat::color::gray, plat::Brush_Style::solid};
     if (F_OkToDrag == dtHorz || F_OkToDrag == dtBoth)
-        canvas.Fill_Rect({F_Oldx - F_xOffset, area.Top, F_Oldx - F_xOffset + Splitter_Size,
-                          area.Bottom});
+        canvas.Fill_Rect(
+            {F_Oldx - F_xOffset, area.Top, F_Oldx - F_xOffset + Splitter_Size, area.Bottom});
     if (F_OkToDrag == dtVert || F_OkToDrag == dtBoth)
-        canvas.Fill_Rect({area.Left, F_Oldy - F_yOffset, area.Right,
-                          F_Oldy - F_yOffset + Splitter_Size});
+        canvas.Fill_Rect(
+            {area.Left, F_Oldy - F_yOffset, area.Right, F_Oldy - F_yOffset + Splitter_Size});
 }
 
 void O_ROForm::Resize() {
     O_Form::Resize();
-    if (F_Status_Bar != nullptr) F_Status_Bar->SetBounds(0, ClientHeight() - F_Status_Bar->Height(),
-                                                         ClientWidth(), F_Status_Bar->Height());
+    if (F_Status_Bar != nullptr)
+        F_Status_Bar->SetBounds(0, ClientHeight() - F_Status_Bar->Height(), ClientWidth(),
+                                F_Status_Bar->Height());
     Arrange_Report_Views();
 }
 
@@ -914,8 +915,7 @@ void O_ROForm::Print_Report() {
     const long double x_ratio =
         static_cast<long double>(printer.PageWidth()) / std::max(1, report->NetReportWidth());
     const long double y_ratio = static_cast<long double>(printer.PageHeight()) /
-                                std::max(1, report->ReportHeight()) *
-                                report->Margin_Height_Ratio();
+                                std::max(1, report->ReportHeight()) * report->Margin_Height_Ratio();
     plat::Owned<TABORT_PRINTING> status(plat::Make<TABORT_PRINTING>(this));
     status->Set_Language(Language());
     status->Show();

@@ -57,13 +57,17 @@ protected:
             {"U3", "2026-12-02", "09:30", "ST", "15", "ITEM", "I1"},
         };
         for (const Row& r : rows)
-            insert_row("S_TRANS_LOG_TBL",
-                       {{"COMP_ID", "001"}, {"USER_ID", r.user}, {"ADD_DATE", r.date},
-                        {"ADD_TIME", r.time}, {"MODULE_ID", r.module}, {"OP_TYPE", r.kind},
-                        {"DICT_ID", r.dict}, {"DICT_VAL", r.code}});
+            insert_row("S_TRANS_LOG_TBL", {{"COMP_ID", "001"},
+                                           {"USER_ID", r.user},
+                                           {"ADD_DATE", r.date},
+                                           {"ADD_TIME", r.time},
+                                           {"MODULE_ID", r.module},
+                                           {"OP_TYPE", r.kind},
+                                           {"DICT_ID", r.dict},
+                                           {"DICT_VAL", r.code}});
         for (const char* user : {"U1", "U2", "U3"})
-            insert_row("S_USER_TBL", {{"USER_ID", user}, {"OBJ_TYPE", "U"},
-                                      {"ANAME", user}, {"LNAME", user}});
+            insert_row("S_USER_TBL",
+                       {{"USER_ID", user}, {"OBJ_TYPE", "U"}, {"ANAME", user}, {"LNAME", user}});
         if (HasFatalFailure()) return;
         previous_ = Set_Message_Presenter(&shown_);
         auto& registry = plat::Class_Registry::Global();
@@ -99,7 +103,8 @@ protected:
         return seen;
     }
     static void set_range(O_RQForm& form, const char* from_user, const char* to_user) {
-        if (auto* c = dynamic_cast<O_EDIT*>(form.Get_Control("FROM_USER"))) c->set_AsText(from_user);
+        if (auto* c = dynamic_cast<O_EDIT*>(form.Get_Control("FROM_USER")))
+            c->set_AsText(from_user);
         if (auto* c = dynamic_cast<O_EDIT*>(form.Get_Control("TO_USER"))) c->set_AsText(to_user);
         dynamic_cast<O_Date_EDIT*>(form.Get_Control("FROM_DATE"))->set_AsText("2026-12-01");
         dynamic_cast<O_Date_EDIT*>(form.Get_Control("TO_DATE"))->set_AsText("2026-12-31");

@@ -12,16 +12,12 @@
 #include <string>
 #include <vector>
 
+#include "data/query.h"
 #include "data/table_registry.h"
 #include "platform/gui/basic_controls.h"
 #include "platform/gui/dialogs.h"
 #include "platform/gui/edits.h"
 #include "reports/engine/desktop/rep_table_query_form.h"
-#include "tests/ui/controls/modal_run_support.h"
-#include "tests/ui/grids/grid_test_support.h"
-#include "ui/forms/form_properties.h"
-
-#include "data/query.h"
 #include "reports/engine/desktop/ro_form.h"
 #include "reports/engine/rep_columns.h"
 #include "reports/engine/rep_groups.h"
@@ -29,6 +25,9 @@
 #include "reports/engine/report.h"
 #include "reports/engine/report_blocks.h"
 #include "reports/engine/report_items.h"
+#include "tests/ui/controls/modal_run_support.h"
+#include "tests/ui/grids/grid_test_support.h"
+#include "ui/forms/form_properties.h"
 
 namespace qzv {
 namespace {
@@ -220,8 +219,8 @@ public:
         auto* group = plat::Make<O_Rep_Group>(table);
         group->set_Name("ITEM_GRP");
         for (const char* id : {"ITEM_ID", "QTY"}) {
-            O_Rep_Column* column = table->Create_Data_Column(id, id, id[0] == 'I' ? 1 : 2,
-                                                             IS_EDIT, id, id);
+            O_Rep_Column* column =
+                table->Create_Data_Column(id, id, id[0] == 'I' ? 1 : 2, IS_EDIT, id, id);
             column->set_Name(id);
         }
     }
