@@ -86,6 +86,14 @@ protected:
 
 public:
     std::string PrinterName;  // preset, and the printer chosen
+    // A page range is offered when Max_Page is above 0: the chooser may set Pages_Chosen with
+    // From_Page .. To_Page inside Min_Page .. Max_Page; else all pages print.
+    int Min_Page = 0;
+    int Max_Page = 0;
+    int From_Page = 0;
+    int To_Page = 0;
+    bool Pages_Chosen = false;
+    int Copies = 1;  // the copies chosen
 protected:
     bool Run_Native() override;
 };

@@ -71,6 +71,7 @@ bool Printer::BeginDoc() {
     if (printing_) throw Gui_Error("The printer is printing already");
     if (printer_name_ == pdf_printer && output_file_.empty()) return false;
     impl_->printer.setDocName(To_Q(Title));
+    impl_->printer.setCopyCount(Copies < 1 ? 1 : Copies);
     if (!impl_->painter.begin(&impl_->printer)) return false;
     // Font points convert at the printer's resolution, not the screen's.
     impl_->canvas = Make_Paint_Canvas(&impl_->painter, nullptr, impl_->printer.resolution());

@@ -35,6 +35,8 @@ public:
     bool Landscape() const;
     void set_Landscape(bool on);
     std::string Title;
+    // Copies of each job (at least 1), taken when a job begins.
+    int Copies = 1;
 
     // Starts a job on the first page; false when the printer cannot start one.
     bool BeginDoc();

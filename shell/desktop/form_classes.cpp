@@ -18,6 +18,7 @@
 #include "shell/desktop/sms_config.h"
 #include "shell/desktop/splash_about.h"
 #include "shell/desktop/sys_config_form.h"
+#include "shell/desktop/trans_log_forms.h"
 #include "shell/desktop/user_config_form.h"
 #include "shell/desktop/user_search_forms.h"
 #include "shell/desktop/users_forms.h"
@@ -79,6 +80,12 @@ void Register_Sys_Forms() {
         Form_Class<TO_R_Prn_List>("TO_R_Prn_List"),
         // A chart of report values as a report page
         Form_Class<TO_R_Graph2Rep>("TO_R_Graph2Rep"),
+        // The transaction-log enquiries and their removal
+        Form_Class<TQ_SYS_TRANS_LOG>("TQ_SYS_TRANS_LOG"),
+        Form_Class<TR_SYS_TRANS_LOG>("TR_SYS_TRANS_LOG"),
+        Form_Class<TQ_TRANS_Log_SUMMARY>("TQ_TRANS_Log_SUMMARY"),
+        Form_Class<TR_TRANS_Log_SUMMARY>("TR_TRANS_Log_SUMMARY"),
+        Form_Class<TP_SYS_TRANS_LOG_REMOVE>("TP_SYS_TRANS_LOG_REMOVE"),
     };
     Register_Form_Classes(classes);
 }

@@ -5,6 +5,7 @@
 #include <cxxabi.h>
 
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <typeinfo>
 
@@ -12,11 +13,18 @@
 #include "core/system_params.h"
 #include "core/text_basics.h"
 #include "data/message_boxes.h"
+#include "data/query.h"
 #include "data/table_registry.h"
 #include "data/text_files.h"
 #include "platform/gui/basic_controls.h"
 #include "platform/gui/dialogs.h"
 #include "reports/engine/desktop/rep_table_query_form.h"
+#include "reports/engine/desktop/ro_form.h"
+#include "reports/engine/rep_columns.h"
+#include "reports/engine/rep_groups.h"
+#include "reports/engine/rep_table_base.h"
+#include "reports/engine/report.h"
+#include "reports/engine/report_items.h"
 #include "ui/controls/control_lists.h"
 #include "ui/controls/pre_form.h"
 #include "ui/forms/form_properties.h"
@@ -182,7 +190,71 @@ void Tfrm_Ctrl::Table_Query_BtnClick(O_Column*, int row) {
     Show_Rep_Table_Query(Language(), F_Grid->Get_astext("QUERY_COL", row));
 }
 
-void Tfrm_Ctrl::Load_Ctrls() { Load_Form_Ctrls(); }
+void Tfrm_Ctrl::Load_Ctrls() {
+    if (dynamic_cast<O_ROForm*>(F_Frm) != nullptr)
+        Load_Report_Items();
+    else
+        Load_Form_Ctrls();
+}
+
+namespace {
+
+// The columns a report item's row shares.
+void put_item(O_Custom_Grid& grid, int row, const O_Rep_Custom_Item& item, const std::string& arab,
+              const std::string& latin) {
+    put_captions(grid, row, arab, latin);
+    grid.Set_astext("CTRL_NAME", row, item.Name());
+    grid.Set_astext("CLASS_NAME", row, class_name(item));
+    grid.Set_astext("DICT_ID_COL", row, item.Dict_Id);
+}
+
+}  // namespace
+
+void Tfrm_Ctrl::Load_Report_Items() {
+    auto* form = dynamic_cast<O_ROForm*>(F_Frm);
+    if (form == nullptr) return;
+    O_Custom_Grid& grid = *F_Grid;
+    grid.get_column_by_id("CTRL_DATA")->Put_Mode(CONTROL_IS_HIDDEN);
+    grid.Adjust_Grid();
+    if (const O_Report* report = form->Report())
+        F_Count_Label->set_Caption(std::to_string(report->Element_Count()));
+    std::function<void(plat::Component&)> walk = [&](plat::Component& owner) {
+        for (plat::Component* c : owner.Components()) {
+            if (auto* table = dynamic_cast<o_rep_table_abs*>(c)) {
+                const int row = grid.Get_New_Row();
+                grid.Set_astext("CTRL_NAME", row, table->Name());
+                put_captions(grid, row, table->Name(), table->Name());
+                grid.Set_astext("CLASS_NAME", row, class_name(*table));
+                if (table->Query != nullptr) {
+                    const std::string sql = Join_Strings_By(table->Query->SQL(), "\n");
+                    grid.Set_atext("QUERY_COL", row, sql);
+                    grid.Set_ltext("QUERY_COL", row, sql);
+                }
+                for (plat::Component* g : table->Components())
+                    if (auto* group = dynamic_cast<O_Rep_Group*>(g)) {
+                        const int group_row = grid.Get_New_Row();
+                        put_item(grid, group_row, *group, group->Name(), group->Name());
+                    }
+                for (const O_Rep_Column* column : table->Columns()) {
+                    const int col_row = grid.Get_New_Row();
+                    put_item(grid, col_row, *column, column->Caption.AText(),
+                             column->Caption.LText());
+                    grid.Set_astext("ORDER", col_row, std::to_string(column->order));
+                    grid.Set_astext("CTRL_FLD_NAME", col_row, column->Fld_Name_Arab);
+                }
+                continue;
+            }
+            if (auto* item = dynamic_cast<O_Rep_Label_Item*>(c)) {
+                const int row = grid.Get_New_Row();
+                put_item(grid, row, *item, item->Caption.AText(), item->Caption.LText());
+                grid.Set_astext("CTRL_DATA_TYPE", row, Data_Type_To_Char(item->Data_Type));
+                grid.Set_astext("CTRL_MODE_COL", row, item->IS_Visible() == Logic_True ? "" : "H");
+            }
+            walk(*c);
+        }
+    };
+    walk(*form);
+}
 
 void Tfrm_Ctrl::Load_Form_Ctrls() {
     if (F_Frm == nullptr) return;

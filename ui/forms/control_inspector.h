@@ -39,8 +39,12 @@ public:
     plat::Label* Count_Label() const { return F_Count_Label; }
     O_IFFrmProp* CTRLS_FORM() const { return F_Form_Prop; }
 
-    // Fills the grid with the inspected form's elements.
+    // Fills the grid with the inspected form's elements: a report output form's report items,
+    // else its controls.
     void Load_Ctrls();
+    // One row per label or value item of the report form; one per report table (its query's
+    // SQL kept for the query button), then one per group and one per column of it.
+    void Load_Report_Items();
     // One row per control that is not a grid, in the form's control order, then each grid with
     // a row of its own and one row per column.
     void Load_Form_Ctrls();

@@ -24,10 +24,25 @@ void O_DrawReport::set_Report(O_CustomReport* report) {
     F_Report = report;
     F_Selected = nullptr;
     if (report != nullptr) {
-        set_Range(plat::Scroll_Kind::horizontal, report->NetReportWidth());
-        set_Range(plat::Scroll_Kind::vertical, report->ReportHeight());
+        set_Range(plat::Scroll_Kind::horizontal, report->NetReportWidth() * F_Zoom / 100);
+        set_Range(plat::Scroll_Kind::vertical, report->ReportHeight() * F_Zoom / 100);
     }
     Invalidate();
+}
+
+void O_DrawReport::set_Zoom_Percent(int percent) {
+    F_Zoom = percent > 0 ? percent : 100;
+    Invalidate();
+}
+
+void O_DrawReport::Scroll_Step(plat::Scroll_Kind bar, plat::Scroll_Code code, int position) {
+    const int before = Position(bar);
+    plat::Scroll_Box::Scroll_Step(bar, code, position);
+    const int delta = Position(bar) - before;
+    if (delta != 0) {
+        Invalidate();
+        if (On_Scrolled) On_Scrolled(bar, delta);
+    }
 }
 
 void O_DrawReport::Paint(plat::Canvas& canvas) {
@@ -35,9 +50,10 @@ void O_DrawReport::Paint(plat::Canvas& canvas) {
     canvas.Fill_Rect({0, 0, Width(), Height()});
     if (F_Report == nullptr) return;
     Report_Canvas_Painter painter(canvas);
+    const long double ratio = F_Zoom / 100.0L;
     F_Report->PaintRatioScrolledPage(painter, F_Report->Current_Page(),
                                      Position(plat::Scroll_Kind::horizontal),
-                                     Position(plat::Scroll_Kind::vertical), 1, 1);
+                                     Position(plat::Scroll_Kind::vertical), ratio, ratio);
 }
 
 O_Element* O_DrawReport::element_at(int x, int y) const {

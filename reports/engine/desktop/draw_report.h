@@ -57,6 +57,14 @@ public:
     void MouseUp(plat::Mouse_Button button, plat::Shift_State shift, int x, int y) override;
     // The arrow keys scroll the page (Ctrl to its edges), then the layer's own handling.
     void KeyDown(plat::Key_Code& key, plat::Shift_State shift) override;
+    // A scroll-bar step; the report form hears how far the view moved.
+    void Scroll_Step(plat::Scroll_Kind bar, plat::Scroll_Code code, int position) override;
+    // The report form's linked scrolling: the bar and the distance moved.
+    std::function<void(plat::Scroll_Kind bar, int delta)> On_Scrolled;
+
+    // The page is painted at this size in percent (100 at creation).
+    int Zoom_Percent() const { return F_Zoom; }
+    void set_Zoom_Percent(int percent);
 
 private:
     O_Element* element_at(int x, int y) const;
@@ -77,6 +85,7 @@ private:
     O_Element* F_Selected = nullptr;
     bool F_Mouse_Down = false;
     bool F_Resizing = false;
+    int F_Zoom = 100;
 };
 
 }  // namespace qzv

@@ -85,10 +85,14 @@ std::string Ask_Output_File(const char* title, const char* filter, const char* e
 
 std::optional<T_Printer_Selection> Ask_Print_Target() {
     plat::Owned<plat::Printer_Dialog> dialog(plat::Make<plat::Printer_Dialog>(nullptr));
-    dialog->PrinterName = Program_Printer().PrinterName();
-    if (!dialog->Execute()) return std::nullopt;
-    if (dialog->PrinterName != plat::Printer::pdf_printer)
-        return T_Printer_Selection{dialog->PrinterName, {}, {}};
+    return Ask_Print_Target(*dialog);
+}
+
+std::optional<T_Printer_Selection> Ask_Print_Target(plat::Printer_Dialog& dialog) {
+    dialog.PrinterName = Program_Printer().PrinterName();
+    if (!dialog.Execute()) return std::nullopt;
+    if (dialog.PrinterName != plat::Printer::pdf_printer)
+        return T_Printer_Selection{dialog.PrinterName, {}, {}};
     std::string file = Ask_Output_File("Print To File", "PDF|*.pdf", "pdf", "Untitled.pdf");
     if (file.empty()) return std::nullopt;
     return T_Printer_Selection{plat::Printer::pdf_printer, Print_File_Port, std::move(file)};

@@ -10,7 +10,8 @@ namespace qzv {
 
 namespace plat {
 class Printer;
-}
+class Printer_Dialog;
+}  // namespace plat
 
 // The program's printer, made on first use; End_Program_Printer frees it (a running job is
 // aborted) before the desktop goes.
@@ -44,6 +45,8 @@ std::string Ask_Output_File(const char* title, const char* filter, const char* e
 // The print dialog over the program's printer: the printer chosen, or the PDF file printer with
 // the file the operator names; nothing when either question is cancelled.
 std::optional<T_Printer_Selection> Ask_Print_Target();
+// The same through a dialog the caller prepared (its page range and copies are read after).
+std::optional<T_Printer_Selection> Ask_Print_Target(plat::Printer_Dialog& dialog);
 // Selects the printer of the selection, or the job's file for the port "FILE:" (the PDF file
 // printer of another port keeps no file); nothing while a job runs.
 void Set_Current_Printer(const T_Printer_Selection& selection);

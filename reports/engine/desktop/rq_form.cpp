@@ -383,7 +383,7 @@ void O_RQForm::Display_Report(O_ROForm& form, bool dock) {
     Prepare_Run(form);
     const bool modal = Report_is_Modal == Logic_True;
     form.Show();
-    form.Generate_Report(pdScreen);
+    form.Fire_Report(pdScreen);
     if (after_Fire_Report) after_Fire_Report(this);
     if (!modal) {
         form.Show();
@@ -442,7 +442,7 @@ void O_RQForm::Print_Under_Abort_Dialog(O_ROForm& form) {
     status->Show();
     if (plat::Application* app = plat::Application::Instance()) app->Process_Messages();
     try {
-        form.Generate_Report(pdPrinter);
+        form.Fire_Report(pdPrinter);
         if (after_Fire_Report) after_Fire_Report(this);
         form.Release_Report();
         Close_ROForm(form);
@@ -463,7 +463,7 @@ void O_RQForm::Fire_Report_Direct_To_Excel() {
     if (form == nullptr || form->Report() == nullptr) return;
     try {
         Prepare_Run(*form);
-        form->Generate_Report(pdExcel);
+        form->Fire_Report(pdExcel);
         const std::string file =
             Ask_Output_File(Language() == LATIN ? "Exporting Report To Excel"
                                                 : "إرسال التقرير إلى الجدول الإلكتروني",

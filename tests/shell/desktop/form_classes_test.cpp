@@ -18,6 +18,7 @@
 #include "shell/desktop/sms_config.h"
 #include "shell/desktop/splash_about.h"
 #include "shell/desktop/sys_config_form.h"
+#include "shell/desktop/trans_log_forms.h"
 #include "shell/desktop/user_config_form.h"
 #include "shell/desktop/user_search_forms.h"
 #include "shell/desktop/users_forms.h"
@@ -77,6 +78,11 @@ const Sys_Form sys_forms[] = {
     {"O_Q_PRN_LIST", "TO_Q_Prn_List", Is<TO_Q_Prn_List>},
     {"O_R_PRN_LIST", "TO_R_Prn_List", Is<TO_R_Prn_List>},
     {"O_R_Graph2Rep", "TO_R_Graph2Rep", Is<TO_R_Graph2Rep>},
+    {"Q_SYS_TRANS_LOG", "TQ_SYS_TRANS_LOG", Is<TQ_SYS_TRANS_LOG>},
+    {"R_SYS_TRANS_LOG", "TR_SYS_TRANS_LOG", Is<TR_SYS_TRANS_LOG>},
+    {"Q_TRANS_Log_SUMMARY", "TQ_TRANS_Log_SUMMARY", Is<TQ_TRANS_Log_SUMMARY>},
+    {"R_TRANS_LOG_SUMMARY", "TR_TRANS_Log_SUMMARY", Is<TR_TRANS_Log_SUMMARY>},
+    {"P_SYS_TRANS_LOG_REMOVE", "TP_SYS_TRANS_LOG_REMOVE", Is<TP_SYS_TRANS_LOG_REMOVE>},
 };
 
 TEST(Form_Classes, SystemFormsAreFoundByFormIdIgnoringCaseAndRegisteringTwiceIsHarmless) {

@@ -12,11 +12,19 @@
 #include <string>
 #include <vector>
 
+#include "data/query.h"
 #include "data/table_registry.h"
 #include "platform/gui/basic_controls.h"
 #include "platform/gui/dialogs.h"
 #include "platform/gui/edits.h"
 #include "reports/engine/desktop/rep_table_query_form.h"
+#include "reports/engine/desktop/ro_form.h"
+#include "reports/engine/rep_columns.h"
+#include "reports/engine/rep_groups.h"
+#include "reports/engine/rep_table.h"
+#include "reports/engine/report.h"
+#include "reports/engine/report_blocks.h"
+#include "reports/engine/report_items.h"
 #include "tests/ui/controls/modal_run_support.h"
 #include "tests/ui/grids/grid_test_support.h"
 #include "ui/forms/form_properties.h"
@@ -189,6 +197,53 @@ TEST_F(Control_Inspector, QueryButtonWorksOnlyOnReportTableRows) {
         EXPECT_TRUE(watch.Seen());
     }
     EXPECT_EQ(shown, "SELECT ITEM_ID FROM T_ITEMS");
+}
+
+// A report output form with a header item and a grouped table of two columns.
+class Inspected_Report_Form : public O_ROForm {
+protected:
+    using O_ROForm::O_ROForm;
+
+public:
+    void Design() override {
+        auto* report = plat::Make<O_Report>(this);
+        auto* header = plat::Make<O_PageHeader>(report);
+        auto* title = plat::Make<O_Rep_Label_Item>(header);
+        title->set_Name("Rep_Title");
+        title->Caption.Assign("العنوان", "Title");
+        title->Hide_Item();
+        query.set_SQL(Text_Lines({"SELECT A.ITEM_ID, A.QTY", "FROM T_ITEMS A"}));
+        auto* table = plat::Make<o_rep_table>(report);
+        table->set_Name("REP_TABLE");
+        table->Query = &query;
+        auto* group = plat::Make<O_Rep_Group>(table);
+        group->set_Name("ITEM_GRP");
+        for (const char* id : {"ITEM_ID", "QTY"}) {
+            O_Rep_Column* column =
+                table->Create_Data_Column(id, id, id[0] == 'I' ? 1 : 2, IS_EDIT, id, id);
+            column->set_Name(id);
+        }
+    }
+    O_Query query;
+};
+
+TEST_F(Control_Inspector, ReportFormListsItsItemsTablesGroupsAndColumns) {
+    plat::Owned<Inspected_Report_Form> report_form(plat::Make<Inspected_Report_Form>(nullptr));
+    plat::Owned<Tfrm_Ctrl> inspector(plat::Make<Tfrm_Ctrl>(nullptr));
+    inspector->set_Frm(report_form.get());
+    inspector->Load_Ctrls();
+    EXPECT_EQ(column(*inspector, "CTRL_NAME", false),
+              (std::vector<std::string>{"Rep_Title", "REP_TABLE", "ITEM_GRP", "ITEM_ID", "QTY"}));
+    EXPECT_EQ(column(*inspector, "CTRL_MODE_COL", false)[0], "H");
+    EXPECT_EQ(column(*inspector, "ORDER", false)[4], "2");
+    EXPECT_EQ(column(*inspector, "CTRL_FLD_NAME", false)[3], "ITEM_ID");
+    EXPECT_EQ(column(*inspector, "QUERY_COL", true)[1], "SELECT A.ITEM_ID, A.QTY\nFROM T_ITEMS A");
+    O_Column* button = inspector->CTRLS_GRID()->get_column_by_id("TABLE_QUERY_BTN");
+    T_Logic ok = Logic_True;
+    inspector->Table_Query_Btn_PreValid(button, 2, ok);
+    EXPECT_EQ(ok, Logic_True);
+    inspector->Table_Query_Btn_PreValid(button, 1, ok);
+    EXPECT_EQ(ok, Logic_False) << "refused on an item row";
 }
 
 TEST_F(Control_Inspector, CtrlShiftF10OpensItOverTheFormModally) {
