@@ -69,6 +69,8 @@ public:
 
     const std::string& session_id() const { return f_session_id; }
     T_Logic is_loaded() const { return f_is_loaded; }
+    // Marks the values as not loaded, so that they override nothing (a signed-out user's).
+    void Forget() { f_is_loaded = Logic_False; }
     T_Logic Edit_Ctrl_Shaded() const { return F_Edit_Ctrl_Shaded; }
     // '0' whenever the edits are drawn 3D.
     void set_Edit_Ctrl_Shaded(T_Logic value);

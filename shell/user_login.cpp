@@ -42,6 +42,8 @@ void Sign_Out_Session_User(std::string_view session_id) {
     Load_Session_User_Type(session_id);
     user.F_Security_Groups.clear_data();
     user.F_Modules_Security.clear_data();
+    // The next user's sessions must not take this user's display defaults.
+    user.F_Defaults.Forget();
 }
 
 int Command_Line_Login(std::string_view session_id) {

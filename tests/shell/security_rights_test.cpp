@@ -17,6 +17,8 @@
 #include "core/os_helpers.h"
 #include "data/permissions.h"
 #include "data/sessions.h"
+#include "core/field_records.h"
+#include "data/display_defaults.h"
 #include "data/users_groups.h"
 #include "dictionary/business_objects.h"
 #include "dictionary/dictionary_entries.h"
@@ -368,8 +370,12 @@ TEST_P(Security_Rights, EveryLogInSetsTheSessionsUserType) {
     EXPECT_EQ(type_after([&] { return Sign_In_User(sid_, "CLERK", "001"); }), "N");
     EXPECT_EQ(type_after([&] { return Sign_In_User(sid_, "", "001"); }), "A");
     EXPECT_EQ(Get_Session_User_Id(sid_), First_Admin_User_Id(sid_));
+    // A signed-out user's display defaults no longer override the company's.
+    Current_User().F_Defaults.Load_From_Flds(O_Flds());
+    ASSERT_EQ(Current_User().F_Defaults.is_loaded(), Logic_True);
     Sign_Out_Session_User(sid_);
     EXPECT_EQ(session->user_type(), utNORMAL_USER);
+    EXPECT_EQ(Current_User().F_Defaults.is_loaded(), Logic_False);
 }
 
 TEST_P(Security_Rights, NoAdministratorIsMadeWithoutAPassword) {

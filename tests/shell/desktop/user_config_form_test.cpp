@@ -19,6 +19,7 @@
 #include "data/users_groups.h"
 #include "platform/gui/dialogs.h"
 #include "shell/security_records.h"
+#include "shell/user_login.h"
 #include "tests/shell/desktop/config_form_test_support.h"
 #include "tests/shell/password_test_support.h"
 #include "ui/controls/check_box.h"
@@ -53,10 +54,7 @@ protected:
         Set_Active_Style("Windows");
         plat::Set_Dialog_Hook(nullptr);
         Set_Message_Presenter(nullptr);
-        Current_User().SetId("");
-        Current_User().F_Local_User_Type = utNORMAL_USER;
-        Current_User().F_Security_Groups.clear_data();
-        Current_User().F_Modules_Security.clear_data();
+        Sign_Out_Session_User(sid_);
         Password_Db_Test::TearDown();
     }
 
