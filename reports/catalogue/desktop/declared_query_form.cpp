@@ -18,7 +18,9 @@ namespace qzv {
 
 TQ_Declared_Pair::TQ_Declared_Pair(plat::Component* owner,
                                    std::shared_ptr<const T_Pair_Declaration> pair)
-    : O_RQForm(owner), F_Pair(std::move(pair)), F_Hooks(Make_Pair_Hooks(F_Pair->Query.Id)) {}
+    : O_RQForm(owner),
+      F_Pair(std::move(pair)),
+      F_Hooks(Make_Pair_Hooks(F_Pair->Query.Id, F_Pair->Query.Base_Id)) {}
 
 void TQ_Declared_Pair::Design() {
     const T_Pair_Query_Form& q = F_Pair->Query;
