@@ -66,6 +66,7 @@ constexpr std::pair<const char*, T_Pair_Control_Kind> control_kinds[] = {
     {"date_combo", pckDateCombo},
     {"check", pckCheck},
     {"radio", pckRadio},
+    {"combo", pckCombo},
     {"fragment", pckFragment}};
 
 constexpr std::pair<const char*, T_Pair_Column_Kind> column_kinds[] = {

@@ -29,6 +29,7 @@ enum T_Pair_Control_Kind : int {
     pckDateCombo,  // the relative-period combo filling two date-range edits
     pckCheck,      // a check box, "1" or "0"
     pckRadio,      // a radio group; its value is the checked item's index
+    pckCombo,      // a drop-down list whose entries the pair's hook fills
     pckFragment,   // hidden: an SQL fragment the pair's hook writes before the run
 };
 

@@ -41,8 +41,7 @@ std::vector<T_Sales_Grouping> Sales_Groupings(int obj_sign) {
             groupings.push_back({{"منطقة البيع", "Sales Area"}, "INV.AREA_ID", "AR_SALESAREA"});
             break;
         case osITEMS_SIGN:
-            groupings.push_back(
-                {{"مجموعة الصنف", "Item Group"}, "INV_IT.IT_GRP_ID", "ST_GROUP"});
+            groupings.push_back({{"مجموعة الصنف", "Item Group"}, "INV_IT.IT_GRP_ID", "ST_GROUP"});
             break;
         default:
             break;

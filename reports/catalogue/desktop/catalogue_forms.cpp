@@ -8,6 +8,7 @@
 #include "reports/catalogue/desktop/daily_sales_hooks.h"
 #include "reports/catalogue/desktop/declared_query_form.h"
 #include "reports/catalogue/desktop/declared_report_form.h"
+#include "reports/catalogue/desktop/sales_enquiry_base_hooks.h"
 #include "reports/catalogue/desktop/sales_voucher_base_hooks.h"
 #include "reports/catalogue/pair_declarations.h"
 
@@ -110,6 +111,7 @@ void Register_Declared_Pair(const T_Pair_Declaration& pair) {
 void Register_Catalogue_Forms() {
     Register_Daily_Sales_Hooks();
     Register_Sales_Voucher_Base_Hooks();
+    Register_Sales_Enquiry_Base_Hooks();
     for (const T_Pair_Declaration& pair : Pair_Declarations()) Register_Declared_Pair(pair);
 }
 

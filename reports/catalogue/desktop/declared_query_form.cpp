@@ -9,6 +9,7 @@
 #include "reports/engine/desktop/ro_form.h"
 #include "ui/controls/check_box.h"
 #include "ui/controls/code_edits.h"
+#include "ui/controls/combo_boxes.h"
 #include "ui/controls/date_controls.h"
 #include "ui/controls/radio_group.h"
 #include "ui/controls/typed_edits.h"
@@ -63,6 +64,9 @@ O_Control* TQ_Declared_Pair::Make_Control(const T_Pair_Control& declared) {
             break;
         case pckCheck:
             control = plat::Make<O_CHECKBOX>(this);
+            break;
+        case pckCombo:
+            control = plat::Make<O_ComboBox>(this);
             break;
         case pckRadio: {
             auto* radio = plat::Make<o_radiogroupbox>(this);

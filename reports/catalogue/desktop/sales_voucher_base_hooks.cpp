@@ -43,8 +43,8 @@ void T_Sales_Voucher_Base_Hooks::Selection_Option_Change_Value(TQ_Declared_Pair&
         if (O_Control* c = form.Criteria(id)) c->set_AsText("");
 }
 
-void T_Sales_Voucher_Base_Hooks::From_Voucher_No_Validate(TQ_Declared_Pair& form,
-                                                          O_Control* sender, T_Logic& ok) {
+void T_Sales_Voucher_Base_Hooks::From_Voucher_No_Validate(TQ_Declared_Pair& form, O_Control* sender,
+                                                          T_Logic& ok) {
     ok = form.Execute_Error(form.Valid_first_Id(sender, Logic_True));
 }
 

@@ -20,8 +20,7 @@ protected:
     // voucher edits display-only and clears them. A derived form replaces it by overriding.
     virtual void Selection_Option_Change_Value(TQ_Declared_Pair& form);
     // The range checks of the two voucher edits: the code must exist; "1" only for result 0.
-    virtual void From_Voucher_No_Validate(TQ_Declared_Pair& form, O_Control* sender,
-                                          T_Logic& ok);
+    virtual void From_Voucher_No_Validate(TQ_Declared_Pair& form, O_Control* sender, T_Logic& ok);
     virtual void To_Voucher_No_Validate(TQ_Declared_Pair& form, O_Control* sender, T_Logic& ok);
 
     // True when the selection radio is on "Voucher No.".

@@ -20,7 +20,9 @@ TEST(Sales_Enquiry_Base, GroupingsPerDimension) {
         std::vector<std::string> infos;
     };
     for (const Case& k : {
-             Case{osCUSTOMERS_SIGN, {"", "INV.GROUP_ID", "INV.SM_ID"}, {"", "AR_GROUP", "AR_SALESMAN"}},
+             Case{osCUSTOMERS_SIGN,
+                  {"", "INV.GROUP_ID", "INV.SM_ID"},
+                  {"", "AR_GROUP", "AR_SALESMAN"}},
              Case{osSALES_LOCATIONS_SIGN, {"", "INV.BRANCH_ID"}, {"", "BRANCH"}},
              Case{osSALES_MEN_SIGN, {"", "INV.AREA_ID"}, {"", "AR_SALESAREA"}},
              Case{osITEMS_SIGN, {"", "INV_IT.IT_GRP_ID"}, {"", "ST_GROUP"}},
@@ -70,8 +72,8 @@ TEST(Sales_Enquiry_Base, GroupFieldsAndOrderOptions) {
                   "Customer Group then   Customers then Document Id",
                   "مجموعة العميل ثم   العملاء  ثم رقم المستند"},
              // A grouping the options already hold is not put in front again.
-             Case{"held", osCUSTOMERS_GROUPS_SIGN, sortings[0], by_group,
-                  "INV.GROUP_ID,INV.DOC_ID", "Customer Group then   Customers then Document Id",
+             Case{"held", osCUSTOMERS_GROUPS_SIGN, sortings[0], by_group, "INV.GROUP_ID,INV.DOC_ID",
+                  "Customer Group then   Customers then Document Id",
                   "مجموعة العميل ثم   العملاء  ثم رقم المستند"},
          }) {
         SCOPED_TRACE(k.name);

@@ -110,9 +110,9 @@ TEST_P(Sales_Voucher_Base, TheSwitchKeepsOneRangeAndEmptyVoucherEditsTakeTheEnds
         const char* in_use = "";
         const char* cleared = "";
     };
-    for (const Step& s : {Step{1, "FROM_VOUCHER_NO", "FROM_DATE"},
-                          Step{0, "FROM_DATE", "FROM_VOUCHER_NO"},
-                          Step{1, "TO_VOUCHER_NO", "TO_DATE"}}) {
+    for (const Step& s :
+         {Step{1, "FROM_VOUCHER_NO", "FROM_DATE"}, Step{0, "FROM_DATE", "FROM_VOUCHER_NO"},
+          Step{1, "TO_VOUCHER_NO", "TO_DATE"}}) {
         SCOPED_TRACE(s.in_use);
         form.Criteria("FROM_DATE")->set_AsText(Day_1);
         form.Criteria("TO_DATE")->set_AsText(Day_2);
