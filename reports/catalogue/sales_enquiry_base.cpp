@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "data/fiscal_periods.h"
 #include "stock/sales_summary.h"
 
 namespace qzv {
@@ -81,6 +82,19 @@ T_Sales_Order Sales_Order_Options(int obj_sign, const T_Pair_Text& report_type,
 int Sales_Up_To_Level(int typed, int levels) {
     if (typed <= 0) return 1;
     return std::max(1, std::min(typed, levels));
+}
+
+int Sales_Period_Criteria(const o_periods_basic* periods, int from_period, T_Sales_Periods& out) {
+    out = {};
+    if (from_period <= 0) return 1203;
+    const int to_period = from_period + 11;
+    out.From_Period = Format_Period_No(from_period);
+    out.To_Period = Format_Period_No(to_period);
+    if (periods != nullptr) {
+        out.Start_Date = periods->Start_Date_Of_Period(from_period);
+        out.End_Date = periods->End_Date_Of_Period(to_period);
+    }
+    return 0;
 }
 
 }  // namespace qzv

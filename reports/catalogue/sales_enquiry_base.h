@@ -11,6 +11,8 @@
 
 namespace qzv {
 
+class o_periods_basic;
+
 // A report type of the form: the stored value, the shown texts (two leading blanks) and the
 // captions of the report picture.
 struct T_Sales_Report_Type {
@@ -57,5 +59,17 @@ T_Sales_Order Sales_Order_Options(int obj_sign, const T_Pair_Text& report_type,
 // The level a typed value stands for: 1 for a value not above 0, the format's levels for a value
 // above them.
 int Sales_Up_To_Level(int typed, int levels);
+
+// The period criteria: twelve periods from a period number.
+struct T_Sales_Periods {
+    std::string From_Period;  // three digits
+    std::string Start_Date;   // the first day of the first period
+    std::string To_Period;    // the period eleven later
+    std::string End_Date;     // the last day of that period
+};
+
+// The criteria from a period number of the periods (the dates empty without periods); 1203 for
+// a number not above 0, else 0.
+int Sales_Period_Criteria(const o_periods_basic* periods, int from_period, T_Sales_Periods& out);
 
 }  // namespace qzv

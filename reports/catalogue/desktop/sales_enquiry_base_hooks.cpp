@@ -3,10 +3,13 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "core/numbers.h"
 #include "core/text_basics.h"
+#include "data/fiscal_periods.h"
 #include "reports/catalogue/desktop/declared_query_form.h"
 #include "reports/catalogue/sales_enquiry_base.h"
 #include "stock/sales_summary.h"
@@ -44,7 +47,8 @@ void T_Sales_Enquiry_Base_Hooks::Query_Start(TQ_Declared_Pair& form) {
         types->set_Items_Count(0);
         for (const T_Sales_Report_Type& t : Sales_Report_Types())
             types->Add_item_row(t.Value, t.Shown.A, t.Shown.L);
-        types->set_OnChangeValue([this, &form](plat::Component*) { Report_Type_Change_Value(form); });
+        types->set_OnChangeValue(
+            [this, &form](plat::Component*) { Report_Type_Change_Value(form); });
     }
     if (O_ComboBox* groupings = combo(form, "GROUPING_OPTIONS"))
         groupings->set_OnChangeValue(
@@ -57,6 +61,13 @@ void T_Sales_Enquiry_Base_Hooks::Query_Start(TQ_Declared_Pair& form) {
             sender->set_AsText(
                 std::to_string(Sales_Up_To_Level(Text_To_Int(sender->AsText()), F_Levels)));
         });
+    // The period criteria start at the first open period; a typed number sets them again.
+    if (O_Control* from = form.Criteria("FROM_PERIOD")) {
+        from->set_OnValidate([this, &form](O_Control* sender, T_Logic& ok) {
+            ok = form.Execute_Error(Set_Periods(form, Text_To_Int(sender->AsText())));
+        });
+        if (const TO_Periods* periods = form.periods()) Set_Periods(form, periods->First_Open());
+    }
     fill(combo(form, "SORTING_SELECTION"), Sales_Sortings());
     if (O_ComboBox* types = combo(form, "REPORT_TYPE")) types->set_Selected_Item(0);
     Report_Type_Change_Value(form);
@@ -93,6 +104,19 @@ void T_Sales_Enquiry_Base_Hooks::Sorting_Selection_Change_Value(TQ_Declared_Pair
         if (O_Control* order = form.Criteria("ORDER_OPTIONS")) order->set_AsText(s->Value);
 }
 
+int T_Sales_Enquiry_Base_Hooks::Set_Periods(TQ_Declared_Pair& form, int from_period) {
+    T_Sales_Periods out;
+    if (const int error = Sales_Period_Criteria(form.periods(), from_period, out); error != 0)
+        return error;
+    for (const auto& [id, text] :
+         {std::pair<const char*, const std::string&>{"FROM_PERIOD", out.From_Period},
+          {"PERIOD_START_DATE", out.Start_Date},
+          {"TO_PERIOD", out.To_Period},
+          {"PERIOD_END_DATE", out.End_Date}})
+        if (O_Control* c = form.Criteria(id)) c->set_AsText(text);
+    return 0;
+}
+
 void T_Sales_Enquiry_Base_Hooks::Set_Group_Flds(TQ_Declared_Pair& form) {
     if (F_Obj_Sign == 0) return;
     const std::vector<T_Sales_Grouping> groupings = Sales_Groupings(F_Obj_Sign);
@@ -102,7 +126,9 @@ void T_Sales_Enquiry_Base_Hooks::Set_Group_Flds(TQ_Declared_Pair& form) {
         if (O_Control* c = form.Criteria("GROUP_FLDS")) c->set_AsText(flds);
 }
 
-void T_Sales_Enquiry_Base_Hooks::Before_Fire(TQ_Declared_Pair& form) { Prepare_Order_Options(form); }
+void T_Sales_Enquiry_Base_Hooks::Before_Fire(TQ_Declared_Pair& form) {
+    Prepare_Order_Options(form);
+}
 
 void T_Sales_Enquiry_Base_Hooks::Prepare_Order_Options(TQ_Declared_Pair& form) {
     const O_ComboBox* types = combo(form, "REPORT_TYPE");
@@ -113,9 +139,9 @@ void T_Sales_Enquiry_Base_Hooks::Prepare_Order_Options(TQ_Declared_Pair& form) {
         return;
     const std::vector<T_Sales_Grouping> groupings = Sales_Groupings(F_Obj_Sign);
     const T_Sales_Grouping* grouping = chosen(form, "GROUPING_OPTIONS", groupings);
-    const T_Sales_Order order = Sales_Order_Options(
-        F_Obj_Sign, Sales_Report_Types()[index].Shown, *sorting,
-        grouping != nullptr ? *grouping : groupings.front());
+    const T_Sales_Order order =
+        Sales_Order_Options(F_Obj_Sign, Sales_Report_Types()[index].Shown, *sorting,
+                            grouping != nullptr ? *grouping : groupings.front());
     if (O_Control* c = form.Criteria("ORDER_OPTIONS")) c->set_AsText(order.Options);
     if (O_Control* title = form.Criteria("ORDER_TITLE")) {
         title->Get_Buffer(ARABIC)->set_AsText(order.Title.A);

@@ -25,6 +25,8 @@ protected:
     virtual void Grouping_Options_Change_Value(TQ_Declared_Pair& form);
     virtual void Sorting_Selection_Change_Value(TQ_Declared_Pair& form);
     virtual void Prepare_Order_Options(TQ_Declared_Pair& form);
+    // The four period criteria from a period number; 1203 for one not above 0.
+    int Set_Periods(TQ_Declared_Pair& form, int from_period);
     // GROUP_FLDS from the dimension and the chosen grouping; written only when not empty.
     void Set_Group_Flds(TQ_Declared_Pair& form);
 

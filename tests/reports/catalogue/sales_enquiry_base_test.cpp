@@ -8,6 +8,7 @@
 #include <tuple>
 #include <vector>
 
+#include "data/fiscal_periods.h"
 #include "stock/sales_summary.h"
 
 namespace qzv {
@@ -88,6 +89,26 @@ TEST(Sales_Enquiry_Base, UpToLevelStaysWithinTheFormat) {
     for (const auto& [typed, levels, taken] :
          {std::tuple{0, 3, 1}, {-2, 3, 1}, {2, 3, 2}, {3, 3, 3}, {7, 3, 3}, {2, 1, 1}, {5, 0, 1}})
         EXPECT_EQ(Sales_Up_To_Level(typed, levels), taken) << typed << " of " << levels;
+}
+
+// Twelve periods from the typed one, over a year's end; a number not above 0 is refused.
+TEST(Sales_Enquiry_Base, PeriodCriteriaSpanTwelvePeriods) {
+    o_periods_basic periods("SA", GREGORIAN, "001");
+    periods.set_Year_Start("2026-01-01");
+    periods.set_Periods_per_Year(12);
+    T_Sales_Periods out;
+    ASSERT_EQ(Sales_Period_Criteria(&periods, 3, out), 0);
+    EXPECT_EQ(out.From_Period, "003");
+    EXPECT_EQ(out.Start_Date, "2026-03-01");
+    EXPECT_EQ(out.To_Period, "014");
+    EXPECT_EQ(out.End_Date, "2027-02-28");
+    ASSERT_EQ(Sales_Period_Criteria(&periods, 1, out), 0);
+    EXPECT_EQ(out.To_Period, "012");
+    EXPECT_EQ(out.End_Date, "2026-12-31");
+    for (int refused : {0, -4}) {
+        EXPECT_EQ(Sales_Period_Criteria(&periods, refused, out), 1203) << refused;
+        EXPECT_EQ(out.From_Period, "");
+    }
 }
 
 }  // namespace

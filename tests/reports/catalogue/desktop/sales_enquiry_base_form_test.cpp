@@ -101,6 +101,20 @@ TEST_P(Sales_Enquiry_Base_Form, ReportTypeGroupingAndOrdering) {
     }
     form.Hooks().Before_Fire(form);
     EXPECT_EQ(form.Criteria_Text("ORDER_OPTIONS"), "INV.BRANCH_ID,INV.DOC_DATE");
+
+    // The period criteria span twelve periods; a number not above 0 is refused.
+    O_Control* from = form.Criteria("FROM_PERIOD");
+    from->set_AsText("5");
+    T_Logic ok = Logic_False;
+    from->OnValidate()(from, ok);
+    EXPECT_EQ(ok, Logic_True);
+    EXPECT_EQ(Trim_Text(form.Criteria_Text("TO_PERIOD")), "016");
+    boxes_.texts.clear();
+    from->set_AsText("0");
+    from->OnValidate()(from, ok);
+    EXPECT_EQ(ok, Logic_False);
+    EXPECT_EQ(boxes_.texts.size(), 1u);
+    EXPECT_EQ(Trim_Text(form.Criteria_Text("TO_PERIOD")), "016");
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Sales_Enquiry_Base_Form, ::testing::Values("sqlite", "mariadb"));
