@@ -1,6 +1,7 @@
 // Reading the pairs' declarations from their JSON texts.
 #include "reports/catalogue/pair_declarations.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <utility>
 
@@ -65,6 +66,7 @@ constexpr std::pair<const char*, T_Pair_Control_Kind> control_kinds[] = {
     {"date_combo", pckDateCombo},
     {"check", pckCheck},
     {"radio", pckRadio},
+    {"combo", pckCombo},
     {"fragment", pckFragment}};
 
 constexpr std::pair<const char*, T_Pair_Column_Kind> column_kinds[] = {
@@ -73,8 +75,10 @@ constexpr std::pair<const char*, T_Pair_Column_Kind> column_kinds[] = {
 T_Pair_Query_Form read_query(const json& node) {
     T_Pair_Query_Form q;
     q.Id = Trim_Text(text_of(node, "Id"));
+    q.Is_Base = bool_of(node, "Base", false);
+    q.Base_Id = Trim_Text(text_of(node, "Extends"));
     q.ROForm_Id = Trim_Text(text_of(node, "ROForm_Id"));
-    if (q.Id.empty() || q.ROForm_Id.empty())
+    if (q.Id.empty() || (q.ROForm_Id.empty() && !q.Is_Base))
         throw Error("A pair declaration needs its query form id and report form id");
     q.Menu_Entry = text_of(node, "Menu_Entry", q.Id);
     q.Caption = caption_of(node);
@@ -143,30 +147,85 @@ T_Pair_Report_Form read_report(const json& node, const std::string& id) {
     return r;
 }
 
-}  // namespace
-
-T_Pair_Declaration Read_Pair_Declaration(std::string_view json_text) {
-    const json root = json::parse(json_text.begin(), json_text.end(), nullptr, false);
+json parse_root(std::string_view json_text) {
+    json root = json::parse(json_text.begin(), json_text.end(), nullptr, false);
     if (root.is_discarded() || !root.is_object())
         throw Error("A pair declaration is no JSON object");
-    T_Pair_Declaration d;
     const auto query = root.find("Query");
     if (query == root.end() || !query->is_object())
         throw Error("A pair declaration needs a query form");
-    d.Query = read_query(*query);
-    const auto report = root.find("Report");
-    d.Report = read_report(report != root.end() && report->is_object() ? *report : json::object(),
-                           d.Query.ROForm_Id);
-    return d;
+    return root;
+}
+
+std::string query_id_of(const json& root) { return Trim_Text(text_of(root["Query"], "Id")); }
+
+// The query form of a root with its bases folded in: the base's keys first, the form's own
+// over them; controls merged by id, field sets appended. A form is never its own base.
+json folded_query(const std::vector<json>& roots, std::size_t index, std::vector<bool>& visiting) {
+    const json& query = roots[index]["Query"];
+    const std::string base_id = Trim_Text(text_of(query, "Extends"));
+    if (base_id.empty()) return query;
+    std::size_t base = roots.size();
+    for (std::size_t i = 0; i < roots.size(); ++i)
+        if (Same_Text(query_id_of(roots[i]), base_id)) base = i;
+    if (base == roots.size())
+        throw Error("The base \"" + base_id + "\" of " + query_id_of(roots[index]) +
+                    " is not declared");
+    if (visiting[base])
+        throw Error("The base \"" + base_id + "\" of " + query_id_of(roots[index]) +
+                    " extends the form itself");
+    visiting[base] = true;
+    json merged = folded_query(roots, base, visiting);
+    visiting[base] = false;
+    merged.erase("Base");
+    merged.erase("Menu_Entry");
+    json controls = array_of(merged, "Controls");
+    for (const json& own : array_of(query, "Controls")) {
+        auto same = std::find_if(controls.begin(), controls.end(), [&](const json& c) {
+            return Same_Text(text_of(c, "Id"), text_of(own, "Id"));
+        });
+        if (same != controls.end())
+            *same = own;
+        else
+            controls.push_back(own);
+    }
+    json sets = array_of(merged, "Field_Sets");
+    for (const json& own : array_of(query, "Field_Sets")) sets.push_back(own);
+    for (const auto& [key, value] : query.items()) merged[key] = value;
+    merged["Controls"] = std::move(controls);
+    merged["Field_Sets"] = std::move(sets);
+    return merged;
+}
+
+}  // namespace
+
+std::vector<T_Pair_Declaration> Read_Pair_Declarations(const std::vector<std::string_view>& texts) {
+    std::vector<json> roots;
+    roots.reserve(texts.size());
+    for (std::string_view text : texts) roots.push_back(parse_root(text));
+    std::vector<T_Pair_Declaration> read;
+    read.reserve(roots.size());
+    for (std::size_t i = 0; i < roots.size(); ++i) {
+        std::vector<bool> visiting(roots.size(), false);
+        visiting[i] = true;
+        T_Pair_Declaration d;
+        d.Query = read_query(folded_query(roots, i, visiting));
+        const auto report = roots[i].find("Report");
+        d.Report =
+            read_report(report != roots[i].end() && report->is_object() ? *report : json::object(),
+                        d.Query.ROForm_Id);
+        read.push_back(std::move(d));
+    }
+    return read;
+}
+
+T_Pair_Declaration Read_Pair_Declaration(std::string_view json_text) {
+    return std::move(Read_Pair_Declarations({json_text}).front());
 }
 
 const std::vector<T_Pair_Declaration>& Pair_Declarations() {
-    static const std::vector<T_Pair_Declaration> declarations = [] {
-        std::vector<T_Pair_Declaration> read;
-        for (std::string_view text : Pair_Declaration_Texts())
-            read.push_back(Read_Pair_Declaration(text));
-        return read;
-    }();
+    static const std::vector<T_Pair_Declaration> declarations =
+        Read_Pair_Declarations(Pair_Declaration_Texts());
     return declarations;
 }
 

@@ -29,6 +29,7 @@ enum T_Pair_Control_Kind : int {
     pckDateCombo,  // the relative-period combo filling two date-range edits
     pckCheck,      // a check box, "1" or "0"
     pckRadio,      // a radio group; its value is the checked item's index
+    pckCombo,      // a drop-down list whose entries the pair's hook fills
     pckFragment,   // hidden: an SQL fragment the pair's hook writes before the run
 };
 
@@ -58,6 +59,10 @@ struct T_Pair_Field_Set {
 
 struct T_Pair_Query_Form {
     std::string Id;
+    // A base form stands on no menu and has no report form; other declarations extend it.
+    bool Is_Base = false;
+    // The query form id of the base this form extends; empty for none.
+    std::string Base_Id;
     std::string ROForm_Id;
     std::string Menu_Entry;
     T_Pair_Text Caption;
@@ -128,8 +133,14 @@ struct T_Pair_Declaration {
 };
 
 // The declaration of a JSON text; throws qzv::Error naming what is wrong when the text is not a
-// declaration (no query id or report form id, an unknown control or column kind).
+// declaration (no query id, no report form id of a form that is no base, an unknown control or
+// column kind, a base that is not declared).
 T_Pair_Declaration Read_Pair_Declaration(std::string_view json_text);
+// The declarations of several texts, in their order. A query form that extends a base (its
+// "Extends" names the base's query form id, itself perhaps extending another) inherits the base's
+// query form: what it does not give, the base's controls (one of its own with a base control's id
+// takes that control's place) and the base's field sets before its own.
+std::vector<T_Pair_Declaration> Read_Pair_Declarations(const std::vector<std::string_view>& texts);
 
 // The declarations compiled into the program, read once, in file-name order.
 const std::vector<T_Pair_Declaration>& Pair_Declarations();

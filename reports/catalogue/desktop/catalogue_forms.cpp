@@ -8,6 +8,8 @@
 #include "reports/catalogue/desktop/daily_sales_hooks.h"
 #include "reports/catalogue/desktop/declared_query_form.h"
 #include "reports/catalogue/desktop/declared_report_form.h"
+#include "reports/catalogue/desktop/sales_enquiry_base_hooks.h"
+#include "reports/catalogue/desktop/sales_voucher_base_hooks.h"
 #include "reports/catalogue/pair_declarations.h"
 
 namespace qzv {
@@ -98,6 +100,8 @@ void Register_Declared_Pair(const T_Pair_Declaration& pair) {
     registry.Register("T" + kept->Query.Id, [kept](plat::Component* owner) -> plat::Component* {
         return plat::Make<TQ_Declared_Pair>(owner, kept);
     });
+    // A base form runs no report of its own.
+    if (kept->Query.Is_Base) return;
     registry.Register("T" + kept->Query.ROForm_Id,
                       [kept](plat::Component* owner) -> plat::Component* {
                           return plat::Make<TR_Declared_Pair>(owner, kept);
@@ -106,6 +110,8 @@ void Register_Declared_Pair(const T_Pair_Declaration& pair) {
 
 void Register_Catalogue_Forms() {
     Register_Daily_Sales_Hooks();
+    Register_Sales_Voucher_Base_Hooks();
+    Register_Sales_Enquiry_Base_Hooks();
     for (const T_Pair_Declaration& pair : Pair_Declarations()) Register_Declared_Pair(pair);
 }
 

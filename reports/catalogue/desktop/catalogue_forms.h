@@ -20,7 +20,7 @@ struct T_Catalogue_Pair {
 std::span<const T_Catalogue_Pair> Catalogue_Pairs();
 
 // The query form class "T" + query form id and the report form class "T" + report form id of a
-// declaration, each made from a copy of it.
+// declaration, each made from a copy of it; a base form has only its query form class.
 void Register_Declared_Pair(const T_Pair_Declaration& pair);
 // Every declared pair compiled into the program, and the hooks of the pairs that have code.
 void Register_Catalogue_Forms();

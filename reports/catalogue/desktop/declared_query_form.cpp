@@ -9,6 +9,7 @@
 #include "reports/engine/desktop/ro_form.h"
 #include "ui/controls/check_box.h"
 #include "ui/controls/code_edits.h"
+#include "ui/controls/combo_boxes.h"
 #include "ui/controls/date_controls.h"
 #include "ui/controls/radio_group.h"
 #include "ui/controls/typed_edits.h"
@@ -18,7 +19,9 @@ namespace qzv {
 
 TQ_Declared_Pair::TQ_Declared_Pair(plat::Component* owner,
                                    std::shared_ptr<const T_Pair_Declaration> pair)
-    : O_RQForm(owner), F_Pair(std::move(pair)), F_Hooks(Make_Pair_Hooks(F_Pair->Query.Id)) {}
+    : O_RQForm(owner),
+      F_Pair(std::move(pair)),
+      F_Hooks(Make_Pair_Hooks(F_Pair->Query.Id, F_Pair->Query.Base_Id)) {}
 
 void TQ_Declared_Pair::Design() {
     const T_Pair_Query_Form& q = F_Pair->Query;
@@ -61,6 +64,9 @@ O_Control* TQ_Declared_Pair::Make_Control(const T_Pair_Control& declared) {
             break;
         case pckCheck:
             control = plat::Make<O_CHECKBOX>(this);
+            break;
+        case pckCombo:
+            control = plat::Make<O_ComboBox>(this);
             break;
         case pckRadio: {
             auto* radio = plat::Make<o_radiogroupbox>(this);

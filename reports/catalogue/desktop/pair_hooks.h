@@ -47,7 +47,10 @@ using T_Pair_Hooks_Factory = std::function<std::unique_ptr<T_Pair_Hooks>()>;
 
 // Registers (or replaces) the hooks of a query form id, looked up ignoring case.
 void Register_Pair_Hooks(std::string_view query_form_id, T_Pair_Hooks_Factory factory);
-// New hooks of the id; plain ones (doing nothing) when none is registered.
-std::unique_ptr<T_Pair_Hooks> Make_Pair_Hooks(std::string_view query_form_id);
+// New hooks of the id, or else of the nearest base with hooks: the base id given, then the
+// bases the compiled declarations name (a derived form's hooks class derives from its base's and
+// replaces what it changes); plain ones (doing nothing) when none is registered.
+std::unique_ptr<T_Pair_Hooks> Make_Pair_Hooks(std::string_view query_form_id,
+                                              std::string_view base_id = {});
 
 }  // namespace qzv

@@ -55,6 +55,7 @@ TEST(Pair_Declarations, RefusesWhatIsNoDeclaration) {
              "[]",
              R"({"Report": {}})",
              R"({"Query": {"Id": "Q_T"}})",
+             R"({"Query": {"Id": "Q_T", "ROForm_Id": "R_T", "Extends": "Q_NONE"}})",
              R"({"Query": {"Id": "Q_T", "ROForm_Id": "R_T", "Controls": [{"Kind": "slider"}]}})",
              R"({"Query": {"Id": "Q_T", "ROForm_Id": "R_T"},
                  "Report": {"Tables": [{"Columns": [{"Id": "X"}]}]}})",
@@ -89,6 +90,78 @@ TEST(Pair_Declarations, CompiledDailySalesPairs) {
     EXPECT_FALSE(columns[15].Summed);
     EXPECT_EQ(columns[15].Decimals, 0);
     EXPECT_EQ(Find_Pair_Declaration("Q_NOT_DECLARED"), nullptr);
+}
+
+// A derived form takes its base's query form (through a base of the base), a control of its
+// own with a base control's id in that control's place; a base needs no report form; a form
+// that would extend itself is refused.
+TEST(Pair_Declarations, DerivedFormsInheritTheirBases) {
+    const std::vector<T_Pair_Declaration> read = Read_Pair_Declarations({
+        R"({"Query": {"Id": "Q_CHILD", "ROForm_Id": "R_CHILD", "Extends": "q_middle",
+                      "Controls": [{"Id": "B", "Kind": "code", "Dict_Id": "ST_ITEM"},
+                                   {"Id": "D", "Kind": "check"}],
+                      "Field_Sets": [{"Dict_Id": "ST_ITEM", "Alias": "I"}]}})",
+        R"({"Query": {"Id": "Q_MIDDLE", "Base": true, "Extends": "Q_TOP", "Width": 500,
+                      "Controls": [{"Id": "C", "Kind": "text"}]}})",
+        R"({"Query": {"Id": "Q_TOP", "Base": true, "Caption": ["أ", "Top"], "Height": 333,
+                      "Menu_Entry": "TOP_ENTRY",
+                      "Controls": [{"Id": "A", "Kind": "radio", "Items": ["x", "y"]},
+                                   {"Id": "b", "Kind": "text", "Mode": "displayed"}],
+                      "Field_Sets": [{"Dict_Id": "AR_CASH_INV", "Alias": "A"}]}})",
+    });
+    ASSERT_EQ(read.size(), 3u);
+    const T_Pair_Query_Form& child = read[0].Query;
+    EXPECT_FALSE(child.Is_Base);
+    EXPECT_EQ(child.Base_Id, "q_middle");
+    EXPECT_EQ(child.Menu_Entry, "Q_CHILD");
+    EXPECT_EQ(child.Caption.L, "Top");
+    EXPECT_EQ(child.Width, 500);
+    EXPECT_EQ(child.Height, 333);
+    std::vector<std::string> ids;
+    for (const T_Pair_Control& c : child.Controls) ids.push_back(c.Id);
+    EXPECT_EQ(ids, (std::vector<std::string>{"A", "B", "C", "D"}));
+    EXPECT_EQ(child.Controls[0].Items.size(), 2u);
+    EXPECT_EQ(child.Controls[1].Kind, pckCode);
+    EXPECT_EQ(child.Controls[1].Mode, "edit");
+    ASSERT_EQ(child.Field_Sets.size(), 2u);
+    EXPECT_EQ(child.Field_Sets[0].Dict_Id, "AR_CASH_INV");
+    EXPECT_EQ(child.Field_Sets[1].Alias, "I");
+    EXPECT_EQ(read[0].Report.Id, "R_CHILD");
+    EXPECT_TRUE(read[1].Query.Is_Base);
+    EXPECT_EQ(read[1].Query.Controls.size(), 3u);
+    EXPECT_EQ(read[1].Query.ROForm_Id, "");
+    EXPECT_TRUE(read[2].Query.Is_Base);
+
+    EXPECT_THROW(Read_Pair_Declarations({
+                     R"({"Query": {"Id": "Q_A", "Base": true, "Extends": "Q_B"}})",
+                     R"({"Query": {"Id": "Q_B", "Base": true, "Extends": "Q_A"}})",
+                 }),
+                 Error);
+    EXPECT_THROW(
+        Read_Pair_Declaration(R"({"Query": {"Id": "Q_A", "Base": true, "Extends": "q_a"}})"),
+        Error);
+}
+
+// The sales voucher base form stands compiled in: its selection switch, voucher and date
+// ranges, and the four voucher kinds' field sets over the invoice header "A".
+TEST(Pair_Declarations, CompiledSalesVoucherBase) {
+    const T_Pair_Declaration* base = Find_Pair_Declaration("TEMPLET_QUERY_FORM");
+    ASSERT_NE(base, nullptr);
+    EXPECT_TRUE(base->Query.Is_Base);
+    EXPECT_EQ(base->Query.Caption.A, "نموزج طلب تقرير");
+    std::vector<std::string> ids;
+    for (const T_Pair_Control& c : base->Query.Controls) ids.push_back(c.Id);
+    EXPECT_EQ(ids, (std::vector<std::string>{"SELECTION_OPTION", "FROM_VOUCHER_NO", "TO_VOUCHER_NO",
+                                             "REPORT_DATE", "FROM_DATE", "TO_DATE"}));
+    EXPECT_EQ(base->Query.Controls[0].Items.at(1).L, "Voucher No.");
+    EXPECT_EQ(base->Query.Controls[3].From_Id, "FROM_DATE");
+    std::vector<std::string> sets;
+    for (const T_Pair_Field_Set& s : base->Query.Field_Sets) {
+        sets.push_back(s.Dict_Id);
+        EXPECT_EQ(s.Alias, "A");
+    }
+    EXPECT_EQ(sets, (std::vector<std::string>{"AR_CASH_INV", "AR_RET_CASH", "AR_CREDIT_INV",
+                                              "AR_RET_CREDIT"}));
 }
 
 }  // namespace

@@ -208,7 +208,7 @@ TEST_P(Declared_Pair_Db, DailySalesFiredForEachDayOfTheRange) {
 INSTANTIATE_TEST_SUITE_P(Backends, Declared_Pair_Db, ::testing::Values("sqlite", "mariadb"));
 
 // Every pair of the index once; the declared ones are on the menus, in the index and
-// registered under "T" + their ids.
+// registered under "T" + their ids; the base forms are off them.
 TEST(Catalogue_Forms, TheIndexAndTheDeclaredPairs) {
     std::set<std::string> ids;
     for (const T_Catalogue_Pair& pair : Catalogue_Pairs())
@@ -217,6 +217,12 @@ TEST(Catalogue_Forms, TheIndexAndTheDeclaredPairs) {
     Register_Catalogue_Forms();
     const std::string menu = Upper_Text(DS_Menu_Text());
     for (const T_Pair_Declaration& pair : Pair_Declarations()) {
+        // A base form stands on no menu and runs no report of its own.
+        if (pair.Query.Is_Base) {
+            EXPECT_FALSE(ids.count(Upper_Text(pair.Query.Id))) << pair.Query.Id;
+            EXPECT_TRUE(plat::Class_Registry::Global().Is_Registered("T" + pair.Query.Id));
+            continue;
+        }
         EXPECT_TRUE(ids.count(Upper_Text(pair.Query.Id))) << pair.Query.Id;
         EXPECT_NE(menu.find("\"FORM_ID\": \"" + Upper_Text(pair.Query.Id) + "\""),
                   std::string::npos)
