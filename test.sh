@@ -13,7 +13,9 @@ bash tools/check_format.sh
 build=${QZV_TEST_BUILD_DIR:-$root/build/test}
 # The compiler cache keys on paths inside the checkout relative to it, so checkouts share it.
 export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$root} CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-true}
-bash tools/configure_build.sh "$build" -DCMAKE_BUILD_TYPE=Debug -DQZV_SANITIZE=ON -DQZV_TESTS=ON -DQZV_BENCH=ON \
+# Clang compiles the sanitized tests' code in about two thirds of GCC's time.
+bash tools/configure_build.sh "$build" -DCMAKE_C_COMPILER="$(command -v clang)" \
+  -DCMAKE_CXX_COMPILER="$(command -v clang++)" -DCMAKE_BUILD_TYPE=Debug -DQZV_SANITIZE=ON -DQZV_TESTS=ON -DQZV_BENCH=ON \
   -DQZV_SHARED_LIBS=ON
 cmake --build "$build" -j "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
 
