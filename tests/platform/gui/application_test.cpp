@@ -17,6 +17,7 @@
 
 namespace qzv::plat {
 namespace {
+namespace QZV_UNITY_ID {
 
 class Application_Environment : public ::testing::Environment {
 public:
@@ -107,5 +108,6 @@ TEST(Application_Help, ContextGoesToTheProgramsHookOnly) {
     app.set_Help_Hook({});
 }
 
+}  // namespace QZV_UNITY_ID
 }  // namespace
 }  // namespace qzv::plat
