@@ -24,4 +24,7 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
 export LSAN_OPTIONS=suppressions=$root/tools/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # The MariaDB tests run against a private server; tools/test_mariadb.sh starts and stops it.
-bash tools/test_mariadb.sh "$build" ctest --test-dir "$build" --output-on-failure -j "${CTEST_PARALLEL_LEVEL:-$(nproc)}" "$@"
+# Two tests more than cores: a test's process is idle part of its time (on two cores four at a
+# time took 1033 s where two took 1187 s).
+bash tools/test_mariadb.sh "$build" ctest --test-dir "$build" --output-on-failure \
+  -j "${CTEST_PARALLEL_LEVEL:-$(($(nproc) + 2))}" "$@"
