@@ -38,7 +38,10 @@ function(qzv_add_test_folder label)
   # Test files compile in batches of sixteen: the headers and templates a batch shares, half of
   # a batch's compile time, are then paid half as often (two batches of eight desktop test files
   # took 60 s of compiler time, the same sixteen in one batch 43 s).
-  set_target_properties(${_exe} PROPERTIES UNITY_BUILD_BATCH_SIZE 16)
+  # QZV_UNITY_ID names each file's own namespace within a batch (a file that wraps its unnamed
+  # namespace's content in `namespace QZV_UNITY_ID {` may reuse its neighbours' local names).
+  set_target_properties(${_exe} PROPERTIES UNITY_BUILD_BATCH_SIZE 16
+                                           UNITY_BUILD_UNIQUE_ID QZV_UNITY_ID)
   if(_arg_NO_UNITY)
     set_target_properties(${_exe} PROPERTIES UNITY_BUILD OFF)
   endif()

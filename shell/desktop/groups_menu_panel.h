@@ -142,7 +142,8 @@ public:
 
 private:
     std::vector<O_Icons_Menu_Group*> FGroups;
-    O_Groups_Menu_Panel* FGroups_Panel;
+    // The panel the groups belong to; no member reads it yet.
+    [[maybe_unused]] O_Groups_Menu_Panel* FGroups_Panel;
 };
 
 class O_Groups_Menu_Panel : public O_Panel {

@@ -146,8 +146,8 @@ void TP_DS_SHIPMENT_Items_Review::Design() {
         O_UserBtn* page =
             Place_Dialog_Button(this, name, step > 0 ? 640 : 760, 156, a_caption, l_caption);
         page->set_Enabled(false);
-        page->set_OnClick([this, step](plat::Component*) {
-            const int row = ITEMS_GRID->Current_Row() + step * Review_Grid_Rows;
+        page->set_OnClick([this, s = step](plat::Component*) {
+            const int row = ITEMS_GRID->Current_Row() + s * Review_Grid_Rows;
             ITEMS_GRID->O_Custom_Grid::Go_To_Location(
                 0, std::clamp(row, 1, std::max(1, ITEMS_GRID->Row_Count())));
         });

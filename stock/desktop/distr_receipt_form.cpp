@@ -184,7 +184,7 @@ void TDS_PAYMENT_RECEIPT::Design() {
         {"AR_AC_ID", [] { return Receipt_Param("DS_AR_AC_ID"); }},
     };
     for (const auto& [id, value] : inits) {
-        Ctrl(id)->set_OnInitData([value](O_Control* c) { c->set_AsText(value()); });
+        Ctrl(id)->set_OnInitData([v = value](O_Control* c) { c->set_AsText(v()); });
         Ctrl(id)->Init_Data();
     }
     // The open shift's date and id, today without a shift.

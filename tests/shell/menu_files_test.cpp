@@ -92,8 +92,7 @@ TEST(MenuFiles, AFaultyFileKeepsNoMenu) {
     const plat::Owned<plat::Component> data_module(plat::Make<plat::Component>(nullptr));
     const char* const faulty[] = {
         "",
-        "{\"menus\": [{\"Id\": \"1\"}, {\"Id\": \"2\", \"Items\": [{\"Access_Type\": "
-        "\"WRITE\"}]}]}",
+        R"({"menus": [{"Id": "1"}, {"Id": "2", "Items": [{"Access_Type": "WRITE"}]}]})",
         "{\"menus\": [{\"Id\": \"1\", \"Items\": [{\"Items\": [{\"Visible\": \"no\"}]}]}]}",
         "{\"menu\": []}",
     };

@@ -361,7 +361,8 @@ TEST_P(Security_Rights, EveryLogInSetsTheSessionsUserType) {
         return session->user_type_text();
     };
     for (const auto& [id, letter] : {std::pair{"BOSS", "A"}, {"CLERK", "N"}, {"OWNER", "S"}}) {
-        EXPECT_EQ(type_after([&] { return Sign_In_User(sid_, id, "001"); }), letter) << id;
+        EXPECT_EQ(type_after([&, user = id] { return Sign_In_User(sid_, user, "001"); }), letter)
+            << id;
         Command_Line({"work", "001", id, "pw;1"});
         EXPECT_EQ(type_after([&] { return Command_Line_Login(sid_); }), letter) << id;
     }

@@ -191,11 +191,13 @@ TEST(ICode_Correction_Tree, SortsFollowTheKeyTextsForAnyIdLevelOrOrder) {
             {Scheme::by_order, &Node_Keys::order_key}};
         for (const auto& [scheme, key] : schemes) {
             auto expected = keys;
-            std::stable_sort(expected.begin(), expected.end(), [&](const auto& a, const auto& b) {
-                if (a.second.*key != b.second.*key) return a.second.*key < b.second.*key;
-                // Equal codes in id order.
-                return scheme == Scheme::by_icode && a.first->Distr_Id < b.first->Distr_Id;
-            });
+            std::stable_sort(
+                expected.begin(), expected.end(),
+                [k = key, by_icode = scheme == Scheme::by_icode](const auto& a, const auto& b) {
+                    if (a.second.*k != b.second.*k) return a.second.*k < b.second.*k;
+                    // Equal codes in id order.
+                    return by_icode && a.first->Distr_Id < b.first->Distr_Id;
+                });
             // From the order of the nodes as made, each time.
             C_node_list sorted;
             for (const auto& k : keys) sorted.add_keyed(scheme, const_cast<C_Node*>(k.first));

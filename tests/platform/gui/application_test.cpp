@@ -17,20 +17,17 @@
 
 namespace qzv::plat {
 namespace {
+namespace QZV_UNITY_ID {
 
 class Application_Environment : public ::testing::Environment {
 public:
     void SetUp() override {
         app_ = new Application(argc_, argv_);
-        // Errors reaching the event boundary are recorded, not shown in a box.
-        Set_Error_Display_Hook([](const std::string& m) { last_error() = m; });
+        // Errors reaching the event boundary are neither shown in a box nor logged.
+        Set_Error_Display_Hook([](const std::string&) {});
         Set_Error_Log_Hook([](const std::string&) {});
     }
     void TearDown() override { delete app_; }
-    static std::string& last_error() {
-        static std::string e;
-        return e;
-    }
 
 private:
     int argc_ = 1;
@@ -56,9 +53,10 @@ TEST(Screen, KeepsFormsAndMetrics) {
 }
 
 TEST(Event_Boundary, ExceptionFromTimerIsCaughtLoggedAndShown) {
-    std::string logged;
+    // Its own hooks: another file's test may have set others before it.
+    std::string logged, shown;
     Set_Error_Log_Hook([&](const std::string& m) { logged = m; });
-    Application_Environment::last_error().clear();
+    Set_Error_Display_Hook([&](const std::string& m) { shown = m; });
     Owned<Timer> t(Make<Timer>(nullptr));
     t->set_Interval(1);
     t->OnTimer = [](Component* sender) {
@@ -67,8 +65,9 @@ TEST(Event_Boundary, ExceptionFromTimerIsCaughtLoggedAndShown) {
     };
     EXPECT_TRUE(test::Process_Until([&] { return !logged.empty(); }));
     EXPECT_EQ(logged, "timer failed");
-    EXPECT_EQ(Application_Environment::last_error(), "timer failed");
+    EXPECT_EQ(shown, "timer failed");
     Set_Error_Log_Hook([](const std::string&) {});
+    Set_Error_Display_Hook([](const std::string&) {});
 }
 
 // The icon written as an .ico file reads back the same size and is every window's icon.
@@ -107,5 +106,6 @@ TEST(Application_Help, ContextGoesToTheProgramsHookOnly) {
     app.set_Help_Hook({});
 }
 
+}  // namespace QZV_UNITY_ID
 }  // namespace
 }  // namespace qzv::plat

@@ -15,6 +15,7 @@
 
 namespace qzv::plat {
 namespace {
+namespace QZV_UNITY_ID {
 
 struct Basic_Fixture : test::Form_Fixture {
     int clicks = 0;
@@ -107,5 +108,6 @@ TEST_F(Basic_Fixture, ImageShowsAnyPictureWithItsClearPartsKept) {
     EXPECT_EQ(shot.Canvas_().Pixel(1, 1), color::white);
 }
 
+}  // namespace QZV_UNITY_ID
 }  // namespace
 }  // namespace qzv::plat

@@ -18,6 +18,7 @@
 
 namespace qzv::plat {
 namespace {
+namespace QZV_UNITY_ID {
 
 struct Buttons_Fixture : test::Form_Fixture {
     int clicks = 0;
@@ -302,5 +303,6 @@ TEST_F(Buttons_Fixture, BevelFrameShapesAndStyles) {
     }
 }
 
+}  // namespace QZV_UNITY_ID
 }  // namespace
 }  // namespace qzv::plat

@@ -8,6 +8,7 @@
 
 namespace qzv::plat {
 namespace {
+namespace QZV_UNITY_ID {
 
 bool dark(Color c) { return Red_Of(c) + Green_Of(c) + Blue_Of(c) < 3 * 128; }
 
@@ -210,5 +211,6 @@ TEST_F(Canvas_Fixture, StretchDrawMirrorsForSwappedEdges) {
     }
 }
 
+}  // namespace QZV_UNITY_ID
 }  // namespace
 }  // namespace qzv::plat

@@ -7,6 +7,7 @@
 
 namespace qzv::plat {
 namespace {
+namespace QZV_UNITY_ID {
 
 TEST(Colors, StoredInWindowsOrder) {
     EXPECT_EQ(Rgb(255, 0, 0), 0x0000FF);
@@ -62,5 +63,6 @@ TEST(Fonts, HeightFollowsSizeAtScreenResolution) {
     EXPECT_EQ(f.Style, font_style::underline);
 }
 
+}  // namespace QZV_UNITY_ID
 }  // namespace
 }  // namespace qzv::plat

@@ -12,6 +12,7 @@
 
 namespace qzv::plat {
 namespace {
+namespace QZV_UNITY_ID {
 
 std::vector<std::string> journal;
 
@@ -150,5 +151,6 @@ TEST(Class_Registry, FailedCreationLeavesNothingBehind) {
     EXPECT_EQ(owner->ComponentCount(), 0);
 }
 
+}  // namespace QZV_UNITY_ID
 }  // namespace
 }  // namespace qzv::plat

@@ -17,6 +17,7 @@
 
 namespace qzv::plat {
 namespace {
+namespace QZV_UNITY_ID {
 
 // A windowed control that writes down every scroll step it is told of.
 class Scroll_Probe : public WinControl {
@@ -344,5 +345,6 @@ TEST_F(Base_Fixture, PaintToBitmapDrawsTheFormWithItsChildrenNativeOnesToo) {
     EXPECT_EQ(p.Canvas_().Pixel(25, 15), color::lime);
 }
 
+}  // namespace QZV_UNITY_ID
 }  // namespace
 }  // namespace qzv::plat

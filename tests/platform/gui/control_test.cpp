@@ -12,6 +12,7 @@
 
 namespace qzv::plat {
 namespace {
+namespace QZV_UNITY_ID {
 
 struct Control_Fixture : ::testing::Test {
     Owned<Form> form{Make<Form>(nullptr)};
@@ -199,5 +200,6 @@ TEST_F(Control_Fixture, ParentTakesItsChildrenOwnedElsewhereWithIt) {
     EXPECT_EQ(form->ControlCount(), 0);
 }
 
+}  // namespace QZV_UNITY_ID
 }  // namespace
 }  // namespace qzv::plat

@@ -15,6 +15,7 @@
 
 namespace qzv::plat {
 namespace {
+namespace QZV_UNITY_ID {
 
 struct Grid_Fixture : ::testing::Test {
     Owned<Form> form{Make<Form>(nullptr)};
@@ -244,5 +245,6 @@ TEST_F(Grid_Fixture, ColumnSizingByTheMouseInTheFixedRow) {
     EXPECT_EQ(grid->Col(), 1);  // sizing is no cell click
 }
 
+}  // namespace QZV_UNITY_ID
 }  // namespace
 }  // namespace qzv::plat

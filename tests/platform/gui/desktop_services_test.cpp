@@ -18,6 +18,7 @@
 
 namespace qzv::plat {
 namespace {
+namespace QZV_UNITY_ID {
 
 TEST(Clipboard, TextRoundTrip) {
     Set_Clipboard_Text("نص & text");
@@ -112,5 +113,6 @@ TEST(Arabic_Keys, EditsTakeTheMappedLetters) {
     set_keyboard_layout(layout);
 }
 
+}  // namespace QZV_UNITY_ID
 }  // namespace
 }  // namespace qzv::plat

@@ -13,6 +13,7 @@
 
 namespace qzv::plat {
 namespace {
+namespace QZV_UNITY_ID {
 
 namespace fs = std::filesystem;
 
@@ -104,5 +105,6 @@ TEST_F(Dialog_Fixture, ExceptionOfTheHookStopsAtTheBoundary) {
     Set_Error_Display_Hook([](const std::string&) {});
 }
 
+}  // namespace QZV_UNITY_ID
 }  // namespace
 }  // namespace qzv::plat

@@ -15,6 +15,7 @@
 
 namespace qzv::plat {
 namespace {
+namespace QZV_UNITY_ID {
 
 std::vector<std::string> journal;
 
@@ -122,5 +123,6 @@ TEST_F(Docked_Fixture, TakenOutItIsAWindowAgain) {
     EXPECT_TRUE(docked->Visible());
 }
 
+}  // namespace QZV_UNITY_ID
 }  // namespace
 }  // namespace qzv::plat

@@ -17,6 +17,7 @@
 
 namespace qzv::plat {
 namespace {
+namespace QZV_UNITY_ID {
 
 struct Drag_Fixture : ::testing::Test {
     Owned<Form> form{Make<Form>(nullptr)};
@@ -154,5 +155,6 @@ TEST_F(Drag_Fixture, EndDragInCodeAndEscEndWithoutDropping) {
               (std::vector<std::string>{"taker leave from source", "source ended on nothing"}));
 }
 
+}  // namespace QZV_UNITY_ID
 }  // namespace
 }  // namespace qzv::plat

@@ -23,6 +23,7 @@
 
 namespace qzv::plat {
 namespace {
+namespace QZV_UNITY_ID {
 
 struct Edits_Fixture : test::Form_Fixture {
     template <class T>
@@ -303,5 +304,6 @@ TEST_F(Edits_Fixture, MemoScrollBarStandsOnTheLeftRightToLeft) {
     EXPECT_EQ(memo->BoundsRect(), (Rect{10, 10, 210, 110}));
 }
 
+}  // namespace QZV_UNITY_ID
 }  // namespace
 }  // namespace qzv::plat

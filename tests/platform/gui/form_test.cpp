@@ -18,6 +18,7 @@
 
 namespace qzv::plat {
 namespace {
+namespace QZV_UNITY_ID {
 
 std::vector<std::string> journal;
 
@@ -338,5 +339,6 @@ TEST(Message_Box, ArabicBoxIsLaidOutRightToLeft) {
     EXPECT_GT(left_of_icon, left_of_text);  // the icon stands at the right
 }
 
+}  // namespace QZV_UNITY_ID
 }  // namespace
 }  // namespace qzv::plat

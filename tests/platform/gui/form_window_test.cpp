@@ -15,6 +15,7 @@
 
 namespace qzv::plat {
 namespace {
+namespace QZV_UNITY_ID {
 
 // Refuses a change of less than a tenth of the present size, and every restore.
 class Guarded_Form : public Form {
@@ -133,5 +134,6 @@ TEST(Form_Owner_Window, FormsStayAboveTheMainWindowAndBoxesAboveTheirForm) {
     Application::Instance()->set_MainForm(nullptr);
 }
 
+}  // namespace QZV_UNITY_ID
 }  // namespace
 }  // namespace qzv::plat

@@ -5,6 +5,7 @@
 
 namespace qzv::plat {
 namespace {
+namespace QZV_UNITY_ID {
 
 TEST(Shortcuts, ValuesAndTexts) {
     struct Case {
@@ -39,5 +40,6 @@ TEST(Shortcuts, TextsReadIgnoringCaseAndBlanks) {
     EXPECT_EQ(Shortcut_To_Text(0), "");
 }
 
+}  // namespace QZV_UNITY_ID
 }  // namespace
 }  // namespace qzv::plat

@@ -20,6 +20,7 @@
 
 namespace qzv::plat {
 namespace {
+namespace QZV_UNITY_ID {
 
 struct Lists_Fixture : test::Form_Fixture {
     int clicks = 0, double_clicks = 0, selects = 0, changes = 0;
@@ -287,5 +288,6 @@ TEST_F(Lists_Fixture, ItemDraggedFromAListOntoAnEdit) {
     EXPECT_EQ(refuser->Text(), "");
 }
 
+}  // namespace QZV_UNITY_ID
 }  // namespace
 }  // namespace qzv::plat

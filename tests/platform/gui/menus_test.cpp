@@ -23,6 +23,7 @@
 
 namespace qzv::plat {
 namespace {
+namespace QZV_UNITY_ID {
 
 struct Menu_Fixture : ::testing::Test {
     Owned<Form> form{Make<Form>(nullptr)};
@@ -235,5 +236,6 @@ TEST_F(Menu_Fixture, ExceptionOfAClickStopsAtTheBoundary) {
     Set_Error_Display_Hook([](const std::string&) {});
 }
 
+}  // namespace QZV_UNITY_ID
 }  // namespace
 }  // namespace qzv::plat

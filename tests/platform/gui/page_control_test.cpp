@@ -17,6 +17,7 @@
 
 namespace qzv::plat {
 namespace {
+namespace QZV_UNITY_ID {
 
 // Writes the tab notices down as "inserted 0", "text 1" ...
 class Noted_Pages : public Page_Control {
@@ -230,5 +231,6 @@ TEST_F(Pages_Fixture, SheetsGoWithTheirPageControl) {
     EXPECT_EQ(form->ComponentCount(), owned - 4);
 }
 
+}  // namespace QZV_UNITY_ID
 }  // namespace
 }  // namespace qzv::plat

@@ -15,6 +15,7 @@
 
 namespace qzv::plat {
 namespace {
+namespace QZV_UNITY_ID {
 
 namespace fs = std::filesystem;
 
@@ -66,7 +67,7 @@ std::vector<Format_Case> format_cases() {
         {"PNG", Image_Format::png,
          [] {
              Bitmap s = sample();
-             fs::path p = test::temp_folder() / "s.png";
+             fs::path p = qzv::test::temp_folder() / "s.png";
              s.Save_To_PNG(p.string());
              return read_bytes(p);
          },
@@ -106,7 +107,7 @@ TEST(Pictures, RoundTripsThroughBytesAndFilesKeepTheFormat) {
         std::string again;
         ASSERT_TRUE(p.Save_To_Bytes(again)) << k.name;
         EXPECT_EQ(again, bytes) << k.name;
-        const fs::path file = test::temp_folder() / (std::string("round.") + k.name);
+        const fs::path file = qzv::test::temp_folder() / (std::string("round.") + k.name);
         ASSERT_TRUE(p.Save_To_File(file.string())) << k.name;
         Picture q;
         ASSERT_TRUE(q.Load_From_File(file.string())) << k.name;
@@ -147,22 +148,22 @@ TEST(Pictures, CutShortOrBadDataLeavesThePictureEmpty) {
         EXPECT_TRUE(b.Empty()) << name;
     }
     Picture missing;
-    EXPECT_FALSE(missing.Load_From_File((test::temp_folder() / "no such file.png").string()));
+    EXPECT_FALSE(missing.Load_From_File((qzv::test::temp_folder() / "no such file.png").string()));
 }
 
 TEST(Pictures, TheFormatComesFromTheBytesNeverTheFileName) {
     Bitmap s = sample();
-    const fs::path png_as_jpg = test::temp_folder() / "photo.jpg";
+    const fs::path png_as_jpg = qzv::test::temp_folder() / "photo.jpg";
     ASSERT_TRUE(s.Save_To_PNG(png_as_jpg.string()));
     Picture p;
     ASSERT_TRUE(p.Load_From_File(png_as_jpg.string()));
     EXPECT_EQ(p.Format(), Image_Format::png);
-    const fs::path gif_as_bmp = test::temp_folder() / "picture.bmp";
+    const fs::path gif_as_bmp = qzv::test::temp_folder() / "picture.bmp";
     std::ofstream(gif_as_bmp, std::ios::binary) << red_gif;
     ASSERT_TRUE(p.Load_From_File(gif_as_bmp.string()));
     EXPECT_EQ(p.Format(), Image_Format::gif);
     // A bitmap written to a file called .png is still a BMP file.
-    const fs::path bmp_as_png = test::temp_folder() / "bitmap.png";
+    const fs::path bmp_as_png = qzv::test::temp_folder() / "bitmap.png";
     ASSERT_TRUE(s.Save_To_File(bmp_as_png.string()));
     EXPECT_EQ(Detect_Image_Format(read_bytes(bmp_as_png)), Image_Format::bitmap);
 }
@@ -220,5 +221,6 @@ TEST(Pictures, NamedBitmapsShippedWithTheProgram) {
     EXPECT_FALSE(Load_Named_Picture("", p));
 }
 
+}  // namespace QZV_UNITY_ID
 }  // namespace
 }  // namespace qzv::plat

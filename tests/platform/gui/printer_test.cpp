@@ -19,6 +19,7 @@
 
 namespace qzv::plat {
 namespace {
+namespace QZV_UNITY_ID {
 
 namespace fs = std::filesystem;
 
@@ -165,5 +166,6 @@ TEST(Printer, AbortLeavesNoFile) {
     EXPECT_THROW(p.EndDoc(), Gui_Error);
 }
 
+}  // namespace QZV_UNITY_ID
 }  // namespace
 }  // namespace qzv::plat

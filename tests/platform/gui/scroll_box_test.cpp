@@ -15,6 +15,7 @@
 
 namespace qzv::plat {
 namespace {
+namespace QZV_UNITY_ID {
 
 struct Box_Fixture : ::testing::Test {
     Owned<Form> form{Make<Form>(nullptr)};
@@ -86,5 +87,6 @@ TEST_F(Box_Fixture, RightToLeftPutsTheVerticalBarLeftAndMovesNoChild) {
     EXPECT_EQ(child->Left(), 20);
 }
 
+}  // namespace QZV_UNITY_ID
 }  // namespace
 }  // namespace qzv::plat

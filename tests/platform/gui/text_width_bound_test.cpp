@@ -13,6 +13,7 @@
 
 namespace qzv::plat {
 namespace {
+namespace QZV_UNITY_ID {
 
 const std::vector<std::string> bound_texts = {
     "account 010203",
@@ -69,5 +70,6 @@ TEST(Text_Width_Bound, EqualForPlainTextsExactForBadBytesAndFollowsTheFont) {
     EXPECT_GT(bound.Bound("0123456789"), small);
 }
 
+}  // namespace QZV_UNITY_ID
 }  // namespace
 }  // namespace qzv::plat

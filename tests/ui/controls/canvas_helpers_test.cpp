@@ -242,8 +242,7 @@ TEST(Canvas_Helpers, RealShadowHalvesTheBackgroundAndEmptyTextDrawsNothing) {
     a.F_ShadowDirection = edDownRight;
     Bitmap b = filled(120, 50, color::silver);
     Draw_Effect_Text(&b.Canvas_(), "HH", Rect{0, 0, 120, 50}, &a, taLeft);
-    const Color half = plat::Rgb(96, 96, 96);
-    const Centre shadow = centre_of(b, [half](Color c) { return c == half; });
+    const Centre shadow = centre_of(b, [](Color c) { return c == plat::Rgb(96, 96, 96); });
     const Centre text = centre_of(b, [](Color c) { return c == color::black; });
     ASSERT_GT(shadow.count, 0);
     ASSERT_GT(text.count, 0);
