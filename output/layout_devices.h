@@ -24,6 +24,22 @@ struct Layout_Rect {
     bool operator==(const Layout_Rect&) const = default;
 };
 
+// A layout rectangle moved by the layout's offsets and, on a right-to-left page, mirrored across
+// the page's width.
+inline Layout_Rect Offset_Layout_Rect(Layout_Rect r, int x_offset, int y_offset, bool mirrored,
+                                      int page_width) {
+    r.Left += x_offset;
+    r.Right += x_offset;
+    r.Top += y_offset;
+    r.Bottom += y_offset;
+    if (mirrored) {
+        const int left = page_width - r.Right;
+        r.Right = page_width - r.Left;
+        r.Left = left;
+    }
+    return r;
+}
+
 // A font of the layout: size in points, colour in the Windows encoding (red in the low byte),
 // styles as the letters "B", "I", "U", "S".
 struct Layout_Font {

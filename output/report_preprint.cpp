@@ -454,17 +454,8 @@ void O_Ini_Rep_Form_Data::Draw_Headings(const O_Ini_Rep_Table_Data& part) {
 }
 
 Layout_Rect O_Ini_Rep_Form_Data::Mirror_Rect(Layout_Rect r) const {
-    r.Left += F_X_Offset;
-    r.Right += F_X_Offset;
-    r.Top += F_Y_Offset;
-    r.Bottom += F_Y_Offset;
-    if (F_BiDiMode != LATIN) {
-        const int width = F_Device->Page_Width();
-        const int left = width - r.Right;
-        r.Right = width - r.Left;
-        r.Left = left;
-    }
-    return r;
+    return Offset_Layout_Rect(r, F_X_Offset, F_Y_Offset, F_BiDiMode != LATIN,
+                              F_Device->Page_Width());
 }
 
 void O_Ini_Rep_Form_Data::Draw_Text(const O_Ini_Data& item, const Layout_Rect& r,

@@ -47,21 +47,9 @@ std::string not_void(std::string_view alias) {
            ".VOID Is Null)";
 }
 
-// The sales kind and the return kinds of the daily sales by its sales type.
-std::string sales_kind(T_Daily_Sales_Type type) {
-    switch (type) {
-        case dstCredit:
-            return flag_is("A", "CR");
-        case dstCash:
-            return flag_is("A", "CA");
-        default:
-            return "(" + flag_is("A", "CR") + " Or " + flag_is("A", "CA") + ")";
-    }
-}
-
-std::string return_kind(T_Daily_Sales_Type type) {
-    const std::string credit = "(" + flag_is("A", "RD") + " And " + flag_is("ORG_INV", "CR") + ")";
-    const std::string cash = "(" + flag_is("A", "RC") + " And " + flag_is("ORG_INV", "CA") + ")";
+// The condition of a sales type: the credit one, the cash one, or either for all sales.
+std::string by_sales_type(T_Daily_Sales_Type type, const std::string& credit,
+                          const std::string& cash) {
     switch (type) {
         case dstCredit:
             return credit;
@@ -72,16 +60,19 @@ std::string return_kind(T_Daily_Sales_Type type) {
     }
 }
 
+// The sales kind and the return kinds of the daily sales by its sales type.
+std::string sales_kind(T_Daily_Sales_Type type) {
+    return by_sales_type(type, flag_is("A", "CR"), flag_is("A", "CA"));
+}
+
+std::string return_kind(T_Daily_Sales_Type type) {
+    return by_sales_type(type, "(" + flag_is("A", "RD") + " And " + flag_is("ORG_INV", "CR") + ")",
+                         "(" + flag_is("A", "RC") + " And " + flag_is("ORG_INV", "CA") + ")");
+}
+
 // The returns of non-stock items read no returned invoice: the return's own kind only.
 std::string own_return_kind(T_Daily_Sales_Type type) {
-    switch (type) {
-        case dstCredit:
-            return flag_is("A", "RD");
-        case dstCash:
-            return flag_is("A", "RC");
-        default:
-            return "(" + flag_is("A", "RD") + " Or " + flag_is("A", "RC") + ")";
-    }
+    return by_sales_type(type, flag_is("A", "RD"), flag_is("A", "RC"));
 }
 
 Text_Lines figure_sql(const T_Figure_Rule& rule, bool has_membership) {

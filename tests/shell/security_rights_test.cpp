@@ -14,11 +14,11 @@
 
 #include "core/basic_sessions.h"
 #include "core/digests.h"
+#include "core/field_records.h"
 #include "core/os_helpers.h"
+#include "data/display_defaults.h"
 #include "data/permissions.h"
 #include "data/sessions.h"
-#include "core/field_records.h"
-#include "data/display_defaults.h"
 #include "data/users_groups.h"
 #include "dictionary/business_objects.h"
 #include "dictionary/dictionary_entries.h"
