@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/dir_files.h"
 #include "core/text_basics.h"
 #include "data/message_boxes.h"
 #include "platform/gui/canvas.h"
