@@ -662,6 +662,13 @@ void o_rep_table_abs::fire_user_print(
     if (status == rtpColumns) Print_Row(rtUserTableData);
 }
 
+void o_rep_table_abs::Print_User_Row(
+    const std::function<void(O_Flds& arabic, O_Flds& latin)>& fill) {
+    fire_user_print([&fill](T_basic_rep_table_Print_type&, O_Flds& arabic, O_Flds& latin) {
+        fill(arabic, latin);
+    });
+}
+
 std::unique_ptr<O_Element> o_rep_table_abs::user_cell(O_Rep_Column& column, int left, int height) {
     const O_Fld* arabic = F_User_AFlds.Fld_Is_Exist(column.Id());
     const O_Fld* latin = F_User_LFlds.Fld_Is_Exist(column.Id());

@@ -191,6 +191,9 @@ public:
     virtual T_Logic Print_Row(T_basic_Rep_Table_Row_Type kind);
     // A one-pixel rule across the table at the current top.
     void Add_Table_Line();
+    // A row of free texts: each column prints the fields the filler gives under its Id, the
+    // first list for the first language.
+    void Print_User_Row(const std::function<void(O_Flds& arabic, O_Flds& latin)>& fill);
     // A horizontal rule of the type at the current top; the top moves below a visible one.
     void Add_Rule(int left, int width, T_Line_Type type);
     // On the current page, every visible element of the row (and column) takes the colour.

@@ -20,6 +20,7 @@
 #include "shell/desktop/sys_config_form.h"
 #include "shell/desktop/trans_log_forms.h"
 #include "shell/desktop/user_config_form.h"
+#include "shell/desktop/user_perm_forms.h"
 #include "shell/desktop/user_search_forms.h"
 #include "shell/desktop/users_forms.h"
 #include "ui/forms/dict_data_user_security_form.h"
@@ -86,6 +87,9 @@ void Register_Sys_Forms() {
         Form_Class<TQ_TRANS_Log_SUMMARY>("TQ_TRANS_Log_SUMMARY"),
         Form_Class<TR_TRANS_Log_SUMMARY>("TR_TRANS_Log_SUMMARY"),
         Form_Class<TP_SYS_TRANS_LOG_REMOVE>("TP_SYS_TRANS_LOG_REMOVE"),
+        // The user-permissions enquiry
+        Form_Class<TQ_SYS_USER_PERM>("TQ_SYS_USER_PERM"),
+        Form_Class<TR_SYS_USER_PERM>("TR_SYS_USER_PERM"),
     };
     Register_Form_Classes(classes);
 }

@@ -110,24 +110,23 @@ O_Rep_Group* user_group(o_rep_table& table) {
     return group;
 }
 
-// The module's name in the side's language; the id for an unknown module.
-std::string module_name(std::string_view id, T_Language side) {
-    const std::string name = side == ARABIC ? Module_Arabic_Name(id) : Module_English_Name(id);
-    return name.empty() ? std::string(id) : name;
-}
-
 void module_name_column(o_rep_table& table, int order) {
     O_Rep_Column* column = text_column(table, "MODULE_NAME", order, "MODULE_ID", "MODULE_ID",
                                        "النظام", "Module Name", 120);
     column->Col_Value_Arabic_Event = [](O_Rep_Column&, int, O_Value& value) {
-        value.set_AsText(module_name(value.AsText(), ARABIC));
+        value.set_AsText(Module_Name_Or_Id(value.AsText(), ARABIC));
     };
     column->Col_Value_Latin_Event = [](O_Rep_Column&, int, O_Value& value) {
-        value.set_AsText(module_name(value.AsText(), LATIN));
+        value.set_AsText(Module_Name_Or_Id(value.AsText(), LATIN));
     };
 }
 
 }  // namespace
+
+std::string Module_Name_Or_Id(std::string_view id, T_Language side) {
+    const std::string name = side == ARABIC ? Module_Arabic_Name(id) : Module_English_Name(id);
+    return name.empty() ? std::string(id) : name;
+}
 
 // ---- The detailed enquiry's fragments
 

@@ -50,6 +50,9 @@ struct T_Trans_Log_Choice {
 T_Sql_Fragment Trans_Log_Op_Filter(const T_Trans_Log_Choice& choice);
 T_Sql_Fragment Trans_Log_Dict_Val_Filter(const T_Trans_Log_Choice& choice);
 
+// The module's name in the side's language; the id for an unknown module.
+std::string Module_Name_Or_Id(std::string_view id, T_Language side);
+
 class TQ_SYS_TRANS_LOG : public O_RQForm {
 protected:
     explicit TQ_SYS_TRANS_LOG(plat::Component* owner) : O_RQForm(owner) {}

@@ -7,6 +7,8 @@
 
 #include "core/enumerations.h"
 #include "core/field_sql.h"
+#include "data/query.h"
+#include "reports/engine/desktop/ro_form.h"
 #include "reports/engine/desktop/rq_form.h"
 
 namespace qzv {
@@ -15,6 +17,11 @@ class O_CHECKBOX;
 class O_ComboBox;
 class O_EDIT;
 class O_Text_EDIT;
+class O_PageHeader;
+class O_Rep_Group;
+class O_Rep_Label_Item;
+class O_Report;
+class o_rep_table;
 
 // The company condition of both report queries, the company bound.
 T_Sql_Fragment User_Perm_Comp_Filter(const std::string& comp_id);
@@ -48,6 +55,43 @@ public:
     O_Text_EDIT* COMP_FILTER = nullptr;
     O_Text_EDIT* MODULE_FILTER = nullptr;
     O_Text_EDIT* USER_TYPE = nullptr;
+};
+
+class TR_SYS_USER_PERM : public O_ROForm {
+protected:
+    explicit TR_SYS_USER_PERM(plat::Component* owner) : O_ROForm(owner) {}
+
+public:
+    void Design() override;
+    // The object type and the range's dictionary taken from the query form.
+    void O_ROFrmProp1StartForm(plat::Component* sender);
+    // The query form's fragments bound into both queries.
+    void assign_open_query_params_flds(O_Flds& params) override;
+    // Once per user: the user's groups (or the group's members), then the permissions title.
+    void REP_TABLEAfter_Print_Header();
+    // The menu entry and the permission text of the row.
+    void REP_TABLEBefore_Print_Row(T_Logic& result);
+
+    O_Report* Form_Report = nullptr;  // the report objects are owned as components
+    O_PageHeader* Page_Header = nullptr;
+    O_Rep_Label_Item* USER_ID = nullptr;
+    O_Rep_Label_Item* User_Type = nullptr;
+    O_Rep_Label_Item* USER_NAME = nullptr;
+    O_Rep_Label_Item* HELD = nullptr;
+    o_rep_table* REP_TABLE = nullptr;
+    O_Rep_Group* Module_GRP = nullptr;
+    O_Query Rep_Query;
+    O_Query Data_Query;
+
+    std::string F_Text_Perm;
+    std::string F_Menu_Item_Id;
+    // The entry's captions; empty when the entry is gone.
+    std::string F_Menu_AName;
+    std::string F_Menu_LName;
+    std::string F_Obj_Type = "U";
+    std::string F_user_Id;
+    bool F_User_Data_Printed = false;
+    bool F_Printing_Section = false;
 };
 
 }  // namespace qzv

@@ -494,6 +494,8 @@ void O_ROForm::Generate_Report(T_Printing_Device device) {
     report->Paint_In_Views = [repaint_views](const O_Element&) { repaint_views(); };
     report->Client_Width = [this] { return ClientWidth(); };
     report->Report_Changed = [repaint_views](const O_Element*) { repaint_views(); };
+    // The driving query takes the criteria as the tables' queries do, fragments included.
+    if (report->Query != nullptr) report->Query->set_Query_Flds(&params);
     for (plat::Component* c : report->Components())
         if (auto* table = dynamic_cast<o_rep_table_abs*>(c); table != nullptr && table->Query)
             table->Query->set_Query_Flds(&params);

@@ -20,6 +20,7 @@
 #include "shell/desktop/sys_config_form.h"
 #include "shell/desktop/trans_log_forms.h"
 #include "shell/desktop/user_config_form.h"
+#include "shell/desktop/user_perm_forms.h"
 #include "shell/desktop/user_search_forms.h"
 #include "shell/desktop/users_forms.h"
 #include "tests/ui/controls/desktop_test_support.h"
@@ -83,6 +84,8 @@ const Sys_Form sys_forms[] = {
     {"Q_TRANS_Log_SUMMARY", "TQ_TRANS_Log_SUMMARY", Is<TQ_TRANS_Log_SUMMARY>},
     {"R_TRANS_LOG_SUMMARY", "TR_TRANS_Log_SUMMARY", Is<TR_TRANS_Log_SUMMARY>},
     {"P_SYS_TRANS_LOG_REMOVE", "TP_SYS_TRANS_LOG_REMOVE", Is<TP_SYS_TRANS_LOG_REMOVE>},
+    {"Q_SYS_USER_PERM", "TQ_SYS_USER_PERM", Is<TQ_SYS_USER_PERM>},
+    {"R_SYS_USER_PERM", "TR_SYS_USER_PERM", Is<TR_SYS_USER_PERM>},
 };
 
 TEST(Form_Classes, SystemFormsAreFoundByFormIdIgnoringCaseAndRegisteringTwiceIsHarmless) {
