@@ -102,6 +102,10 @@ public:
     bool f_has_value = false;
 };
 
+// Whether an item of the scope ("ALL", "FIRST", "NOT_FIRST", "LAST", "NOT_LAST",
+// "NOT_FIRST_LAST"; any other never) prints on the page; `last` tells the page is the last.
+bool Layout_Scope_Holds(std::string_view scope, int page_no, bool last);
+
 class O_Ini_Form_Data {
 public:
     // An empty layout for the form (none for a record-driven print) on the device.

@@ -201,16 +201,19 @@ void O_Ini_Form_Data::Print_Page() {
     ++F_Page_No;
 }
 
-bool O_Ini_Form_Data::Item_In_Scope(const O_Ini_Data& item) const {
-    const bool last = F_Grid_Count >= F_Max_grid;
-    const std::string& scope = item.F_Scope;
+bool Layout_Scope_Holds(std::string_view scope, int page_no, bool last) {
     if (scope == "ALL") return true;
-    if (scope == "FIRST") return F_Page_No == 1;
-    if (scope == "NOT_FIRST") return F_Page_No != 1;
+    if (scope == "FIRST") return page_no == 1;
+    if (scope == "NOT_FIRST") return page_no != 1;
     if (scope == "LAST") return last;
     if (scope == "NOT_LAST") return !last;
-    if (scope == "NOT_FIRST_LAST") return F_Page_No != 1 && !last;
+    if (scope == "NOT_FIRST_LAST") return page_no != 1 && !last;
     return false;
+}
+
+bool O_Ini_Form_Data::Item_In_Scope(const O_Ini_Data& item) const {
+    const bool last = F_Grid_Count >= F_Max_grid;
+    return Layout_Scope_Holds(item.F_Scope, F_Page_No, last);
 }
 
 void O_Ini_Form_Data::New_Page() {

@@ -273,14 +273,7 @@ void O_Ini_Rep_Form_Data::Print_Page() {
 
 bool O_Ini_Rep_Form_Data::Item_In_Scope(const O_Ini_Data& item) const {
     const bool last = F_Page_No == F_Last_Page_No;
-    const std::string& scope = item.F_Scope;
-    if (scope == "ALL") return true;
-    if (scope == "FIRST") return F_Page_No == 1;
-    if (scope == "NOT_FIRST") return F_Page_No != 1;
-    if (scope == "LAST") return last;
-    if (scope == "NOT_LAST") return !last;
-    if (scope == "NOT_FIRST_LAST") return F_Page_No != 1 && !last;
-    return false;
+    return Layout_Scope_Holds(item.F_Scope, F_Page_No, last);
 }
 
 void O_Ini_Rep_Form_Data::Print_Plain_Item(O_Ini_Data& item) {
