@@ -75,6 +75,7 @@ void Component::Notification(Component* c, Operation op) {
 void Component::insert_component(Component* c) {
     components_.push_back(c);
     ++component_changes_;
+    Note_Tree_Change();
     c->owner_ = this;
 }
 
@@ -86,6 +87,7 @@ void Component::remove_component(Component* c) {
     if (it != components_.end()) {
         components_.erase(it);
         ++component_changes_;
+        Note_Tree_Change();
     }
     c->owner_ = nullptr;
 }

@@ -2,6 +2,7 @@
 // a name, free notification, and the two-step creation (construct, then Create with full
 // virtual dispatch). No Qt here: non-visual system objects derive from it too.
 #pragma once
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -74,6 +75,13 @@ public:
     // Frees every owned component, the last created first.
     void DestroyComponents();
 
+    // Grows with every change of any component's owned list and with every component finished
+    // by Make: a list derived from a walk of the components holds while this stays the same.
+    static std::uint64_t Tree_Generation() {
+        return tree_generation_.load(std::memory_order_relaxed);
+    }
+    static void Note_Tree_Change() { tree_generation_.fetch_add(1, std::memory_order_relaxed); }
+
     // Expires when the component starts being destroyed: deferred work checks it.
     std::weak_ptr<const int> Alive_Token() const { return alive_; }
 
@@ -105,6 +113,7 @@ private:
     unsigned component_changes_ = 0;
     std::vector<Component*> free_notifies_;
     bool notices_sent_ = false;
+    static inline std::atomic<std::uint64_t> tree_generation_{0};
     std::shared_ptr<const int> alive_ = std::make_shared<const int>(0);
 };
 
@@ -129,6 +138,8 @@ requires std::is_base_of_v<Component, T> T* Make(Component* owner, Args&&... arg
     try {
         if (owner != nullptr) owner->Notification(c, Operation::insert);
         c->Create();
+        // A walk made while it was being built saw it as a base class only.
+        if (owner != nullptr) Component::Note_Tree_Change();
     } catch (...) {
         c->Free();
         throw;

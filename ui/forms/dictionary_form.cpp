@@ -78,9 +78,15 @@ void O_Form::Set_Has_Transaction(T_Logic value) { F_Has_Transaction = value; }
 // ---- Controls and key controls ----------------------------------------------------------------
 
 std::vector<O_CustomControl*> O_Form::Dictionary_Controls() const {
-    std::vector<O_CustomControl*> controls;
-    collect_controls(this, controls);
-    return controls;
+    // A save asks for the controls many times over (key control, key order, modes): the walk
+    // with a type test per component is made again only after the component tree changed.
+    const std::uint64_t generation = plat::Component::Tree_Generation();
+    if (generation != f_dict_controls_generation) {
+        f_dict_controls.clear();
+        collect_controls(this, f_dict_controls);
+        f_dict_controls_generation = generation;
+    }
+    return f_dict_controls;
 }
 
 O_CustomControl* O_Form::Find_Control(std::string_view name) const {

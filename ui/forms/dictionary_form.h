@@ -6,6 +6,7 @@
 // record state, the form parameters, and the save, delete and print cycles of the shown record.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -717,6 +718,10 @@ protected:
     std::string F_Parent_Comp_Id;
 
 private:
+    // Dictionary_Controls' walk, kept while no component anywhere changed owner.
+    mutable std::vector<O_CustomControl*> f_dict_controls;
+    mutable std::uint64_t f_dict_controls_generation = ~std::uint64_t{0};
+
     // The first control of the list whose first-language field name is the name (ignoring
     // case); none for a blank name.
     O_Control* control_of_first_fld_name(std::string_view name) const;

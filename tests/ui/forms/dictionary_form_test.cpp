@@ -44,6 +44,24 @@ TEST_F(Dictionary_Form, TheMainKeyControlIsTheLastByKeyOrder) {
     EXPECT_EQ(O_Form::Is_Control_Key(plain), Logic_False);
 }
 
+// The list is kept between calls: it must follow controls made, freed and moved elsewhere.
+TEST_F(Dictionary_Form, TheControlListFollowsTheComponentTree) {
+    auto* panel = place<plat::Panel>(form.get(), 0, 0, 200, 100);
+    auto* first = place<test::Test_Control>(panel, 0, 0, 100, 24);
+    EXPECT_EQ(form->Dictionary_Controls(), (std::vector<O_CustomControl*>{first}));
+    auto* second = add();
+    EXPECT_EQ(form->Dictionary_Controls(), (std::vector<O_CustomControl*>{first, second}));
+    plat::Owned<plat::Form> elsewhere{plat::Make<plat::Form>(nullptr)};
+    first->set_Owner(elsewhere.get());
+    EXPECT_EQ(form->Dictionary_Controls(), (std::vector<O_CustomControl*>{second}));
+    first->set_Owner(panel);
+    second->Free();
+    EXPECT_EQ(form->Dictionary_Controls(), (std::vector<O_CustomControl*>{first}));
+    panel->Free();
+    EXPECT_TRUE(form->Dictionary_Controls().empty());
+    EXPECT_EQ(form->Key_Control(), nullptr);
+}
+
 TEST_F(Dictionary_Form, TheCurrentControlIsValidatedWhenItsValueChanged) {
     EXPECT_EQ(form->Valid_current_Control(), Logic_True);  // nothing has the focus
     auto* c = add<test::Judged_Control>();
