@@ -60,6 +60,13 @@ void TR_Declared_Pair::Design() {
     F_Report->set_ReportHeight(r.Height);
     F_Report->Print_Date = Bool_To_Logic(r.Print_Date);
     F_Report->Print_PageNo = Bool_To_Logic(r.Print_Page_No);
+    F_Report->Separate_Pages = Bool_To_Logic(r.Separate_Pages);
+    for (const T_Pair_Query& q : r.Queries) {
+        F_Queries.push_back(std::make_unique<O_Query>());
+        F_Queries.back()->set_SQL(q.SQL);
+        F_Named_Queries.emplace_back(q.Id, F_Queries.back().get());
+    }
+    F_Report->Query = Named_Query(r.Query_Id);
 
     if (!r.Header.empty()) {
         F_Header = plat::Make<O_PageHeader>(F_Report);

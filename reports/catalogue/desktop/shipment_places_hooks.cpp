@@ -134,6 +134,8 @@ public:
             fors->Add_item_row(dict_id, dict != nullptr ? dict->Caption().AText() : dict_id,
                                dict != nullptr ? dict->Caption().LText() : dict_id);
         }
+        // No "for" entry is chosen at start: the operator chooses one.
+        fors->set_Selected_Item(-1);
         fors->set_OnChangeValue([&form](plat::Component*) {
             const std::string dict_id = places_chosen(form, "REP_TYPE");
             for (const char* id : {"FROM_ID", "TO_ID"})

@@ -59,6 +59,7 @@ public:
             figure = &T_Ship_Print_Qtys::Total_Rcv_Qty;
         else if (Same_Text(column.Id(), "RSRV_QTY"))
             figure = &T_Ship_Print_Qtys::Rsrv_Qty;
+        // Rows other than a credit invoice's leave the three quantities without a value.
         if (figure == nullptr || !F_Qtys.Has_Values) return false;
         value.set_AsNum(F_Qtys.*figure);
         return true;

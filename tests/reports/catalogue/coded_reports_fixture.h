@@ -4,6 +4,7 @@
 
 #include <string>
 #include <tuple>
+#include <utility>
 
 #include "tests/reports/catalogue/catalogue_fixture.h"
 
@@ -58,6 +59,34 @@ protected:
         cashier_dlv("K2", Day_2, "1", {"U1"}, {{"U1", "M100", "1"}});
         cashier_dlv("K3", Day_2, "40", {"U1"}, {{"U1", "M100", "5"}});
         cashier_dlv("K4", Day_3, "1", {"U2"}, {{"U2", "M50", "4"}});
+    }
+
+    // Item groups 01 and 02 (summaries) with the detailed 0101, 0102 and 0201. The credit
+    // invoice G1 sells 2 I14 at 50 for 80 (cost 30 each) of group 0101 from store S1 and 1 INS
+    // at 10 for 10 (no cost) of group 0102 from store S2; G2 sells 0201.
+    void item_groups_world() {
+        for (const auto& [id, detailed] : {std::pair<const char*, const char*>{"01", "0"},
+                                           {"0101", "1"},
+                                           {"0102", "1"},
+                                           {"02", "0"},
+                                           {"0201", "1"}})
+            insert_row("ST_GROUP_TBL", {{"IT_GRP_ID", id},
+                                        {"DETAILED", detailed},
+                                        {"ANAME", std::string("مجموعة ") + id},
+                                        {"LNAME", std::string("Group ") + id}});
+        const T_Inv_Rules_Columns totals = {
+            {"NET_VAL", "90"}, {"TOTAL_VAL", "90"}, {"INV_NET_AFTER_TAX", "90"}};
+        inv_header("CR", "G1", "D02", Day_1, totals);
+        inv_line("CR", "G1", "1", "I14",
+                 {{"QTY", "2"}, {"PRICE", "50"}, {"NET_TOTAL", "80"}, {"COST", "30"},
+                  {"PACK_UNITS", "1"}, {"IT_GRP_ID", "0101"}, {"STORE_ID", "S1"}});
+        inv_line("CR", "G1", "2", "INS",
+                 {{"QTY", "1"}, {"PRICE", "10"}, {"NET_TOTAL", "10"}, {"COST", "0"},
+                  {"PACK_UNITS", "1"}, {"IT_GRP_ID", "0102"}, {"STORE_ID", "S2"}});
+        inv_header("CR", "G2", "D02", Day_1, totals);
+        inv_line("CR", "G2", "1", "I14",
+                 {{"QTY", "1"}, {"PRICE", "90"}, {"NET_TOTAL", "90"}, {"COST", "1"},
+                  {"PACK_UNITS", "1"}, {"IT_GRP_ID", "0201"}, {"STORE_ID", "S1"}});
     }
 };
 

@@ -72,10 +72,10 @@ TEST(Distr_Activity, ProcedureNameAndCallForms) {
                                             {"TO_DATE", IS_DATE, "2026-03-10"}};
     T_Sql_Text call;
     ASSERT_EQ(Procedure_Call_Sql("MYSQL", "P1", args, call), pceNone);
-    EXPECT_EQ(call.sql.text(), "CALL P1(:ITEM_ID, :TO_DATE)");
+    EXPECT_EQ(call.sql[0], "CALL P1(:ITEM_ID, :TO_DATE)");
     EXPECT_EQ(call.params.items()[0].text, "I'1");
     ASSERT_EQ(Procedure_Call_Sql("MSSQL", "dbo.P1", args, call), pceNone);
-    EXPECT_EQ(call.sql.text(), "EXEC dbo.P1 @ITEM_ID = :ITEM_ID, @TO_DATE = :TO_DATE");
+    EXPECT_EQ(call.sql[0], "EXEC dbo.P1 @ITEM_ID = :ITEM_ID, @TO_DATE = :TO_DATE");
     EXPECT_EQ(call.params.count(), 2);
     EXPECT_EQ(Procedure_Call_Sql("SQLITE", "P1", args, call), pceNoProcedures);
     EXPECT_EQ(Procedure_Call_Sql("MSSQL", "P1; DROP", args, call), pceBadName);
@@ -105,8 +105,8 @@ TEST(Item_Group_Sales, FiguresAndMarginTotal) {
     EXPECT_EQ(margin, 50);
 
     O_Flds values;
-    EXPECT_EQ(Item_Group_Condition("G'1", "", "", values).text(), "INV_IT.IT_GRP_ID = :GRP_ID");
-    EXPECT_EQ(Item_Group_Condition("G1", "S1", "", values).text(),
+    EXPECT_EQ(Item_Group_Condition("G'1", "", "", values)[0], "INV_IT.IT_GRP_ID = :GRP_ID");
+    EXPECT_EQ(Item_Group_Condition("G1", "S1", "", values)[0],
               "INV_IT.IT_GRP_ID = :GRP_ID AND (INV_IT.STORE_ID >= :FROM_STORE And "
               "INV_IT.STORE_ID <= :TO_STORE)");
 }

@@ -80,7 +80,7 @@ TEST(Shipment_Enquiries, ReadsMasterReportDeclarations) {
     EXPECT_EQ(r.Query_Id, "Head");
     EXPECT_FALSE(r.Separate_Pages);
     ASSERT_EQ(r.Queries.size(), 2u);
-    EXPECT_EQ(r.Queries[0].SQL.text(), "SELECT 1");
+    EXPECT_EQ(r.Queries[0].SQL[0], "SELECT 1");
     ASSERT_EQ(r.Header.size(), 2u);
     EXPECT_FALSE(r.Header[0].Is_Value);
     EXPECT_TRUE(r.Header[1].Is_Value);

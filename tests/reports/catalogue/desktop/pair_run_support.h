@@ -6,10 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "dictionary/dictionary_entries.h"
+#include "dictionary/dictionary_lists.h"
 #include "directsales/desktop/ds_form_classes.h"
+#include "directsales/kernel/ds_master_dicts.h"
 #include "platform/gui/application.h"
 #include "reports/catalogue/desktop/catalogue_forms.h"
 #include "reports/catalogue/desktop/declared_query_form.h"
@@ -36,12 +40,47 @@ inline Pair_Rows Report_Rows(const O_Report& report, T_Element_Parent kind = epC
     return all;
 }
 
+// The rows as text, a row a line and "|" after each cell, for failure messages.
+inline std::string Dump_Rows(const Pair_Rows& rows) {
+    std::string text;
+    for (const auto& row : rows) {
+        for (const auto& cell : row) text += cell + "|";
+        text += "\n";
+    }
+    return text;
+}
+
+// A dictionary of the id for the test's session: the session's own when it has one, else a
+// new one listed while the helper lives.
+class Test_Dict {
+public:
+    Test_Dict(const std::string& session_id, const std::string& id) {
+        if (Get_Dict_By_Id(session_id, id) == nullptr) {
+            F_Own = New_Dict(id);
+            Get_Module_Dict_List().Add(F_Own.get());
+        }
+        F_Dict = Get_Dict_By_Id(session_id, id);
+    }
+    ~Test_Dict() {
+        if (F_Own) Get_Module_Dict_List().Delete_Dict(F_Own.get());
+    }
+    Test_Dict(const Test_Dict&) = delete;
+    Test_Dict& operator=(const Test_Dict&) = delete;
+    O_Dict* operator->() const { return F_Dict; }
+    O_Dict* get() const { return F_Dict; }
+
+private:
+    std::unique_ptr<O_Dict> F_Own;
+    O_Dict* F_Dict = nullptr;
+};
+
 template <class Fixture>
 class Pair_Run_Test : public Fixture {
 protected:
     void SetUp() override {
         Fixture::SetUp();
         if (this->HasFatalFailure()) return;
+        ASSERT_EQ(DS_Master_Dicts_Start(), 0);
         Register_DS_Forms();
         Register_Catalogue_Forms();
     }
@@ -53,13 +92,14 @@ protected:
         if (plat::Application* app = plat::Application::Instance()) app->Process_Messages();
         Fixture::TearDown();
     }
-    // The pair's query form, in Latin.
+    // The pair's query form, in Latin, started.
     TQ_Declared_Pair& open(const char* id) {
         query_ =
             plat::Owned<TQ_Declared_Pair>(dynamic_cast<TQ_Declared_Pair*>(Create_Form_By_Id(id)));
         EXPECT_TRUE(query_) << id;
         query_->set_session_id(this->sid_);
         query_->Set_Lang(LATIN);
+        query_->Start_Form(query_.get());
         return *query_;
     }
     void set(const char* id, const std::string& text) {
