@@ -304,8 +304,7 @@ void Add_Sales_Info(const SA_Sales_Info& from, SA_Sales_Info& into) {
 
 int Calc_Sales_Summary(std::string_view session_id, std::string_view from_date,
                        std::string_view to_date, SA_Sales_Info& info, char net_flag, char qty_flag,
-                       int first_period, const Text_Lines* conditions,
-                       const O_Flds* values) {
+                       int first_period, const Text_Lines* conditions, const O_Flds* values) {
     Init_Sales_Summary_Rec(info);
     O_Flds range;
     range.Add_Date_Fld("FROM_DATE", from_date);

@@ -67,10 +67,9 @@ int Fill_Cross_Table(std::string_view session_id, std::string_view row_key_fld,
         for (std::size_t n = 0; n < value_flds.size(); ++n) {
             const std::string id =
                 several ? column_value + "_" + std::to_string(n + 1) : column_value;
-            O_Data_Column* column =
-                number_column(target, id, column_fld,
-                              Trim_Text(source.Get_Cell_AsText(col_caption_a, s)),
-                              Trim_Text(source.Get_Cell_AsText(col_caption_l, s)));
+            O_Data_Column* column = number_column(
+                target, id, column_fld, Trim_Text(source.Get_Cell_AsText(col_caption_a, s)),
+                Trim_Text(source.Get_Cell_AsText(col_caption_l, s)));
             O_Data_Column* sum = number_column(target, Sum_Column_Id(static_cast<int>(n) + 1),
                                                "SUM", "الإجمالي", "Total");
             const long double value = source.Get_Cell_AsNum(value_flds[n], s);

@@ -26,7 +26,8 @@ T_Item_Group_Figures Item_Group_Figures(const SA_Sales_Info& info) {
     f.Tot_Sales = info.Gross_Sales;
     f.Net_Sales = info.Net_Sales;
     f.Disc_Val = info.Gross_Sales - info.Net_Sales;
-    f.Disc_Ratio = f.Disc_Val > 0 && info.Gross_Sales != 0 ? f.Disc_Val / info.Gross_Sales * 100 : 0;
+    f.Disc_Ratio =
+        f.Disc_Val > 0 && info.Gross_Sales != 0 ? f.Disc_Val / info.Gross_Sales * 100 : 0;
     f.Total_Cost = info.Total_Cost;
     f.Profit = info.Net_Sales - info.Total_Cost;
     f.Profit_Margin = info.Total_Cost != 0 ? f.Profit / info.Total_Cost * 100 : 0;
@@ -35,15 +36,14 @@ T_Item_Group_Figures Item_Group_Figures(const SA_Sales_Info& info) {
 
 bool T_Item_Group_Figures::Column_Value(std::string_view column_id, long double& value) const {
     const std::string id = Upper_Text(Trim_Text(column_id));
-    for (const auto& [name, figure] :
-         {std::pair<const char*, long double T_Item_Group_Figures::*>{
-              "TOT_SALES", &T_Item_Group_Figures::Tot_Sales},
-          {"DISC_VAL", &T_Item_Group_Figures::Disc_Val},
-          {"DISC_RATIO", &T_Item_Group_Figures::Disc_Ratio},
-          {"NET_SALES", &T_Item_Group_Figures::Net_Sales},
-          {"TOTAL_COST", &T_Item_Group_Figures::Total_Cost},
-          {"PROFIT_COL", &T_Item_Group_Figures::Profit},
-          {"PROFIT_MARGIN", &T_Item_Group_Figures::Profit_Margin}})
+    for (const auto& [name, figure] : {std::pair<const char*, long double T_Item_Group_Figures::*>{
+                                           "TOT_SALES", &T_Item_Group_Figures::Tot_Sales},
+                                       {"DISC_VAL", &T_Item_Group_Figures::Disc_Val},
+                                       {"DISC_RATIO", &T_Item_Group_Figures::Disc_Ratio},
+                                       {"NET_SALES", &T_Item_Group_Figures::Net_Sales},
+                                       {"TOTAL_COST", &T_Item_Group_Figures::Total_Cost},
+                                       {"PROFIT_COL", &T_Item_Group_Figures::Profit},
+                                       {"PROFIT_MARGIN", &T_Item_Group_Figures::Profit_Margin}})
         if (id == name) {
             value = this->*figure;
             return true;

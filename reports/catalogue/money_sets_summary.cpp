@@ -39,10 +39,10 @@ int Money_Sets_Summary(std::string_view session_id, std::string_view from_date,
     values.Add_Date_Fld("FROM_DATE", from_date);
     values.Add_Date_Fld("TO_DATE", to_date);
     values.Add_Text_Fld("SL_LOC_ID", Trim_Text(sl_loc_id));
-    return Fill_Cross_Table(session_id, "USER_NO", "DS_MONEY_SET", target,
-                            Money_Sets_Summary_SQL(), {},
-                            {counts ? "MONEY_SET_COUNT" : "MONEY_SET_AMOUNT"}, "MONEY_SET_ANAME",
-                            "MONEY_SET_LNAME", "USER_ANAME", "USER_LNAME", &values);
+    return Fill_Cross_Table(session_id, "USER_NO", "DS_MONEY_SET", target, Money_Sets_Summary_SQL(),
+                            {}, {counts ? "MONEY_SET_COUNT" : "MONEY_SET_AMOUNT"},
+                            "MONEY_SET_ANAME", "MONEY_SET_LNAME", "USER_ANAME", "USER_LNAME",
+                            &values);
 }
 
 }  // namespace qzv

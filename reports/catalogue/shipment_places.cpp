@@ -16,9 +16,8 @@ std::string Shipment_Place_Order(std::string_view group_by) {
 
 std::string Delivery_Status_Filter(bool discounted, bool counted, bool returned) {
     std::string conditions;
-    for (const auto& [chosen, status] : {std::pair<bool, const char*>{discounted, "1"},
-                                         {counted, "2"},
-                                         {returned, "6"}}) {
+    for (const auto& [chosen, status] :
+         {std::pair<bool, const char*>{discounted, "1"}, {counted, "2"}, {returned, "6"}}) {
         if (!chosen) continue;
         if (!conditions.empty()) conditions += " OR ";
         conditions += std::string("(DS_SHIPMENT.SHIPMENT_STATUS =\"") + status + "\")";

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/basic_sessions.h"
 #include "core/data_table.h"
 #include "core/field_records.h"
 #include "core/text_basics.h"
@@ -13,7 +14,6 @@
 #include "data/fiscal_periods.h"
 #include "data/message_boxes.h"
 #include "data/record_reads.h"
-#include "core/basic_sessions.h"
 #include "data/sessions.h"
 #include "dictionary/dictionary_entries.h"
 #include "dictionary/dictionary_lists.h"
@@ -107,7 +107,8 @@ private:
                                        {"DISTR_ID", IS_TEXT},
                                        {"FROM_DATE", IS_DATE},
                                        {"TO_DATE", IS_DATE}})
-            if (q.Criteria(id) != nullptr) args.push_back({id, type, Trim_Text(q.Criteria_Text(id))});
+            if (q.Criteria(id) != nullptr)
+                args.push_back({id, type, Trim_Text(q.Criteria_Text(id))});
         O_DB_Info* db = Get_Module_DB_Info(form.session_id(), "SA",
                                            Get_Session_Comp_Id(form.session_id()), DATA_DB_TYPE);
         T_Sql_Text call;
@@ -216,8 +217,8 @@ private:
         const std::string to = Trim_Text(form.Criteria_Text("TO_GROUP"));
         const O_Dict* dict = Get_Dict_By_Id(form.session_id(), "ST_GROUP");
         if (O_Control* next = form.Criteria("NEXT_IT_GRP"))
-            next->set_AsText(dict != nullptr && !to.empty() ? dict->Format().Next_ID_At_Same_Level(to)
-                                                            : to);
+            next->set_AsText(
+                dict != nullptr && !to.empty() ? dict->Format().Next_ID_At_Same_Level(to) : to);
     }
     void Read_Row() {
         O_Flds values;

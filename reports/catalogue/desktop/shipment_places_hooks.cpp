@@ -63,12 +63,13 @@ public:
         box->set_Selected_Item(0);
     }
     void Before_Fire(TQ_Declared_Pair& form) override {
-        form.Set_Fragment("Order_Ctrl", {Shipment_Place_Order(places_chosen(form, "GROUP_BY")), {}});
+        form.Set_Fragment("Order_Ctrl",
+                          {Shipment_Place_Order(places_chosen(form, "GROUP_BY")), {}});
     }
     void Table_Events(TR_Declared_Pair& form, o_rep_table& table) override {
         const std::string group_by = places_chosen(*form.Query_Form(), "GROUP_BY");
-        for (const auto& [id, value] : {std::pair<const char*, const char*>{"STATE_GROUP", "1"},
-                                        {"ZONE_GROUP", "2"}})
+        for (const auto& [id, value] :
+             {std::pair<const char*, const char*>{"STATE_GROUP", "1"}, {"ZONE_GROUP", "2"}})
             if (O_Rep_Group* group = places_group(table, id))
                 group_by == value ? group->Show_Item() : group->Hide_Item();
     }
@@ -148,8 +149,7 @@ public:
     // A run needs the "for" dictionary: the range edits read it.
     void Before_Fire(TQ_Declared_Pair& form) override {
         const std::string dict_id = places_chosen(form, "REP_TYPE");
-        const O_Dict* dict =
-            dict_id.empty() ? nullptr : Get_Dict_By_Id(form.session_id(), dict_id);
+        const O_Dict* dict = dict_id.empty() ? nullptr : Get_Dict_By_Id(form.session_id(), dict_id);
         if (dict == nullptr) {
             Show_Error_Msg(form.Language(), Msg_No_For_Choice);
             form.Dont_Fire = Logic_True;

@@ -47,7 +47,7 @@ public:
         if (Same_Text(column.Id(), "DOC_TYPE")) {
             const std::string_view dict_id = Ship_Print_Doc_Type_Dict(F_Trans_Type);
             const O_Dict* dict = dict_id.empty() ? nullptr : Get_Dict_By_Id(F_Session, dict_id);
-            value.set_AsText(dict == nullptr        ? std::string()
+            value.set_AsText(dict == nullptr  ? std::string()
                              : side == ARABIC ? dict->Obj_Name().AText()
                                               : dict->Obj_Name().LText());
             return true;
@@ -72,8 +72,7 @@ private:
         const long double inv_st_qty = Text_To_Num(F_Items->Field_Text("INV_ST_QTY"));
         const long double issued =
             F_Trans_Type == "CR"
-                ? Get_Inv_Item_Issued_Qty(F_Session, "CR",
-                                          Trim_Text(F_Items->Field_Text("DOC_ID")),
+                ? Get_Inv_Item_Issued_Qty(F_Session, "CR", Trim_Text(F_Items->Field_Text("DOC_ID")),
                                           Trim_Text(F_Items->Field_Text("ITEM_ID")))
                 : 0;
         F_Qtys = Ship_Print_Item_Qtys(F_Trans_Type, inv_qty, inv_st_qty, issued);

@@ -14,9 +14,10 @@ class Coded_Reports_Test : public Catalogue_Test {
 protected:
     // A cashier delivery of the centre with the cashiers' detail rows and their money set
     // lines (cashier, money set, count).
-    void cashier_dlv(const std::string& no, const std::string& date, const std::string& centre,
-                     std::initializer_list<const char*> cashiers,
-                     std::initializer_list<std::tuple<const char*, const char*, const char*>> sets) {
+    void cashier_dlv(
+        const std::string& no, const std::string& date, const std::string& centre,
+        std::initializer_list<const char*> cashiers,
+        std::initializer_list<std::tuple<const char*, const char*, const char*>> sets) {
         insert_row("DS_TRANS_HEADER_TBL", {{"TRANS_TYPE", "DS_CASHIER_DLV"},
                                            {"DS_TRANS_NO", no},
                                            {"TRANS_DATE", date},
@@ -31,14 +32,13 @@ protected:
                                                {"TRANS_DATE", date}});
         counter = 0;
         for (const auto& [user, set, count] : sets)
-            insert_row("DS_MONEY_SET_TRANS_TBL",
-                       {{"TRANS_TYPE", "DS_CASHIER_DLV"},
-                        {"DS_TRANS_NO", no},
-                        {"COUNTER", std::to_string(++counter)},
-                        {"USER_NO", user},
-                        {"DS_MONEY_SET", set},
-                        {"SET_AMOUNT", std::string(set).substr(1)},
-                        {"SET_COUNT", count}});
+            insert_row("DS_MONEY_SET_TRANS_TBL", {{"TRANS_TYPE", "DS_CASHIER_DLV"},
+                                                  {"DS_TRANS_NO", no},
+                                                  {"COUNTER", std::to_string(++counter)},
+                                                  {"USER_NO", user},
+                                                  {"DS_MONEY_SET", set},
+                                                  {"SET_AMOUNT", std::string(set).substr(1)},
+                                                  {"SET_COUNT", count}});
     }
 
     // Cashiers U1 and U2; money sets M100, M50 and M5 (counted by none). In centre "1": K1 of
@@ -78,15 +78,30 @@ protected:
             {"NET_VAL", "90"}, {"TOTAL_VAL", "90"}, {"INV_NET_AFTER_TAX", "90"}};
         inv_header("CR", "G1", "D02", Day_1, totals);
         inv_line("CR", "G1", "1", "I14",
-                 {{"QTY", "2"}, {"PRICE", "50"}, {"NET_TOTAL", "80"}, {"COST", "30"},
-                  {"PACK_UNITS", "1"}, {"IT_GRP_ID", "0101"}, {"STORE_ID", "S1"}});
+                 {{"QTY", "2"},
+                  {"PRICE", "50"},
+                  {"NET_TOTAL", "80"},
+                  {"COST", "30"},
+                  {"PACK_UNITS", "1"},
+                  {"IT_GRP_ID", "0101"},
+                  {"STORE_ID", "S1"}});
         inv_line("CR", "G1", "2", "INS",
-                 {{"QTY", "1"}, {"PRICE", "10"}, {"NET_TOTAL", "10"}, {"COST", "0"},
-                  {"PACK_UNITS", "1"}, {"IT_GRP_ID", "0102"}, {"STORE_ID", "S2"}});
+                 {{"QTY", "1"},
+                  {"PRICE", "10"},
+                  {"NET_TOTAL", "10"},
+                  {"COST", "0"},
+                  {"PACK_UNITS", "1"},
+                  {"IT_GRP_ID", "0102"},
+                  {"STORE_ID", "S2"}});
         inv_header("CR", "G2", "D02", Day_1, totals);
         inv_line("CR", "G2", "1", "I14",
-                 {{"QTY", "1"}, {"PRICE", "90"}, {"NET_TOTAL", "90"}, {"COST", "1"},
-                  {"PACK_UNITS", "1"}, {"IT_GRP_ID", "0201"}, {"STORE_ID", "S1"}});
+                 {{"QTY", "1"},
+                  {"PRICE", "90"},
+                  {"NET_TOTAL", "90"},
+                  {"COST", "1"},
+                  {"PACK_UNITS", "1"},
+                  {"IT_GRP_ID", "0201"},
+                  {"STORE_ID", "S1"}});
     }
 };
 

@@ -27,8 +27,8 @@ TEST_P(Cross_Table_Test, TwoValueFieldsPerColumnValue) {
     values.Add_Date_Fld("TO_DATE", Day_2);
     values.Add_Text_Fld("SL_LOC_ID", "1");
     O_Data_Table table;
-    ASSERT_EQ(Fill_Cross_Table(sid_, "USER_NO", "DS_MONEY_SET", table, Money_Sets_Summary_SQL(),
-                               {}, {"MONEY_SET_COUNT", "MONEY_SET_AMOUNT"}, "MONEY_SET_ANAME",
+    ASSERT_EQ(Fill_Cross_Table(sid_, "USER_NO", "DS_MONEY_SET", table, Money_Sets_Summary_SQL(), {},
+                               {"MONEY_SET_COUNT", "MONEY_SET_AMOUNT"}, "MONEY_SET_ANAME",
                                "MONEY_SET_LNAME", "USER_ANAME", "USER_LNAME", &values),
               0);
     std::string ids;

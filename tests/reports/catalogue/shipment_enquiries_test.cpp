@@ -46,8 +46,7 @@ TEST(Shipment_Enquiries, PrintItemQuantities) {
     };
     for (const Case& c : {Case{"CR", 10, 4, 9, true, 5, 9, 1},
                           // Issues below the invoice's own stock quantity deliver nothing more.
-                          Case{"CR", 10, 4, 3, true, 0, 4, 6},
-                          Case{"CR", 2, 0, 0, true, 0, 0, 2},
+                          Case{"CR", 10, 4, 3, true, 0, 4, 6}, Case{"CR", 2, 0, 0, true, 0, 0, 2},
                           Case{"SL_IS_SLO_O", 0, 9, 0, false}}) {
         const T_Ship_Print_Qtys q = Ship_Print_Item_Qtys(c.type, c.inv, c.inv_st, c.issued);
         EXPECT_EQ(q.Has_Values, c.has) << c.type;

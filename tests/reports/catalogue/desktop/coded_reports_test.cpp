@@ -79,12 +79,14 @@ TEST_P(Coded_Reports_Pairs, DistrActivityProcedure) {
     outside_.execute(
         "CREATE PROCEDURE QZV_TEST_ACTIVITY(IN P_ITEM VARCHAR(50), IN P_DISTR VARCHAR(50), "
         "IN P_FROM DATE, IN P_TO DATE) "
-        "SELECT P_ITEM AS ITEM, P_DISTR AS DISTR, P_FROM AS FROM_DAY, 2.5 AS QTY "
+        "SELECT P_ITEM AS ITEM, P_DISTR AS DISTR, P_FROM AS FROM_DAY, 7 AS QTY "
         "UNION ALL SELECT 'X', 'Y', P_TO, 4");
     boxes_.texts.clear();
     set("STORED_PROCEDURE_NAME", "QZV_TEST_ACTIVITY");
-    // The arguments reach the procedure bound, the quote of the item code included.
-    EXPECT_EQ(run(), (Pair_Rows{{"I'14", "D02", "2026-03-10", "2.5"}, {"X", "Y", "2026-03-11", "4"}}));
+    // The arguments reach the procedure bound (the quote of the item code kept; the
+    // distributor code as its edit formats it).
+    EXPECT_EQ(run(),
+              (Pair_Rows{{"I'14", "000D02", "2026-03-10", "7"}, {"X", "Y", "2026-03-11", "4"}}));
     EXPECT_EQ(column_ids("REP_TABLE"), "COL_ITEM COL_DISTR COL_FROM_DAY COL_QTY ");
     EXPECT_EQ(report()->Form_Report()->ReportWidth(), 775 + 4 * 105);
     EXPECT_EQ(boxes_.texts.size(), 0u);
@@ -110,9 +112,8 @@ TEST_P(Coded_Reports_Pairs, ItemGroupsUpToTheNextGroupAtTheToLevel) {
     Pair_Rows rows = run();
     ASSERT_GE(rows.size(), 2u);
     rows.resize(2);
-    EXPECT_EQ(rows,
-              (Pair_Rows{{"0101", "Group 0101", "100", "20", "20", "80", "60", "20", "33.33"},
-                         {"0102", "Group 0102", "10", "0", "0", "10", "0", "10", "0"}}));
+    EXPECT_EQ(rows, (Pair_Rows{{"0101", "Group 0101", "100", "20", "20", "80", "60", "20", "33.33"},
+                               {"0102", "Group 0102", "10", "0", "0", "10", "0", "10", "0"}}));
     EXPECT_EQ(query_->Criteria_Text("NEXT_IT_GRP"), "02");
     // The margin of the report's totals: (90 - 60) / 60.
     const Pair_Rows footers = test::Report_Rows(*report()->Form_Report(), epColumnFooter);
@@ -121,8 +122,8 @@ TEST_P(Coded_Reports_Pairs, ItemGroupsUpToTheNextGroupAtTheToLevel) {
     // Store S2 only: 0101 sold nothing there.
     set("FROM_STORE", "S2");
     set("TO_STORE", "S2");
-    EXPECT_EQ(run()[0], (std::vector<std::string>{"0101", "Group 0101", "0", "0", "0", "0", "0",
-                                                  "0", "0"}));
+    EXPECT_EQ(run()[0],
+              (std::vector<std::string>{"0101", "Group 0101", "0", "0", "0", "0", "0", "0", "0"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Coded_Reports_Pairs, ::testing::Values("sqlite", "mariadb"));

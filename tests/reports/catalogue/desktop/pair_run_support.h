@@ -90,6 +90,7 @@ protected:
             query_.reset();
         }
         if (plat::Application* app = plat::Application::Instance()) app->Process_Messages();
+        DS_Master_Dicts_End();
         Fixture::TearDown();
     }
     // The pair's query form, in Latin, started.
@@ -107,9 +108,7 @@ protected:
         ASSERT_NE(control, nullptr) << id;
         control->set_AsText(text);
     }
-    TR_Declared_Pair* report() const {
-        return dynamic_cast<TR_Declared_Pair*>(query_->ROForm());
-    }
+    TR_Declared_Pair* report() const { return dynamic_cast<TR_Declared_Pair*>(query_->ROForm()); }
     // Fires to the screen; the report's data rows (none when it did not run).
     Pair_Rows run() {
         query_->RQForm_ToolBar()->click_btn("SYS_BTN_DISPLAY");

@@ -74,11 +74,11 @@ TEST_P(Shipment_Places_Pairs, ReceiverDeliveryByStatusAndHeld) {
         const char* held = "0";
         Pair_Rows shipments;
     };
-    for (const Case& c : {Case{"1", "1", "1", "1", "0", {{"SH1"}, {"SH3"}}},
-                          Case{"1", "1", "1", "0", "1", {{"SH2 *"}}},
-                          Case{"0", "1", "1", "1", "1", {{"SH3"}, {"SH2 *"}}},
-                          Case{"0", "0", "0", "1", "1", {}},
-                          Case{"1", "1", "1", "0", "0", {{"SH1"}, {"SH3"}, {"SH2 *"}}}}) {
+    for (const Case& c :
+         {Case{"1", "1", "1", "1", "0", {{"SH1"}, {"SH3"}}},
+          Case{"1", "1", "1", "0", "1", {{"SH2 *"}}},
+          Case{"0", "1", "1", "1", "1", {{"SH3"}, {"SH2 *"}}}, Case{"0", "0", "0", "1", "1", {}},
+          Case{"1", "1", "1", "0", "0", {{"SH1"}, {"SH3"}, {"SH2 *"}}}}) {
         set("SHIPMENT_STATUS_DISCOUNT", c.discounted);
         set("SHIPMENT_STATUS_COUNTED", c.counted);
         set("SHIPMENT_STATUS_RETURN", c.returned);

@@ -30,21 +30,21 @@ TEST_P(Shipment_Print_Pair, PrintsEachShipmentWithItsTables) {
     // SHP1: its invoice (on the row of the items table's first row), no return, the items (I14:
     // 10 invoiced, 4 with the invoice, 9 issued for it: 5 delivered, 9 received, 1 reserved;
     // the issue's own row without them); SHP2: its return.
-    EXPECT_EQ(run(), (Pair_Rows{{"CI1", "Name D02", "0", "150", "D02", "2.5", "", "FEE", "Item FEE", "1", "0", "0", "0", "1", "CI1", "2026-03-10",
-                                 "Credit Invoice", ""},
-                                {"I14", "Item I14", "10", "5", "9", "4", "1", "CI1", "2026-03-10",
-                                 "Credit Invoice", ""},
-                                {"I14", "Item I14", "0", "0", "0", "9", "0", "IS1", "2026-03-11",
-                                 "Sales Issue", "CI1"},
-                                {"RI1", "Name D02", "0", "30", "D02", "0", ""}}));
+    EXPECT_EQ(run(),
+              (Pair_Rows{{"CI1", "Name D02", "0", "150", "D02", "2.5", "", "FEE", "Item FEE", "1",
+                          "0", "0", "0", "1", "CI1", "2026-03-10", "Credit Invoice", ""},
+                         {"I14", "Item I14", "10", "5", "9", "4", "1", "CI1", "2026-03-10",
+                          "Credit Invoice", ""},
+                         {"I14", "Item I14", "0", "0", "0", "9", "0", "IS1", "2026-03-11",
+                          "Sales Issue", "CI1"},
+                         {"RI1", "Name D02", "0", "30", "D02", "0", ""}}));
     // A page per shipment, SHP3 (no place row) left out; the header and footer of each.
     ASSERT_EQ(report()->Form_Report()->PageCount(), 2);
     std::vector<std::string> items[2];
     for (const test::Recorded_Element& e : test::Recorded(*report()->Form_Report()))
         if (!e.is_line && e.kind == epItem) items[e.page].push_back(e.latin);
     EXPECT_EQ(items[0], (std::vector<std::string>{"Shipment", "SHP1", "2026-03-10", "D02",
-                                                  "Name D02", "L P1", "150", "0", "0", "0",
-                                                  "3"}));
+                                                  "Name D02", "L P1", "150", "0", "0", "0", "3"}));
     EXPECT_EQ(items[1][1], "SHP2");
     EXPECT_EQ(items[1][7], "30");
 }
