@@ -10,6 +10,7 @@
 #include "reports/catalogue/desktop/declared_query_form.h"
 #include "reports/catalogue/desktop/declared_report_form.h"
 #include "reports/catalogue/desktop/sales_enquiry_base_hooks.h"
+#include "reports/catalogue/desktop/sales_orders_hooks.h"
 #include "reports/catalogue/desktop/sales_voucher_base_hooks.h"
 #include "reports/catalogue/desktop/shipment_places_hooks.h"
 #include "reports/catalogue/desktop/shipment_print_hooks.h"
@@ -118,6 +119,7 @@ void Register_Catalogue_Forms() {
     Register_Shipment_Places_Hooks();
     Register_Shipment_Print_Hooks();
     Register_Coded_Reports_Hooks();
+    Register_Sales_Orders_Hooks();
     for (const T_Pair_Declaration& pair : Pair_Declarations()) Register_Declared_Pair(pair);
 }
 
