@@ -304,11 +304,12 @@ void Add_Sales_Info(const SA_Sales_Info& from, SA_Sales_Info& into) {
 
 int Calc_Sales_Summary(std::string_view session_id, std::string_view from_date,
                        std::string_view to_date, SA_Sales_Info& info, char net_flag, char qty_flag,
-                       int first_period, const Text_Lines* conditions) {
+                       int first_period, const Text_Lines* conditions, const O_Flds* values) {
     Init_Sales_Summary_Rec(info);
     O_Flds range;
     range.Add_Date_Fld("FROM_DATE", from_date);
     range.Add_Date_Fld("TO_DATE", to_date);
+    if (values != nullptr) range.Add_Flds(*values);
     O_Data_Table docs;
     if (const int error = Fast_Sql_To_Data_Table_Params(
             session_id, Sales_Summary_Query(net_flag, conditions), &range, docs);

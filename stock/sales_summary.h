@@ -12,6 +12,8 @@
 
 namespace qzv {
 
+class O_Flds;
+
 // The dimension numbers.
 enum Object_Sign {
     osEMPTY_SIGN = 0,
@@ -109,9 +111,11 @@ void Add_Sales_Info(const SA_Sales_Info& from, SA_Sales_Info& into);
 // total = Σ net totals, net = total × ratio × rate; quantities only with qty_flag '0'. Cash,
 // credit and their returns add into their own figures, returns subtracting from the
 // quantities. With first_period above 0 each such document's net and quantity (negated for
-// returns) go into the period of its date less first_period plus 1. The read's error, else 0.
+// returns) go into the period of its date less first_period plus 1. The conditions' ":NAME"
+// placeholders take the values of those fields, when given. The read's error, else 0.
 int Calc_Sales_Summary(std::string_view session_id, std::string_view from_date,
                        std::string_view to_date, SA_Sales_Info& info, char net_flag, char qty_flag,
-                       int first_period, const Text_Lines* conditions);
+                       int first_period, const Text_Lines* conditions,
+                       const O_Flds* values = nullptr);
 
 }  // namespace qzv

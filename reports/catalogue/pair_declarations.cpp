@@ -98,6 +98,7 @@ T_Pair_Query_Form read_query(const json& node) {
         control.Mode = text_of(c, "Mode", "edit");
         control.From_Id = text_of(c, "From");
         control.To_Id = text_of(c, "To");
+        control.Valid = text_of(c, "Valid");
         for (const json& item : array_of(c, "Items")) control.Items.push_back(pair_text(item));
         q.Controls.push_back(std::move(control));
     }
@@ -125,10 +126,33 @@ T_Pair_Table read_table(const json& node) {
         column.Latin_Field = text_of(c, "Latin_Field", column.Field);
         t.Columns.push_back(std::move(column));
     }
+    t.Query_Id = text_of(node, "Query");
     for (const json& g : array_of(node, "Groups"))
-        t.Groups.push_back(
-            {text_of(g, "Id"), text_of(g, "Field"), caption_of(g), int_of(g, "Level", 1)});
+        t.Groups.push_back({text_of(g, "Id"), text_of(g, "Field"), caption_of(g),
+                            int_of(g, "Level", 1), text_of(g, "Dict_Id"),
+                            bool_of(g, "Hidden", false)});
     return t;
+}
+
+// A header or footer item; a "Kind" makes it a value item of the driving query's field.
+T_Pair_Header_Item read_item(const json& h) {
+    T_Pair_Header_Item item;
+    item.Id = text_of(h, "Id");
+    item.Title = bool_of(h, "Title", false);
+    item.Caption = caption_of(h);
+    item.Ctrl = text_of(h, "Ctrl");
+    item.Left = int_of(h, "Left", 0);
+    item.Top = int_of(h, "Top", 0);
+    item.Width = int_of(h, "Width", 200);
+    if (h.contains("Kind")) {
+        item.Is_Value = true;
+        item.Kind = kind_of(h, column_kinds, "item");
+        item.Field = text_of(h, "Field");
+        item.Latin_Field = text_of(h, "Latin_Field", item.Field);
+        item.Dict_Id = text_of(h, "Dict_Id");
+        item.Decimals = int_of(h, "Decimals", 0);
+    }
+    return item;
 }
 
 T_Pair_Report_Form read_report(const json& node, const std::string& id) {
@@ -139,11 +163,17 @@ T_Pair_Report_Form read_report(const json& node, const std::string& id) {
     r.Height = int_of(node, "Height", r.Height);
     r.Print_Date = bool_of(node, "Print_Date", r.Print_Date);
     r.Print_Page_No = bool_of(node, "Print_Page_No", r.Print_Page_No);
-    for (const json& h : array_of(node, "Header"))
-        r.Header.push_back({text_of(h, "Id"), bool_of(h, "Title", false), caption_of(h),
-                            text_of(h, "Ctrl"), int_of(h, "Left", 0), int_of(h, "Top", 0),
-                            int_of(h, "Width", 200)});
+    for (const json& h : array_of(node, "Header")) r.Header.push_back(read_item(h));
+    for (const json& h : array_of(node, "Footer")) r.Footer.push_back(read_item(h));
     for (const json& t : array_of(node, "Tables")) r.Tables.push_back(read_table(t));
+    for (const json& q : array_of(node, "Queries")) {
+        T_Pair_Query query{text_of(q, "Id"), {}};
+        for (const json& line : array_of(q, "SQL"))
+            if (line.is_string()) query.SQL.add(line.get<std::string>());
+        r.Queries.push_back(std::move(query));
+    }
+    r.Query_Id = text_of(node, "Query");
+    r.Separate_Pages = bool_of(node, "Separate_Pages", r.Separate_Pages);
     return r;
 }
 

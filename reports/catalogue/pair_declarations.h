@@ -49,6 +49,9 @@ struct T_Pair_Control {
     std::vector<T_Pair_Text> Items;
     std::string From_Id;
     std::string To_Id;
+    // A code edit's range check: "first", "first_exist" or "last" (an empty edit takes the
+    // first or last code); none by default.
+    std::string Valid;
 };
 
 // A dictionary field set offered as added report columns and as the extra filter.
@@ -72,8 +75,11 @@ struct T_Pair_Query_Form {
     std::vector<T_Pair_Field_Set> Field_Sets;
 };
 
-// A header item: a label whose caption is given, or followed by the text of a query control;
-// the title item shows the report's caption.
+enum T_Pair_Column_Kind : int { pcoText, pcoCode, pcoNumber, pcoDate };
+
+// A header or footer item: a label whose caption is given, or followed by the text of a query
+// control; the title item shows the report's caption. An item of a value kind (code, text,
+// number, date: "Kind") shows its caption beside the field of the report's driving query.
 struct T_Pair_Header_Item {
     std::string Id;
     bool Title = false;
@@ -82,9 +88,13 @@ struct T_Pair_Header_Item {
     int Left = 0;
     int Top = 0;
     int Width = 200;
+    bool Is_Value = false;
+    T_Pair_Column_Kind Kind = pcoText;
+    std::string Field;
+    std::string Latin_Field;
+    std::string Dict_Id;
+    int Decimals = 0;
 };
-
-enum T_Pair_Column_Kind : int { pcoText, pcoCode, pcoNumber, pcoDate };
 
 struct T_Pair_Column {
     std::string Id;
@@ -105,12 +115,23 @@ struct T_Pair_Group {
     std::string Field;
     T_Pair_Text Caption;
     int Level = 1;
+    std::string Dict_Id;
+    // A hidden group takes no part until the pair's hooks show it.
+    bool Hidden = false;
+};
+
+// A named query of the report form: the driving query, or one a table or the hooks choose.
+struct T_Pair_Query {
+    std::string Id;
+    Text_Lines SQL;
 };
 
 struct T_Pair_Table {
     std::string Id;
     // The table's report query; none for a table whose rows the hook gives.
     Text_Lines SQL;
+    // Else the id of one of the report form's named queries.
+    std::string Query_Id;
     std::vector<T_Pair_Column> Columns;
     std::vector<T_Pair_Group> Groups;
 };
@@ -124,7 +145,14 @@ struct T_Pair_Report_Form {
     bool Print_Date = true;
     bool Print_Page_No = true;
     std::vector<T_Pair_Header_Item> Header;
+    std::vector<T_Pair_Header_Item> Footer;
     std::vector<T_Pair_Table> Tables;
+    std::vector<T_Pair_Query> Queries;
+    // The id of the named query that drives the report: each of its records prints the page
+    // header and footer with its fields and the tables again (each on new pages with
+    // Separate_Pages). None: the report prints once.
+    std::string Query_Id;
+    bool Separate_Pages = true;
 };
 
 struct T_Pair_Declaration {

@@ -5,11 +5,15 @@
 #include <string>
 
 #include "platform/gui/class_registry.h"
+#include "reports/catalogue/desktop/coded_reports_hooks.h"
 #include "reports/catalogue/desktop/daily_sales_hooks.h"
 #include "reports/catalogue/desktop/declared_query_form.h"
 #include "reports/catalogue/desktop/declared_report_form.h"
 #include "reports/catalogue/desktop/sales_enquiry_base_hooks.h"
+#include "reports/catalogue/desktop/sales_orders_hooks.h"
 #include "reports/catalogue/desktop/sales_voucher_base_hooks.h"
+#include "reports/catalogue/desktop/shipment_places_hooks.h"
+#include "reports/catalogue/desktop/shipment_print_hooks.h"
 #include "reports/catalogue/pair_declarations.h"
 
 namespace qzv {
@@ -112,6 +116,10 @@ void Register_Catalogue_Forms() {
     Register_Daily_Sales_Hooks();
     Register_Sales_Voucher_Base_Hooks();
     Register_Sales_Enquiry_Base_Hooks();
+    Register_Shipment_Places_Hooks();
+    Register_Shipment_Print_Hooks();
+    Register_Coded_Reports_Hooks();
+    Register_Sales_Orders_Hooks();
     for (const T_Pair_Declaration& pair : Pair_Declarations()) Register_Declared_Pair(pair);
 }
 

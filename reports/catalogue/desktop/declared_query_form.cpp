@@ -86,6 +86,12 @@ O_Control* TQ_Declared_Pair::Make_Control(const T_Pair_Control& declared) {
     if (!declared.Caption.A.empty() || !declared.Caption.L.empty())
         control->Caption().Assign(declared.Caption.A, declared.Caption.L);
     if (!declared.Dict_Id.empty()) control->set_Dict_ID(declared.Dict_Id);
+    if (Same_Text(declared.Valid, "first"))
+        control->set_Valid_type(cvtfirst);
+    else if (Same_Text(declared.Valid, "first_exist"))
+        control->set_Valid_type(cvtfirstexist);
+    else if (Same_Text(declared.Valid, "last"))
+        control->set_Valid_type(cvtlast);
     if (declared.Kind == pckFragment || Same_Text(declared.Mode, "hidden"))
         control->Put_Org_Mode(CONTROL_IS_ALWAYS_HIDDEN);
     else if (Same_Text(declared.Mode, "displayed"))

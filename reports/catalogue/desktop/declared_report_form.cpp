@@ -13,6 +13,7 @@
 #include "reports/engine/report.h"
 #include "reports/engine/report_blocks.h"
 #include "reports/engine/report_items.h"
+#include "reports/engine/report_value_items.h"
 #include "ui/controls/data_control.h"
 #include "ui/controls/radio_group.h"
 #include "ui/forms/form_properties.h"
@@ -59,12 +60,25 @@ void TR_Declared_Pair::Design() {
     F_Report->set_ReportHeight(r.Height);
     F_Report->Print_Date = Bool_To_Logic(r.Print_Date);
     F_Report->Print_PageNo = Bool_To_Logic(r.Print_Page_No);
+    F_Report->Separate_Pages = Bool_To_Logic(r.Separate_Pages);
+    for (const T_Pair_Query& q : r.Queries) {
+        F_Queries.push_back(std::make_unique<O_Query>());
+        F_Queries.back()->set_SQL(q.SQL);
+        F_Named_Queries.emplace_back(q.Id, F_Queries.back().get());
+    }
+    F_Report->Query = Named_Query(r.Query_Id);
 
     if (!r.Header.empty()) {
         F_Header = plat::Make<O_PageHeader>(F_Report);
         F_Header->set_Name("Rep_Header");
+        F_Header->Query = F_Report->Query;
         int bottom = 0;
         for (const T_Pair_Header_Item& h : r.Header) {
+            bottom = std::max(bottom, h.Top + Header_Item_Height);
+            if (h.Is_Value) {
+                Make_Value_Item(F_Header, h);
+                continue;
+            }
             auto* item = plat::Make<O_Rep_Label_Item>(F_Header);
             item->set_Name(h.Id);
             item->set_Id(h.Id);
@@ -73,11 +87,49 @@ void TR_Declared_Pair::Design() {
             if (h.Title) item->Alignment = haCenter;
             item->Caption.Assign(h.Caption.A, h.Caption.L);
             F_Header_Items.push_back(item);
-            bottom = std::max(bottom, h.Top + Header_Item_Height);
         }
         F_Header->set_Height(bottom + 10);
     }
+    if (!r.Footer.empty()) {
+        auto* footer = plat::Make<O_PageFooter>(F_Report);
+        footer->set_Name("Rep_Footer");
+        footer->Query = F_Report->Query;
+        int bottom = 0;
+        for (const T_Pair_Header_Item& h : r.Footer) {
+            Make_Value_Item(footer, h);
+            bottom = std::max(bottom, h.Top + Header_Item_Height);
+        }
+        footer->set_Height(bottom + 10);
+    }
     for (const T_Pair_Table& t : r.Tables) Make_Table(t);
+}
+
+void TR_Declared_Pair::Make_Value_Item(O_BLOCK* block, const T_Pair_Header_Item& declared) {
+    O_Rep_Value_Item* item = nullptr;
+    switch (declared.Kind) {
+        case pcoCode:
+            item = plat::Make<O_ID_Item>(block);
+            break;
+        case pcoNumber: {
+            auto* number = plat::Make<O_Num_Item>(block);
+            number->Format.set_Dec(declared.Decimals);
+            item = number;
+            break;
+        }
+        case pcoDate:
+            item = plat::Make<O_Date_Item>(block);
+            break;
+        case pcoText:
+            item = plat::Make<O_Text_Item>(block);
+            break;
+    }
+    item->set_Name(declared.Id);
+    item->set_Id(declared.Id);
+    item->Dict_Id = declared.Dict_Id;
+    item->Fld_Name_Arab = declared.Field;
+    item->Fld_Name_Latin = declared.Latin_Field;
+    item->Caption.Assign(declared.Caption.A, declared.Caption.L);
+    item->Set_Bounds(declared.Left, declared.Top, declared.Width, Header_Item_Height);
 }
 
 void TR_Declared_Pair::Make_Table(const T_Pair_Table& declared) {
@@ -90,6 +142,8 @@ void TR_Declared_Pair::Make_Table(const T_Pair_Table& declared) {
         F_Queries.push_back(std::make_unique<O_Query>());
         F_Queries.back()->set_SQL(declared.SQL);
         table->Query = F_Queries.back().get();
+    } else if (!declared.Query_Id.empty()) {
+        table->Query = Named_Query(declared.Query_Id);
     }
     for (const T_Pair_Column& c : declared.Columns) {
         O_Rep_Column* column = new_column(table, c.Kind);
@@ -138,6 +192,8 @@ void TR_Declared_Pair::Make_Table(const T_Pair_Table& declared) {
         group->Fld_Name_Arab = g.Field;
         group->Fld_Name_Latin = g.Field;
         group->Caption.Assign(g.Caption.A, g.Caption.L);
+        group->Dict_Id = g.Dict_Id;
+        if (g.Hidden) group->Hide_Item();
     }
     F_Tables.push_back(table);
 }
@@ -149,6 +205,13 @@ TQ_Declared_Pair* TR_Declared_Pair::Query_Form() const {
 o_rep_table* TR_Declared_Pair::Table(std::string_view id) const {
     for (o_rep_table* table : F_Tables)
         if (Same_Text(table->Id(), id)) return table;
+    return nullptr;
+}
+
+O_Query* TR_Declared_Pair::Named_Query(std::string_view id) const {
+    if (Trim_Text(id).empty()) return nullptr;
+    for (const auto& [name, query] : F_Named_Queries)
+        if (Same_Text(name, Trim_Text(id))) return query;
     return nullptr;
 }
 
@@ -165,10 +228,12 @@ void TR_Declared_Pair::Start_Form(plat::Component* sender) {
     for (const std::unique_ptr<O_Query>& query : F_Queries)
         query->set_db_info(Get_Sys_DB_Info(session_id()));
     TQ_Declared_Pair* q = Query_Form();
-    // The header: the title, and each item bound to a criteria control followed by its text.
-    for (std::size_t i = 0; i < F_Header_Items.size(); ++i) {
-        const T_Pair_Header_Item& h = F_Pair->Report.Header[i];
-        O_Rep_Label_Item* item = F_Header_Items[i];
+    // The header labels: the title, and each label bound to a criteria control followed by its
+    // text. Value items read the driving query themselves.
+    std::size_t label = 0;
+    for (const T_Pair_Header_Item& h : F_Pair->Report.Header) {
+        if (h.Is_Value) continue;
+        O_Rep_Label_Item* item = F_Header_Items[label++];
         if (h.Title) {
             item->Caption.Assign(Title().AText(), Title().LText());
         } else if (!h.Ctrl.empty() && q != nullptr) {

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "data/query.h"
@@ -12,6 +14,7 @@
 
 namespace qzv {
 
+class O_BLOCK;
 class O_PageHeader;
 class O_Rep_Label_Item;
 class TQ_Declared_Pair;
@@ -39,15 +42,19 @@ public:
     // The table of the id (ignoring case); none when absent.
     o_rep_table* Table(std::string_view id) const;
     O_Rep_Label_Item* Header_Item(std::string_view id) const;
+    // The named query of the id (ignoring case); none when absent.
+    O_Query* Named_Query(std::string_view id) const;
 
 private:
     void Make_Table(const T_Pair_Table& declared);
+    void Make_Value_Item(O_BLOCK* block, const T_Pair_Header_Item& declared);
 
     std::shared_ptr<const T_Pair_Declaration> F_Pair;
     O_Report* F_Report = nullptr;        // owned as a component
     O_PageHeader* F_Header = nullptr;    // owned as a component
     std::vector<o_rep_table*> F_Tables;  // owned as components
     std::vector<std::unique_ptr<O_Query>> F_Queries;
+    std::vector<std::pair<std::string, O_Query*>> F_Named_Queries;
     std::vector<O_Rep_Label_Item*> F_Header_Items;
 };
 
