@@ -1,12 +1,21 @@
-// The common dialogs over Qt's file, colour and font dialogs and an item choice for printers.
+// The common dialogs over Qt's file, colour and font dialogs, and a print dialog of the
+// installed printers with the copies and the page range.
 #include "platform/gui/dialogs.h"
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFontDialog>
-#include <QInputDialog>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QMessageBox>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <algorithm>
 #include <filesystem>
 
 #include "platform/gui/application.h"
@@ -108,14 +117,64 @@ bool Font_Dialog::Run_Native() {
 }
 
 bool Printer_Dialog::Run_Native() {
-    QStringList names;
-    for (const auto& n : Printer::Printers()) names << To_Q(n);
-    int current = static_cast<int>(names.indexOf(To_Q(PrinterName)));
-    bool ok = false;
-    QString chosen = QInputDialog::getItem(dialog_parent(), To_Q(Title), QString(), names,
-                                           current < 0 ? 0 : current, false, &ok);
-    if (!ok || chosen.isEmpty()) return false;
-    PrinterName = From_Q(chosen);
+    QDialog dialog(dialog_parent());
+    dialog.setObjectName("printer_dialog");
+    dialog.setWindowTitle(To_Q(Title.empty() ? std::string("Print") : Title));
+    auto* form = new QFormLayout(&dialog);
+    auto* printers = new QComboBox(&dialog);
+    printers->setObjectName("printer");
+    for (const auto& n : Printer::Printers()) printers->addItem(To_Q(n));
+    printers->setCurrentIndex(std::max(0, printers->findText(To_Q(PrinterName))));
+    form->addRow("Printer", printers);
+    auto* copies = new QSpinBox(&dialog);
+    copies->setObjectName("copies");
+    copies->setRange(1, 999);
+    copies->setValue(std::max(1, Copies));
+    form->addRow("Copies", copies);
+    // The page range: all pages, or from .. to inside Min_Page .. Max_Page.
+    QRadioButton* pages = nullptr;
+    QSpinBox* from = nullptr;
+    QSpinBox* to = nullptr;
+    if (Max_Page > 0) {
+        const int low = std::max(1, Min_Page);
+        const int high = std::max(low, Max_Page);
+        auto* all = new QRadioButton("All pages", &dialog);
+        all->setObjectName("all_pages");
+        pages = new QRadioButton("Pages", &dialog);
+        pages->setObjectName("pages");
+        from = new QSpinBox(&dialog);
+        from->setObjectName("from_page");
+        to = new QSpinBox(&dialog);
+        to->setObjectName("to_page");
+        from->setRange(low, high);
+        to->setRange(low, high);
+        from->setValue(std::clamp(From_Page, low, high));
+        to->setValue(std::clamp(To_Page, from->value(), high));
+        // The last page never lies before the first.
+        QObject::connect(from, &QSpinBox::valueChanged, to,
+                         [to](int first) { to->setMinimum(first); });
+        to->setMinimum(from->value());
+        (Pages_Chosen ? pages : all)->setChecked(true);
+        auto* range = new QHBoxLayout;
+        range->addWidget(pages);
+        range->addWidget(from);
+        range->addWidget(new QLabel("to", &dialog));
+        range->addWidget(to);
+        form->addRow(all);
+        form->addRow(range);
+    }
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    form->addRow(buttons);
+    if (dialog.exec() != QDialog::Accepted || printers->currentText().isEmpty()) return false;
+    PrinterName = From_Q(printers->currentText());
+    Copies = copies->value();
+    Pages_Chosen = pages != nullptr && pages->isChecked();
+    if (Pages_Chosen) {
+        From_Page = from->value();
+        To_Page = to->value();
+    }
     return true;
 }
 

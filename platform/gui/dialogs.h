@@ -79,7 +79,7 @@ protected:
     bool Run_Native() override;
 };
 
-// Chooses one of the installed printers (Printer::Printers()).
+// Chooses one of the installed printers (Printer::Printers()) and the number of copies.
 class Printer_Dialog : public Common_Dialog {
 protected:
     using Common_Dialog::Common_Dialog;

@@ -29,11 +29,6 @@ int& element_counter() {
 
 int round_scaled(int x, long double ratio) { return static_cast<int>(std::lround(x * ratio)); }
 
-T_Rect scale_rect(const T_Rect& r, long double x_ratio, long double y_ratio) {
-    return {round_scaled(r.left, x_ratio), round_scaled(r.top, y_ratio),
-            round_scaled(r.right, x_ratio), round_scaled(r.bottom, y_ratio)};
-}
-
 T_Hor_Alignment swap_sides(T_Hor_Alignment alignment) {
     if (alignment == haLeft) return haRight;
     if (alignment == haRight) return haLeft;
@@ -46,6 +41,11 @@ bool is_right_to_left(T_Language language) { return Get_Lang_Direction(language)
 constexpr TColor selected_silver = 0xC0C0C0;
 
 }  // namespace
+
+T_Rect scale_rect(const T_Rect& r, long double x_ratio, long double y_ratio) {
+    return {round_scaled(r.left, x_ratio), round_scaled(r.top, y_ratio),
+            round_scaled(r.right, x_ratio), round_scaled(r.bottom, y_ratio)};
+}
 
 // ---- O_Element
 

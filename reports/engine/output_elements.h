@@ -228,6 +228,9 @@ public:
     std::string ExportReportToHTML(int, int) const override { return {}; }
 };
 
+// The rectangle as painted at the ratios: each edge scaled and rounded.
+T_Rect scale_rect(const T_Rect& r, long double x_ratio, long double y_ratio);
+
 // A list of elements that does not own them; Clear_Elements frees them.
 class O_Element_List {
 public:

@@ -82,11 +82,12 @@ o_rep_table* make_table(O_Report& report, O_Query& query) {
     return table;
 }
 
+// A column of two sides: each language shows its own field and its own value event.
 O_Rep_Column* text_column(o_rep_table& table, const char* id, int order, const char* a_field,
                           const char* l_field, const char* a_caption, const char* l_caption,
                           int width) {
     O_Rep_Column* column =
-        table.Create_Data_Column(id, a_caption, order, IS_EDIT, a_field, l_caption);
+        table.Create_Data_Column(id, a_caption, order, IS_TEXT_EDIT, a_field, l_caption);
     column->Fld_Name_Arab = a_field;
     column->Fld_Name_Latin = l_field;
     column->set_Width(width);

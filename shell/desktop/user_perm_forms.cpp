@@ -244,16 +244,19 @@ void TR_SYS_USER_PERM::Design() {
 
     int order = 0;
     const auto column = [this, &order](const char* id, const char* field, const char* a_caption,
-                                       const char* l_caption, int width) {
+                                       const char* l_caption, int width,
+                                       T_Control_Type type = IS_EDIT) {
         O_Rep_Column* c =
-            REP_TABLE->Create_Data_Column(id, a_caption, order++, IS_EDIT, field, l_caption);
+            REP_TABLE->Create_Data_Column(id, a_caption, order++, type, field, l_caption);
         c->Fld_Name_Arab = field;
         c->Fld_Name_Latin = field;
         c->set_Width(width);
         return c;
     };
     column("MENU_ID", "MENU_ID", "رقم القائمة", "Menu ID", 110);
-    O_Rep_Column* menu_name = column("MENU_NAME", "MENU_ID", "اسم القائمة", "Menu Name", 300);
+    // A text column: each language shows its own caption of the entry and of the section lines.
+    O_Rep_Column* menu_name =
+        column("MENU_NAME", "MENU_ID", "اسم القائمة", "Menu Name", 300, IS_TEXT_EDIT);
     // The section lines print their own texts in this column.
     menu_name->Col_Value_Arabic_Event = [this](O_Rep_Column&, int, O_Value& value) {
         if (!F_Printing_Section)

@@ -1,5 +1,7 @@
 #include "reports/engine/desktop/draw_report.h"
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 
 #include "platform/gui/dialogs.h"
@@ -50,18 +52,40 @@ void O_DrawReport::Paint(plat::Canvas& canvas) {
     canvas.Fill_Rect({0, 0, Width(), Height()});
     if (F_Report == nullptr) return;
     Report_Canvas_Painter painter(canvas);
-    const long double ratio = F_Zoom / 100.0L;
-    F_Report->PaintRatioScrolledPage(painter, F_Report->Current_Page(),
-                                     Position(plat::Scroll_Kind::horizontal),
-                                     Position(plat::Scroll_Kind::vertical), ratio, ratio);
+    F_Report->PaintRatioScrolledPage(
+        painter, F_Report->Current_Page(), report_scroll(plat::Scroll_Kind::horizontal),
+        report_scroll(plat::Scroll_Kind::vertical), zoom_ratio(), zoom_ratio());
+}
+
+void O_DrawReport::Follow_Position(plat::Scroll_Kind bar, int position) {
+    F_Followed[bar == plat::Scroll_Kind::horizontal ? 0 : 1] = std::max(0, position);
+    Invalidate();
+}
+
+int O_DrawReport::Shown_Position(plat::Scroll_Kind bar) const {
+    if (Range(bar) > 0) return Position(bar);
+    return F_Followed[bar == plat::Scroll_Kind::horizontal ? 0 : 1];
+}
+
+int O_DrawReport::report_scroll(plat::Scroll_Kind bar) const {
+    return static_cast<int>(std::lround(Shown_Position(bar) / zoom_ratio()));
+}
+
+T_Rect O_DrawReport::shown_rect(const O_Element& e) const {
+    return scale_rect(e.AdjustedRect(report_scroll(plat::Scroll_Kind::horizontal),
+                                     report_scroll(plat::Scroll_Kind::vertical)),
+                      zoom_ratio(), zoom_ratio());
 }
 
 O_Element* O_DrawReport::element_at(int x, int y) const {
     if (F_Report == nullptr || F_Report->valid_page_no(F_Report->Current_Page()) != Logic_True)
         return nullptr;
-    return Element_At(*F_Report->Pages().Get_Item(F_Report->Current_Page()), x, y,
-                      Position(plat::Scroll_Kind::horizontal),
-                      Position(plat::Scroll_Kind::vertical));
+    const auto unzoomed = [this](int pixels) {
+        return static_cast<int>(std::lround(pixels / zoom_ratio()));
+    };
+    return Element_At(*F_Report->Pages().Get_Item(F_Report->Current_Page()), unzoomed(x),
+                      unzoomed(y), report_scroll(plat::Scroll_Kind::horizontal),
+                      report_scroll(plat::Scroll_Kind::vertical));
 }
 
 namespace {
@@ -78,8 +102,7 @@ void O_DrawReport::MouseDown(plat::Mouse_Button button, plat::Shift_State shift,
     F_Selected = element_at(x, y);
     if (F_Report != nullptr) F_Report->set_Selected_Element(F_Selected);
     if (F_Selected == nullptr) return;
-    const T_Rect r = F_Selected->AdjustedRect(Position(plat::Scroll_Kind::horizontal),
-                                              Position(plat::Scroll_Kind::vertical));
+    const T_Rect r = shown_rect(*F_Selected);
     F_Resizing =
         drawn_column(F_Selected) != nullptr && Column_Resize_Spot(r, x, F_Selected->right2left());
 }
@@ -87,8 +110,7 @@ void O_DrawReport::MouseDown(plat::Mouse_Button button, plat::Shift_State shift,
 void O_DrawReport::MouseMove(plat::Shift_State shift, int x, int y) {
     plat::Scroll_Box::MouseMove(shift, x, y);
     if (F_Selected == nullptr || F_Mouse_Down) return;
-    const T_Rect r = F_Selected->AdjustedRect(Position(plat::Scroll_Kind::horizontal),
-                                              Position(plat::Scroll_Kind::vertical));
+    const T_Rect r = shown_rect(*F_Selected);
     if (drawn_column(F_Selected) != nullptr) {
         F_Resizing = Column_Resize_Spot(r, x, F_Selected->right2left());
         set_Cursor(F_Resizing ? plat::Cursor::size_we : plat::Cursor::default_cursor);
@@ -109,15 +131,16 @@ void O_DrawReport::MouseUp(plat::Mouse_Button button, plat::Shift_State shift, i
         F_Resizing = false;
         return;
     }
-    const T_Rect r = F_Selected->AdjustedRect(Position(plat::Scroll_Kind::horizontal),
-                                              Position(plat::Scroll_Kind::vertical));
+    const T_Rect r = shown_rect(*F_Selected);
     O_Rep_Column* dragged = drawn_column(F_Selected);
     O_Rep_Column* dropped_on = drawn_column(target);
     O_Rep_Custom_Item* changed = nullptr;
     if (dragged != nullptr && dropped_on != nullptr) {
         if (F_Resizing) {
+            // The width in report pixels: the drag is measured on the zoomed page.
             const long double ratio =
-                dragged->Table() != nullptr ? dragged->Table()->Get_Columns_Ratio() : 1;
+                (dragged->Table() != nullptr ? dragged->Table()->Get_Columns_Ratio() : 1) *
+                zoom_ratio();
             if (const int width = Resized_Column_Width(r, x, F_Selected->right2left(), ratio);
                 width > 0) {
                 dragged->set_Width(width);
@@ -129,12 +152,13 @@ void O_DrawReport::MouseUp(plat::Mouse_Button button, plat::Shift_State shift, i
             changed = dragged;
         }
     } else if (F_Resizing && F_Selected->Element_Parent == epItem && r.top < y) {
+        const int grown = static_cast<int>(std::lround((y - r.bottom) / zoom_ratio()));
         if (O_Rep_Custom_Item* item = F_Selected->Parent_Item) {
-            item->set_Height(item->Height() + (y - r.bottom));
+            item->set_Height(item->Height() + grown);
             changed = item;
         } else {
             T_Rect own = F_Selected->ARect();
-            own.bottom += y - r.bottom;
+            own.bottom += grown;
             F_Selected->set_ARect(own);
         }
     }

@@ -62,12 +62,24 @@ public:
     // The report form's linked scrolling: the bar and the distance moved.
     std::function<void(plat::Scroll_Kind bar, int delta)> On_Scrolled;
 
+    // A view without a scroll range of its own shows the page at a linked view's position: it
+    // scrolls without a scroll bar.
+    void Follow_Position(plat::Scroll_Kind bar, int position);
+    // The position the page is shown at: the scroll bar's, or the followed one without a range.
+    int Shown_Position(plat::Scroll_Kind bar) const;
+
     // The page is painted at this size in percent (100 at creation).
     int Zoom_Percent() const { return F_Zoom; }
     void set_Zoom_Percent(int percent);
 
 private:
+    // The element under the view's point.
     O_Element* element_at(int x, int y) const;
+    long double zoom_ratio() const { return F_Zoom / 100.0L; }
+    // The scroll bars move over the zoomed page; the report scrolls by the unzoomed distance.
+    int report_scroll(plat::Scroll_Kind bar) const;
+    // The element's rectangle as the view shows it: scrolled and zoomed.
+    T_Rect shown_rect(const O_Element& e) const;
     // A changed item written into the configuration (unless told not to), the pages laid out
     // again.
     void look_changed(O_Rep_Custom_Item& item, bool write_item = true);
@@ -86,6 +98,7 @@ private:
     bool F_Mouse_Down = false;
     bool F_Resizing = false;
     int F_Zoom = 100;
+    int F_Followed[2] = {0, 0};  // horizontal, vertical
 };
 
 }  // namespace qzv

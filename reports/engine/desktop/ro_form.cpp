@@ -640,6 +640,15 @@ void O_ROForm::ReAdjustHorzScrollBars() {
             view.set_Position(plat::Scroll_Kind::horizontal,
                               Language() == ARABIC ? range - view.ClientWidth() : 0);
     }
+    Follow_Bottom_Views();
+}
+
+void O_ROForm::Follow_Bottom_Views() {
+    const auto m = static_cast<std::size_t>(MReports());
+    for (std::size_t i = m; i < F_DrawnReports.size(); ++i)
+        F_DrawnReports[i]->Follow_Position(
+            plat::Scroll_Kind::horizontal,
+            F_DrawnReports[i % m]->Shown_Position(plat::Scroll_Kind::horizontal));
 }
 
 void O_ROForm::ReAdjustVertScrollBars() {
@@ -653,6 +662,7 @@ void O_ROForm::ReAdjustVertScrollBars() {
                               : 0;
         view.set_Range(plat::Scroll_Kind::vertical, range);
         if (range > 0) view.set_Position(plat::Scroll_Kind::vertical, 0);
+        view.Follow_Position(plat::Scroll_Kind::vertical, 0);
     }
 }
 
@@ -671,12 +681,12 @@ int view_index(const std::vector<O_DrawReport*>& views, const O_DrawReport& view
     const auto it = std::find(views.begin(), views.end(), &view);
     return it == views.end() ? -1 : static_cast<int>(it - views.begin());
 }
-// Views without a range of their own follow by their position alone.
+// Views without a range of their own follow by their position alone, with no scroll bar.
 void follow(O_DrawReport& view, plat::Scroll_Kind bar, int position) {
-    if (view.Range(bar) == 0) {
-        view.set_Range(bar, position + view.ClientWidth() + view.ClientHeight());
-    }
-    view.set_Position(bar, position);
+    if (view.Range(bar) == 0)
+        view.Follow_Position(bar, position);
+    else
+        view.set_Position(bar, position);
     view.Invalidate();
 }
 }  // namespace
@@ -715,6 +725,7 @@ void O_ROForm::Reset_Views_Direction() {
         view->set_Position(plat::Scroll_Kind::horizontal,
                            Language() == ARABIC ? range - view->ClientWidth() : 0);
     }
+    Follow_Bottom_Views();
 }
 
 // ---- Splitter drags

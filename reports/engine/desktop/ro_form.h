@@ -238,6 +238,8 @@ private:
     // The column (row) splitters as the drag bars are drawn while dragging.
     void Draw_Drag_Bars(plat::Canvas& canvas);
     void Set_Views_Zoom();
+    // The views above the bottom row show the page at the position of their column's bottom view.
+    void Follow_Bottom_Views();
 
 public:
     // The printer port kept while printing into a file.

@@ -1,9 +1,16 @@
 // The common dialogs answered by the hook: a file chosen (with the default extension), cancel,
-// an overwrite refused and allowed, a colour, a font and a printer; and the filter text.
+// an overwrite refused and allowed, a colour, a font and a printer; the filter text; and the
+// print dialog as the operator fills it.
 #include "platform/gui/dialogs.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTimer>
 #include <filesystem>
 #include <fstream>
 #include <vector>
@@ -93,6 +100,50 @@ TEST_F(Dialog_Fixture, ColorFontAndPrinterAreAnswered) {
     EXPECT_EQ(font->Font_.Size, 14);
     EXPECT_TRUE(printer->Execute());
     EXPECT_EQ(printer->PrinterName, Printer::pdf_printer);
+}
+
+// The print dialog itself, no hook: the operator's printer, copies and page range come back; a
+// last page set before the first follows it; without a range only the printer and copies.
+TEST_F(Dialog_Fixture, PrintDialogOffersCopiesAndAPageRange) {
+    const auto run = [](Printer_Dialog& dialog, const std::function<void(QDialog&)>& operate) {
+        QTimer::singleShot(0, [operate] {
+            auto* shown = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(shown, nullptr);
+            operate(*shown);
+        });
+        return dialog.Execute();
+    };
+    Owned<Printer_Dialog> d(Make<Printer_Dialog>(nullptr));
+    d->Min_Page = 1;
+    d->Max_Page = 5;
+    d->From_Page = 1;
+    d->To_Page = 5;
+    EXPECT_TRUE(run(*d, [](QDialog& shown) {
+        auto* printer = shown.findChild<QComboBox*>("printer");
+        printer->setCurrentIndex(printer->findText(QString(Printer::pdf_printer)));
+        shown.findChild<QSpinBox*>("copies")->setValue(2);
+        shown.findChild<QRadioButton*>("pages")->setChecked(true);
+        auto* to = shown.findChild<QSpinBox*>("to_page");
+        to->setValue(2);
+        shown.findChild<QSpinBox*>("from_page")->setValue(4);
+        EXPECT_EQ(to->value(), 4);
+        to->setValue(9);  // past the last page
+        shown.accept();
+    }));
+    EXPECT_EQ(d->PrinterName, Printer::pdf_printer);
+    EXPECT_EQ(d->Copies, 2);
+    EXPECT_TRUE(d->Pages_Chosen);
+    EXPECT_EQ(d->From_Page, 4);
+    EXPECT_EQ(d->To_Page, 5);
+
+    Owned<Printer_Dialog> single(Make<Printer_Dialog>(nullptr));
+    EXPECT_TRUE(run(*single, [](QDialog& shown) {
+        EXPECT_EQ(shown.findChild<QRadioButton*>("pages"), nullptr);
+        shown.accept();
+    }));
+    EXPECT_FALSE(single->Pages_Chosen);
+    EXPECT_EQ(single->Copies, 1);
+    EXPECT_FALSE(run(*d, [](QDialog& shown) { shown.reject(); }));
 }
 
 TEST_F(Dialog_Fixture, ExceptionOfTheHookStopsAtTheBoundary) {

@@ -64,7 +64,9 @@ protected:
                                            {"MODULE_ID", r.module},
                                            {"OP_TYPE", r.kind},
                                            {"DICT_ID", r.dict},
-                                           {"DICT_VAL", r.code}});
+                                           {"DICT_VAL", r.code},
+                                           {"OP_ANAME", std::string("ع") + r.kind},
+                                           {"OP_LNAME", std::string("L") + r.kind}});
         for (const char* user : {"U1", "U2", "U3"})
             insert_row("S_USER_TBL",
                        {{"USER_ID", user}, {"OBJ_TYPE", "U"}, {"ANAME", user}, {"LNAME", user}});
@@ -124,6 +126,9 @@ TEST_P(Trans_Log_Forms, DetailedReportLeavesOutUntickedKindsAndBindsTheCodeRange
     q->Fire_Report();
     EXPECT_EQ(column(q->ROForm(), "ADD_TIME"),
               (std::vector<std::string>{"08:00", "09:00", "10:00", "11:00", "09:30"}));
+    // The Latin side shows the Latin names.
+    EXPECT_EQ(column(q->ROForm(), "OP_NAME"),
+              (std::vector<std::string>{"L01", "L10", "L11", "L05", "L10"}));
     // Login and logout left out.
     dynamic_cast<O_CHECKBOX*>(q->Get_Control("INCLUDE_LOGIN"))->set_Checked(false);
     dynamic_cast<O_CHECKBOX*>(q->Get_Control("INCLUDE_LOGOUT"))->set_Checked(false);

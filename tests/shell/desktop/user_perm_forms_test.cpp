@@ -1,7 +1,7 @@
 // The user-permissions enquiry on SQLite and MariaDB: a user without permissions still gets its
 // groups section, a group lists its members once, a permission row prints a cross per letter, and
-// a row whose menu entry is gone shows the menu id. The company and module reach the queries as
-// bound values.
+// a row whose menu entry is gone shows the menu id; each language prints its own texts. The company
+// and module reach the queries as bound values.
 #include "shell/desktop/user_perm_forms.h"
 
 #include <gtest/gtest.h>
@@ -48,7 +48,7 @@ protected:
                                       {"USER_ID", u.id},
                                       {"OBJ_TYPE", u.type},
                                       {"ANAME", u.name},
-                                      {"LNAME", u.name},
+                                      {"LNAME", std::string(u.name) + "-en"},
                                       {"HELD", u.held}});
         for (const char* member : {"U1", "U2"})
             insert_row("S_USER_GRP_TBL",
@@ -129,6 +129,13 @@ TEST_P(User_Perm_Forms, UsersGetTheirGroupsOnceAndACrossPerPermission) {
     EXPECT_EQ(printed(r, "MENU_NAME", true),
               (std::vector<std::string>{" مجموعات المستخدم  ", group_line, " صلاحيات القوائم  ",
                                         " مجموعات المستخدم  ", group_line, " صلاحيات القوائم  ",
+                                        "_GONE_ENTRY"}));
+    // The Latin side has its own texts, the group's Latin name among them.
+    const std::string latin_group_line =
+        "Group :G1 Sales-en " + User_Type_Caption(LATIN, Text_To_User_Type(""));
+    EXPECT_EQ(printed(r, "MENU_NAME"),
+              (std::vector<std::string>{" User Groups  ", latin_group_line, " Menu Permissions  ",
+                                        " User Groups  ", latin_group_line, " Menu Permissions  ",
                                         "_GONE_ENTRY"}));
     EXPECT_EQ(printed(r, "ADD_PERM"), (std::vector<std::string>{"X"}));
     EXPECT_EQ(printed(r, "PRN_PERM"), (std::vector<std::string>{"X"}));

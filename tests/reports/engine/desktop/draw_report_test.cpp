@@ -137,6 +137,42 @@ TEST(Draw_Report, DropAndResizeColumns) {
     EXPECT_EQ(layouts, 3);
 }
 
+// The view zoomed and scrolled: a click finds the cell drawn under it, and a drag of a column's
+// edge on the zoomed page gives the width in report pixels.
+TEST(Draw_Report, ClicksAndDragsOnAZoomedPage) {
+    Two_Column_Page laid_out;
+    ASSERT_TRUE(laid_out.cells[0] != nullptr && laid_out.cells[1] != nullptr);
+    plat::Owned<O_DrawReport> canvas(plat::Make<O_DrawReport>(nullptr));
+    canvas->SetBounds(0, 0, 300, 200);
+    const struct { int zoom, scroll; } cases[] = {{200, 100}, {50, 0}, {75, 10}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.zoom);
+        canvas->set_Zoom_Percent(c.zoom);
+        canvas->set_Report(laid_out.report.get());
+        canvas->set_Position(plat::Scroll_Kind::horizontal, c.scroll);
+        ASSERT_EQ(canvas->Position(plat::Scroll_Kind::horizontal), c.scroll);
+        const double ratio = c.zoom / 100.0;
+        // Where the page shows a report point at this zoom and scroll.
+        const auto shown_x = [&](int x) {
+            return static_cast<int>(std::lround((x - std::lround(c.scroll / ratio)) * ratio));
+        };
+        const auto shown_y = [&](int y) { return static_cast<int>(std::lround(y * ratio)); };
+        const T_Rect b = laid_out.cells[1]->AdjustedRect(0, 0);
+        const int mid = shown_y((b.top + b.bottom) / 2);
+        canvas->MouseDown(plat::Mouse_Button::left, 0, shown_x(b.left + 10), mid);
+        EXPECT_EQ(canvas->Selected(), laid_out.cells[1]);
+        canvas->MouseUp(plat::Mouse_Button::left, 0, shown_x(b.left + 10), mid);
+        // The right edge dragged to 100 report pixels from the left edge.
+        const int width_before = laid_out.columns[1]->Width();
+        const double columns_ratio = static_cast<double>(laid_out.table->Get_Columns_Ratio());
+        canvas->MouseDown(plat::Mouse_Button::left, 0, shown_x(b.right) - 1, mid);
+        EXPECT_TRUE(canvas->Resizing());
+        canvas->MouseUp(plat::Mouse_Button::left, 0, shown_x(b.left + 100), mid);
+        EXPECT_NEAR(laid_out.columns[1]->Width(), 100 / columns_ratio, 2 / ratio);
+        laid_out.columns[1]->set_Width(width_before);
+    }
+}
+
 // The font dialog on a data cell sets the column's font and the configuration's table data
 // font; the colour dialog colours the column (written into its row of the configuration) or
 // only the cell's row on the page; a cancelled dialog changes nothing.

@@ -140,6 +140,34 @@ TEST_F(RO_Form_Test, FirstRunMakesFourByFourViewsWithOneShowingAndADraggedSplitt
     EXPECT_EQ(form.Status_Text(), "Page No : 1 From 3");
 }
 
+// Two columns and two rows dragged out: a scroll of the bottom-right view moves the view above it
+// (horizontally) and the view beside it (vertically), which show no scroll bar of their own.
+TEST_F(RO_Form_Test, LinkedViewsFollowWithoutScrollBarsOfTheirOwn) {
+    Test_Pages_Form& form = *form_;
+    const plat::Rect area = form.Work_Area();
+    form.MouseDown(plat::Mouse_Button::left, 0, area.Left + 2, area.Top + 100);
+    form.MouseUp(plat::Mouse_Button::left, 0, (area.Left + area.Right) / 2, area.Top + 100);
+    form.MouseDown(plat::Mouse_Button::left, 0, area.Left + 100, area.Top + 2);
+    form.MouseUp(plat::Mouse_Button::left, 0, area.Left + 100, (area.Top + area.Bottom) / 2);
+    const auto& views = form.DrawnReports();
+    O_DrawReport& bottom_right = *views[0];
+    O_DrawReport& beside = *views[1];
+    O_DrawReport& above = *views[static_cast<std::size_t>(form.MReports())];
+    ASSERT_GT(above.Height(), 0);
+    ASSERT_GT(beside.Width(), 0);
+    const struct {
+        plat::Scroll_Kind bar;
+        O_DrawReport* follower;
+    } cases[] = {{plat::Scroll_Kind::horizontal, &above}, {plat::Scroll_Kind::vertical, &beside}};
+    for (const auto& c : cases) {
+        bottom_right.Scroll_Step(c.bar, plat::Scroll_Code::line_down, 0);
+        bottom_right.Scroll_Step(c.bar, plat::Scroll_Code::line_down, 0);
+        ASSERT_GT(bottom_right.Position(c.bar), 0);
+        EXPECT_EQ(c.follower->Shown_Position(c.bar), bottom_right.Position(c.bar));
+        EXPECT_EQ(c.follower->Range(c.bar), 0);
+    }
+}
+
 TEST_F(RO_Form_Test, ZoomStopsAtItsBoundsAndPageKeysWithShiftDoNothing) {
     Test_Pages_Form& form = *form_;
     // The zoom buttons stand hidden; the handlers are bound all the same.
