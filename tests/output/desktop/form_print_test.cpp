@@ -166,13 +166,14 @@ TEST_F(Form_Print, CombosDatesRadioGroupsAndChartsPrintWhatTheyShow) {
     kind->set_Name("KIND");
     kind->Caption().Assign("Kind", "Kind");
     kind->set_Caption_Width(60);
-    kind->set_Items_Arabic(Text_Lines{"نقدي", "آجل"});
-    kind->set_Items_Latin(Text_Lines{"Cash", "Credit"});
-    kind->set_Items_Buffer_Arabic(Text_Lines{"C", "R"});
+    kind->set_Language(LATIN);
+    kind->Add_item_row("C", "نقدي", "Cash");
+    kind->Add_item_row("R", "آجل", "Credit");
     kind->set_Selected_Item(1);
     auto* none = add<O_ComboBox>(300, 240, 200, 20);
     none->set_Name("NONE");
-    none->set_Items_Latin(Text_Lines{"Never shown"});
+    none->set_Language(LATIN);
+    none->Add_item_row("N", "ن", "Never shown");
     none->set_Selected_Item(-1);
     auto* day = add<O_Date_EDIT>(10, 280, 200, 20);
     day->set_Name("DAY");
@@ -344,7 +345,7 @@ TEST_F(Form_Grid_Print, AGridPrintsItsHeaderRowsAndFooterLineByLine) {
         grid->Set_astext("C", r, values[r - 1][2]);
     }
     grid->Get_Row_Info(2)->FPrinted = Logic_False;
-    edit("AFTER", 10, 350, "After", "z");
+    edit("AFTER", 10, 500, "After", "z");
 
     Recording_Target target;
     O_Print_Form print(*form, pdFile, &target);
@@ -376,17 +377,18 @@ TEST_F(Form_Grid_Print, AGridPrintsItsHeaderRowsAndFooterLineByLine) {
     // Row 1's second line follows its first.
     EXPECT_LT(target.index_of("12.50"), target.index_of("c1"));
     EXPECT_LT(target.index_of("c1"), target.index_of("a3"));
-    // The control below the grid moves by what the grid took beyond its height (536 - 240 -
-    // 100), and the page footer stays below it.
+    // The control below the grid moves by what the grid took beyond its height (to 536 from
+    // 240), and the page footer stays below it.
     const Drawn_Text* after = target.find(" :  z");
     ASSERT_NE(after, nullptr);
-    EXPECT_EQ(after->rect.Top, y(350 + 196));
+    EXPECT_EQ(after->rect.Top, y(500 + 536 - 240 - grid->Height()));
     const Drawn_Text* pages = target.find(" No. Of Printed Pages : 1");
     ASSERT_NE(pages, nullptr);
     EXPECT_GE(pages->rect.Top, after->rect.Bottom);
 }
 
 TEST_F(Form_Grid_Print, ALongGridContinuesOnANewPageUnderItsHeader) {
+    grid->set_Max_Lines(1);
     rows(20);
     for (int r = 1; r <= 20; ++r) grid->Set_astext("A", r, "row" + std::to_string(r));
     grid->set_Footer_Draw(Logic_False);
