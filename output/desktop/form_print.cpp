@@ -8,22 +8,31 @@
 #include "core/basic_sessions.h"
 #include "core/dates.h"
 #include "core/main_settings.h"
+#include "core/numbers.h"
 #include "core/system_params.h"
 #include "core/unique_ids.h"
 #include "data/companies.h"
 #include "data/file_helpers.h"
+#include "output/desktop/layout_form_desktop.h"
 #include "output/pictures_to_pdf.h"
 #include "platform/gui/canvas.h"
 #include "platform/gui/control.h"
+#include "platform/gui/dialogs.h"
+#include "platform/gui/page_control.h"
 #include "platform/gui/printer.h"
+#include "reports/engine/desktop/graph_painter.h"
 #include "reports/engine/desktop/printer_helpers.h"
 #include "reports/engine/report_page_pictures.h"
 #include "ui/controls/check_box.h"
+#include "ui/controls/combo_boxes.h"
 #include "ui/controls/data_control.h"
 #include "ui/controls/image_control.h"
 #include "ui/controls/labels_and_frames.h"
+#include "ui/controls/page_control.h"
 #include "ui/controls/pre_form.h"
+#include "ui/controls/radio_group.h"
 #include "ui/controls/screen_measures.h"
+#include "ui/controls/typed_edits.h"
 #include "ui/forms/dictionary_form.h"
 #include "ui/grids/data_entry_grid.h"
 
@@ -51,6 +60,9 @@ public:
         plat::Canvas& c = canvas();
         c.brush = {plat::color::black, plat::Brush_Style::solid};
         c.Fill_Rect({rect.Left, rect.Top, rect.Right + 1, rect.Bottom + 1});
+    }
+    void Paint_Control(plat::Control& control, const plat::Rect& rect) override {
+        control.Paint_To_Canvas(canvas(), rect);
     }
 
 protected:
@@ -113,6 +125,10 @@ bool Name_In_List(const std::string& list, const std::string& name) {
 
 int Round_Int(long double v) { return static_cast<int>(std::lround(v)); }
 
+int Alignment_Of(plat::Text_Align align) {
+    return align == plat::Text_Align::right ? 1 : align == plat::Text_Align::center ? 2 : 0;
+}
+
 }  // namespace
 
 struct O_Print_Form::Device_Pages {
@@ -141,7 +157,8 @@ O_Print_Form::~O_Print_Form() = default;
 
 void O_Print_Form::Reset_Page_State() {
     F_Page_No = 1;
-    F_Tab_Pages_Offset = F_Grid_Offset = F_Last_Bottom = F_Page_Shift = 0;
+    F_Tab_Pages_Offset = F_Grid_Offset = F_Last_Bottom = F_Page_Shift = F_Printed_Grid_Top = 0;
+    F_Printed_Grid = nullptr;
     F_Screen_Width = std::max(1, F_Form.Width());
     if (F_Device == pdFile || F_Device == pdPDF) {
         F_Screen_Height = 2 * F_Form.Height();
@@ -164,23 +181,31 @@ int O_Print_Form::Page_Units() const {
     return static_cast<int>(F_Target->Page_Height() / scale);
 }
 
+int O_Print_Form::Place_Y(int y) const {
+    return static_cast<int>((F_Top_Margin * F_Page_No + y + F_Tab_Pages_Offset + F_Grid_Offset) *
+                            1.4L);
+}
+
+bool O_Print_Form::Passes_Page(const plat::Rect& r) const {
+    return Place_Y(r.Bottom) - F_Page_Shift > Page_Units() &&
+           Place_Y(r.Top) - F_Page_Shift > Header_Bottom;
+}
+
+void O_Print_Form::Break_Page(int y) {
+    F_Target->New_Page();
+    ++F_Page_No;
+    Page_Header();
+    F_Page_Shift = Place_Y(y) - Header_Bottom;
+}
+
 plat::Rect O_Print_Form::Place(plat::Rect r) {
-    F_Last_Bottom = std::max(F_Last_Bottom, r.Bottom);
-    auto place = [this](int y) {
-        return static_cast<int>(
-            (F_Top_Margin * F_Page_No + y + F_Tab_Pages_Offset + F_Grid_Offset) * 1.4L);
-    };
-    plat::Rect placed{r.Left, place(r.Top), r.Right, place(r.Bottom)};
+    // The lowest point reached counts the tab pages and grids above it, so that the footer
+    // stays below everything printed.
+    F_Last_Bottom = std::max(F_Last_Bottom, r.Bottom + F_Tab_Pages_Offset + F_Grid_Offset);
     // A page ends where the device's page ends: what lies lower goes on the next page, below
     // its header, rather than off the paper or the picture.
-    if (placed.Bottom - F_Page_Shift > Page_Units() && placed.Top - F_Page_Shift > Header_Bottom) {
-        New_Page();
-        placed = {r.Left, place(r.Top), r.Right, place(r.Bottom)};
-        F_Page_Shift = placed.Top - Header_Bottom;
-    }
-    placed.Top -= F_Page_Shift;
-    placed.Bottom -= F_Page_Shift;
-    return placed;
+    if (Passes_Page(r)) Break_Page(r.Top);
+    return {r.Left, Place_Y(r.Top) - F_Page_Shift, r.Right, Place_Y(r.Bottom) - F_Page_Shift};
 }
 
 plat::Rect O_Print_Form::Scaled(const plat::Rect& r) const {
@@ -232,18 +257,12 @@ void O_Print_Form::Page_Header() {
     F_Top_Margin = 123;
 }
 
-void O_Print_Form::New_Page() {
-    F_Target->New_Page();
-    ++F_Page_No;
-    Page_Header();
-}
-
 void O_Print_Form::Page_Footer() {
-    F_Grid_Offset = 0;
+    F_Printed_Grid_Top = F_Grid_Offset = F_Tab_Pages_Offset = 0;
     const bool latin = F_Form.Language() == LATIN;
     // The footer stands at the foot of the last page, or lower when the controls reach lower.
-    const int lowest = static_cast<int>((Page_Units() + F_Page_Shift) / 1.4L) -
-                       F_Top_Margin * F_Page_No - F_Tab_Pages_Offset - 35;
+    const int lowest =
+        static_cast<int>((Page_Units() + F_Page_Shift) / 1.4L) - F_Top_Margin * F_Page_No - 35;
     F_Last_Bottom = std::max(F_Last_Bottom, lowest - 5);
     int v = F_Last_Bottom + 5;
     Line(v);
@@ -272,18 +291,18 @@ bool O_Print_Form::Printable(const plat::Control& control) const {
     return form == nullptr || !Name_In_List(form->Prn_Hidden_Ctrls(), control.Name());
 }
 
-void O_Print_Form::Print_Controls(const plat::Control& parent, int left, int top) {
-    const auto* container = dynamic_cast<const plat::WinControl*>(&parent);
+void O_Print_Form::Print_Controls(plat::Control& parent, int left, int top) {
+    auto* container = dynamic_cast<plat::WinControl*>(&parent);
     if (container == nullptr) return;
-    std::vector<const plat::Control*> children(container->Controls().begin(),
-                                               container->Controls().end());
+    std::vector<plat::Control*> children(container->Controls().begin(),
+                                         container->Controls().end());
     // Top ascending; on one row from the rightmost to the leftmost.
     std::stable_sort(children.begin(), children.end(),
                      [](const plat::Control* a, const plat::Control* b) {
                          if (a->Top() != b->Top()) return a->Top() < b->Top();
                          return a->Left() > b->Left();
                      });
-    for (const plat::Control* child : children) {
+    for (plat::Control* child : children) {
         if (!Printable(*child)) continue;
         const plat::Rect r{left + child->Left(), top + child->Top(),
                            left + child->Left() + child->Width(),
@@ -292,13 +311,134 @@ void O_Print_Form::Print_Controls(const plat::Control& parent, int left, int top
     }
 }
 
-void O_Print_Form::Print_Control(const plat::Control& control, const plat::Rect& r) {
+void O_Print_Form::Print_Pages(plat::Control& control, const plat::Rect& r) {
+    auto& pages = static_cast<plat::Page_Control&>(control);
+    const auto* captions = dynamic_cast<const O_PageControl*>(&pages);
+    const T_Language language = F_Form.Language();
+    // The pages stand one below the other, each a page control's height lower, after what the
+    // page controls above already took.
+    const int base = F_Tab_Pages_Offset;
+    for (int i = 0; i < pages.PageCount(); ++i) {
+        plat::Tab_Sheet* sheet = pages.Pages(i);
+        if (sheet == nullptr || (!sheet->TabVisible() && !sheet->Visible())) continue;
+        F_Tab_Pages_Offset = base + i * r.Height();
+        if (sheet->TabVisible())
+            Text(Place({r.Left, r.Top, r.Right, r.Top + 20}),
+                 captions != nullptr ? captions->Get_Captions(i, language) : sheet->Caption(),
+                 F_Form.Right_To_Left() ? 0 : 1, &control.Font_());
+        Print_Controls(*sheet, r.Left + sheet->Left(), r.Top + sheet->Top());
+    }
+}
+
+std::vector<O_Print_Form::Grid_Cell> O_Print_Form::Grid_Line(int line, int height) const {
+    const O_Custom_Grid& grid = *F_Printed_Grid;
+    O_Columns& columns = F_Printed_Grid->Cols();
+    std::vector<Grid_Cell> cells;
+    int x = 10;
+    for (int i = 0; i < columns.count(); ++i) {
+        O_Column* column = columns.Get_Item(i);
+        if (column == nullptr || column->Line_No() != line) continue;
+        if (Mode_Is_Hidden(column->Ctrl_Mode()) &&
+            !Name_In_List(grid.Prn_Visible_Ctrls(), column->Name()))
+            continue;
+        if (Name_In_List(grid.Prn_Hidden_Ctrls(), column->Name())) continue;
+        const int width = column->Col_Width();
+        const int left = F_Form.Right_To_Left() ? F_Screen_Width - x - width : x;
+        cells.push_back(
+            {column, {left, F_Printed_Grid_Top, left + width, F_Printed_Grid_Top + height}});
+        x += width + 1;
+    }
+    return cells;
+}
+
+void O_Print_Form::Grid_Row_Start(int height, bool repeat_header) {
+    const plat::Rect row{0, F_Printed_Grid_Top, 0, F_Printed_Grid_Top + height};
+    if (!Passes_Page(row)) return;
+    Break_Page(row.Top);
+    if (repeat_header) Grid_Header();
+}
+
+void O_Print_Form::Grid_Header() {
+    O_Custom_Grid& grid = *F_Printed_Grid;
+    const T_Language language = F_Form.Language();
+    Line(F_Printed_Grid_Top);
+    for (int n = 1; n <= grid.Max_Lines(); ++n) {
+        Grid_Row_Start(grid.Header_Height(), false);
+        for (const Grid_Cell& cell : Grid_Line(n, grid.Header_Height()))
+            Text(Place(cell.rect), cell.column->Header_Caption().Get(language),
+                 Alignment_Of(cell.column->Header_Alignment()), &cell.column->Head_Font());
+        F_Printed_Grid_Top += grid.Header_Height() + 10;
+    }
+    Line(F_Printed_Grid_Top);
+}
+
+void O_Print_Form::Print_Grid(O_Custom_Grid& grid, const plat::Rect& r) {
+    const T_Language language = F_Form.Language();
+    F_Printed_Grid = &grid;
+    F_Printed_Grid_Top = r.Top;
+    Grid_Header();
+    Layout_Desktop_Grid cells(grid);
+    const int row_height = 2 * grid.Row_Height();
+    for (int row = 1; row <= grid.Row_Count(); ++row) {
+        if (!cells.Row_Printable(row)) continue;
+        for (int n = 1; n <= grid.Max_Lines(); ++n) {
+            Grid_Row_Start(row_height, true);
+            for (const Grid_Cell& cell : Grid_Line(n, row_height)) {
+                const Layout_Column_Info info = cells.Column(cell.column->ID(), language);
+                std::string text = cells.Cell_Text(cell.column->ID(), row, language);
+                // A number fixed to the column's decimals; a blank cell stays blank.
+                if (info.Kind == Layout_Column_Kind::Number && !Trim_View(text).empty())
+                    text = Fix_Decimals_Text(text, info.Decimals);
+                Text(Place(cell.rect), text, Alignment_Of(cell.column->Cell_Alignment()),
+                     &cell.column->Cell_Font());
+            }
+            F_Printed_Grid_Top += row_height + 10;
+        }
+    }
+    Line(F_Printed_Grid_Top);
+    if (grid.Footer_Draw() == Logic_True) {
+        for (int n = 1; n <= grid.Max_Lines(); ++n) {
+            Grid_Row_Start(grid.Footer_Height(), true);
+            for (const Grid_Cell& cell : Grid_Line(n, grid.Footer_Height())) {
+                O_Column& column = *cell.column;
+                const std::string text =
+                    column.Summed() == Logic_True
+                        ? Fix_Decimals_Text(Num_To_Text(grid.Column_Total(column.ID())),
+                                            column.Decimals())
+                        : column.Footer_Caption().Get(language);
+                Text(Place(cell.rect), text, Alignment_Of(column.Footer_Alignment()),
+                     &column.Footer_Font());
+            }
+            F_Printed_Grid_Top += grid.Footer_Height() + 10;
+        }
+        Line(F_Printed_Grid_Top);
+    }
+    // What follows moves by what the printed grid took beyond its height on the form.
+    F_Grid_Offset += F_Printed_Grid_Top - r.Top - r.Height();
+    F_Printed_Grid = nullptr;
+    F_Printed_Grid_Top = 0;
+}
+
+void O_Print_Form::Print_Control(plat::Control& control, const plat::Rect& r) {
     const T_Language language = F_Form.Language();
     const bool first = language == Get_Lang1();
     const bool rtl = F_Form.Right_To_Left();
+    const int caption_align = rtl ? 0 : 1;
+    const int value_align = rtl ? 1 : 0;
     const plat::Font* font = &control.Font_();
     if (dynamic_cast<const O_Image*>(&control) != nullptr) return;
-    if (dynamic_cast<const O_Custom_Grid*>(&control) != nullptr) return;
+    if (auto* grid = dynamic_cast<O_Custom_Grid*>(&control)) {
+        if (!Mode_Is_Hidden(grid->Ctrl_Mode())) Print_Grid(*grid, r);
+        return;
+    }
+    if (dynamic_cast<const plat::Page_Control*>(&control) != nullptr) {
+        Print_Pages(control, r);
+        return;
+    }
+    if (dynamic_cast<const O_Chart_View*>(&control) != nullptr) {
+        F_Target->Paint_Control(control, Scaled(Place(r)));
+        return;
+    }
     if (const auto* check = dynamic_cast<const O_CHECKBOX*>(&control)) {
         const plat::Rect placed = Place(r);
         plat::Rect caption = placed;
@@ -310,11 +450,19 @@ void O_Print_Form::Print_Control(const plat::Control& control, const plat::Rect&
             caption.Right -= 35;
             answer = {placed.Right - 30, placed.Top, placed.Right, placed.Bottom};
         }
-        Text(caption, check->Ctrl_Caption(language), rtl ? 0 : 1, font);
+        Text(caption, check->Ctrl_Caption(language), caption_align, font);
         Text(answer,
              first ? (check->Checked() ? " : نعم" : " : لا")
                    : (check->Checked() ? "Yes : " : "No :"),
              first ? 1 : 0);
+        return;
+    }
+    if (const auto* radio = dynamic_cast<const o_radiogroupbox*>(&control)) {
+        // The caption on the group's first line; the checked option's caption below it.
+        Text(Place({r.Left, r.Top, r.Right, r.Top + 20}), radio->Ctrl_Caption(language),
+             caption_align, font);
+        Text(Place({r.Left, r.Top + 30, r.Right, r.Top + 50}),
+             radio->selected_caption_text(language), 0, font);
         return;
     }
     if (const auto* label = dynamic_cast<const O_Label*>(&control)) {
@@ -326,37 +474,44 @@ void O_Print_Form::Print_Control(const plat::Control& control, const plat::Rect&
         const int edit_width = std::max(0, r.Width() - caption_width);
         const std::string caption = data->Ctrl_Caption(language);
         std::string value;
-        if (data->Data_Type() == IS_DATE)
-            value = data->AsText();
-        else
+        if (const auto* combo = dynamic_cast<const O_PreComboBox*>(data)) {
+            if (combo->Selected_Item() >= 0)
+                value = first ? combo->atext_caption() : combo->ltext_caption();
+        } else if (const auto* date = dynamic_cast<const O_Date_EDIT*>(data)) {
+            const std::string stored = date->AsDate();
+            if (!Trim_View(stored).empty())
+                value = Format_Date_Text(date->Date_Type(), stored, date->Date_Format(), language);
+        } else {
             value = first ? data->AText() : data->LText();
+        }
         const plat::Rect placed = Place(r);
-        if (caption_width > 0 && !caption.empty()) {
+        const bool captioned = caption_width > 0 && !caption.empty();
+        if (captioned) {
             const int cap_left = r.Left + (rtl ? edit_width : 0);
             Text({cap_left, placed.Top, cap_left + caption_width, placed.Bottom}, caption,
-                 rtl ? 0 : 1, font);
-            value = " :  " + value;
+                 caption_align, font);
         }
         const int value_left = r.Left + (language == LATIN ? caption_width : 0);
         if (data->Data_Type() == IS_MEMO) {
-            // Line by line, the first always, the others while they stay within the memo.
+            // Line by line, the first after " : " and always, the others after three blanks
+            // while they stay within the memo.
             std::size_t start = 0;
             int top = placed.Top;
             for (int n = 0; start <= value.size(); ++n) {
                 std::size_t end = value.find('\n', start);
                 if (end == std::string::npos) end = value.size();
-                std::string line(Trim_View(std::string_view(value).substr(start, end - start)));
-                if (n > 0) {
-                    if (top + 20 > placed.Bottom) break;
-                    line = "   " + line;
-                }
-                Text({value_left, top, value_left + edit_width, top + 20}, line, rtl ? 1 : 0, font);
+                const std::string line(
+                    Trim_View(std::string_view(value).substr(start, end - start)));
+                if (n > 0 && top + 20 > placed.Bottom) break;
+                Text({value_left, top, value_left + edit_width, top + 20},
+                     (n == 0 ? " : " : "   ") + line, value_align, font);
                 top += 20;
                 start = end + 1;
             }
             return;
         }
-        Text({value_left, placed.Top, value_left + edit_width, placed.Bottom}, value, rtl ? 1 : 0,
+        if (captioned) value = " :  " + value;
+        Text({value_left, placed.Top, value_left + edit_width, placed.Bottom}, value, value_align,
              font);
         return;
     }

@@ -1,7 +1,8 @@
 // A form printed as it looks on screen, for forms without a print layout: its controls from top
-// to bottom, each kind's caption and value at the control's place, under a page header (module,
-// customer, title, page, date and time) and over a page footer (pages, user, record status), on
-// the printer or as page pictures (PNG files, or one PDF file of the pictures).
+// to bottom, each kind's caption and value at the control's place (tab pages one below the other,
+// grids row by row), under a page header (module, customer, title, page, date and time) and over
+// a page footer (pages, user, record status), on the printer or as page pictures (PNG files, or
+// one PDF file of the pictures).
 #pragma once
 
 #include <memory>
@@ -10,6 +11,7 @@
 
 #include "core/enumerations.h"
 #include "core/text_basics.h"
+#include "core/text_search.h"
 #include "platform/gui/geometry.h"
 
 namespace qzv {
@@ -20,6 +22,8 @@ class Control;
 class Font;
 }  // namespace plat
 class o_preForm;
+class O_Custom_Grid;
+class O_Column;
 
 // What the form printer draws on: a printer's pages, page pictures, or a recording in tests.
 class O_Form_Print_Target {
@@ -30,6 +34,8 @@ public:
                            int alignment, bool right_to_left) = 0;
     // A black box from the first point to the second, both included.
     virtual void Fill_Black(const plat::Rect& rect) = 0;
+    // A control that draws itself (a chart), scaled into the rectangle.
+    virtual void Paint_Control(plat::Control& control, const plat::Rect& rect) = 0;
     // The next page; the picture targets keep the page drawn so far.
     virtual void New_Page() = 0;
     // The page's width and height in device units.
@@ -68,16 +74,34 @@ private:
     // The page's height in placed units; a continued page's controls start below the header.
     int Page_Units() const;
     static constexpr int Header_Bottom = 175;
+    // The form-unit y placed on the page, before the page's shift.
+    int Place_Y(int y) const;
+    // Whether the rectangle, placed, passes the foot of the current page.
+    bool Passes_Page(const plat::Rect& r) const;
+    // A new page on which form-unit y comes just below the header.
+    void Break_Page(int y);
     void Text(const plat::Rect& placed, const std::string& text, int alignment,
               const plat::Font* font = nullptr);
     void Line(int& y);
     void Page_Header();
     void Page_Footer();
     void Write_Pages();
-    void New_Page();
-    void Print_Controls(const plat::Control& parent, int left, int top);
-    void Print_Control(const plat::Control& control, const plat::Rect& r);
+    void Print_Controls(plat::Control& parent, int left, int top);
+    void Print_Control(plat::Control& control, const plat::Rect& r);
+    void Print_Pages(plat::Control& pages, const plat::Rect& r);
     bool Printable(const plat::Control& control) const;
+    // The grid's header, rows and footer from Printed_Grid_Top on.
+    void Print_Grid(O_Custom_Grid& grid, const plat::Rect& r);
+    void Grid_Header();
+    // Starts a grid row of the height: on a new page first when it would pass this one, the
+    // grid's header then repeated.
+    void Grid_Row_Start(int height, bool repeat_header);
+    // The grid's printed columns of a header line, each with its rectangle at Printed_Grid_Top.
+    struct Grid_Cell {
+        O_Column* column = nullptr;
+        plat::Rect rect;
+    };
+    std::vector<Grid_Cell> Grid_Line(int line, int height) const;
 
     o_preForm& F_Form;
     T_Printing_Device F_Device;
@@ -92,6 +116,8 @@ private:
     int F_Top_Margin = 0;
     int F_Grid_Offset = 0;
     int F_Last_Bottom = 0;
+    int F_Printed_Grid_Top = 0;
+    O_Custom_Grid* F_Printed_Grid = nullptr;
     // On the picture devices: how far up the current page's content moves (form units placed),
     // so that a page that continues a long form starts below its header.
     int F_Page_Shift = 0;

@@ -75,6 +75,18 @@ bool Export_Report_To_Xlsx(const O_CustomReport& report, const std::string& path
     auto stop = [&cancelled] { return cancelled && cancelled(); };
     int row = 1;
     const int pages = report.PageCount();
+    // The progress panel names the export and the page being written; it is reset at the end,
+    // whichever way the export ends.
+    const T_Report_Desktop& desktop = Report_Desktop();
+    struct Progress_End {
+        const T_Report_Desktop& desktop;
+        ~Progress_End() {
+            if (desktop.Reset_Progress) desktop.Reset_Progress();
+        }
+    } progress_end{desktop};
+    O_Text exporting;
+    exporting.Assign("تصدير ...", "Expoting...");
+    if (desktop.Show_Progress) desktop.Show_Progress(report.Language(), exporting, O_Text());
     for (int i = 0; i < pages && !stop(); ++i) {
         const O_Rep_Page* page = report.Pages().Get_Item(i);
         const bool first = i == 0;
@@ -86,6 +98,12 @@ bool Export_Report_To_Xlsx(const O_CustomReport& report, const std::string& path
             if (single_pass && kind == Xlsx_Block_Kind::page_footer && !last) continue;
             const bool page_block = kind != Xlsx_Block_Kind::other;
             row += 1;  // an empty row before every block
+            if (desktop.Show_Progress) {
+                const std::string of = std::to_string(i + 1) + "/" + std::to_string(pages);
+                O_Text page_of;
+                page_of.Assign("صفحة " + of, "Page " + of);
+                desktop.Show_Progress(report.Language(), exporting, page_of);
+            }
             for (int r = 0; r < block.Row_Count() && !stop(); ++r) {
                 std::set<int> used;
                 int column = 1;

@@ -428,6 +428,11 @@ public:
     void set_no_saved2table(T_Logic on) { f_no_saved2table = on; }
     const std::string& Retrieve_SQL_Order() const { return F_Retrieve_SQL_Order; }
     void set_Retrieve_SQL_Order(std::string_view order) { F_Retrieve_SQL_Order = order; }
+    // Names of columns (";" between) that a printed form prints although hidden, or leaves out.
+    const std::string& Prn_Visible_Ctrls() const { return F_Prn_Visible_Ctrls; }
+    void set_Prn_Visible_Ctrls(std::string_view names) { F_Prn_Visible_Ctrls = names; }
+    const std::string& Prn_Hidden_Ctrls() const { return F_Prn_Hidden_Ctrls; }
+    void set_Prn_Hidden_Ctrls(std::string_view names) { F_Prn_Hidden_Ctrls = names; }
     O_Tables_Info& Extra_Master_Tables_Info();
 
     // ---- Layout: geometry, column layout in both directions, heights, scroll bars and the
@@ -686,6 +691,8 @@ protected:
     T_Logic f_show_title = Logic_False;
     T_Logic FPaint_Grid_Flag = Logic_False, FPaint_Data_Flag = Logic_False;
     std::string F_Retrieve_SQL_Order;
+    std::string F_Prn_Visible_Ctrls;
+    std::string F_Prn_Hidden_Ctrls;
     int FFirst_Visible_Row = 1, FLast_Visible_Row = 1;
     int FOld_Col = 0;
     int FCurrent_Row = 1;

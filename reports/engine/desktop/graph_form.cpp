@@ -13,22 +13,6 @@
 
 namespace qzv {
 
-namespace {
-
-// The drawing surface of the chart.
-class Graph_Chart_View : public plat::GraphicControl {
-protected:
-    explicit Graph_Chart_View(plat::Component* owner) : plat::GraphicControl(owner) {}
-
-public:
-    void Paint(plat::Canvas& canvas) override {
-        if (Data != nullptr) Paint_Graph(canvas, {0, 0, Width(), Height()}, *Data);
-    }
-    const TO_Graph_Rep_Tbl_Data* Data = nullptr;
-};
-
-}  // namespace
-
 void TO_Graph_Form::Create() {
     plat::Form::Create();
     set_Name("O_GRAPH_REP_TBL_DATA");
@@ -69,7 +53,7 @@ void TO_Graph_Form::Create() {
     Report_Button->SetBounds(4 + 8 * 52 + 20, 3, 50, 24);
     Report_Button->set_Caption("Report");
     Report_Button->OnClick = [this](plat::Component*) { Chart_As_Report(); };
-    auto* view = plat::Make<Graph_Chart_View>(this);
+    auto* view = plat::Make<O_Chart_View>(this);
     view->set_Parent(this);
     view->set_Align(plat::Align::client);
     view->Data = &F_Data;

@@ -3,6 +3,7 @@
 // in its colour and labelled; a 3D view gives the bars a darker side.
 #pragma once
 
+#include "platform/gui/control.h"
 #include "platform/gui/geometry.h"
 
 namespace qzv {
@@ -19,5 +20,18 @@ void Paint_Graph(plat::Canvas& canvas, const plat::Rect& area, const TO_Graph_Re
 
 // The part of the area where the series is drawn, below the titles and inside the axes.
 plat::Rect Graph_Plot_Rect(const plat::Rect& area, int title_lines);
+
+// The chart control: draws the chart of its data over its whole area, on the screen and on
+// whatever canvas it is painted into (a printed form's page).
+class O_Chart_View : public plat::GraphicControl {
+protected:
+    explicit O_Chart_View(plat::Component* owner) : plat::GraphicControl(owner) {}
+
+public:
+    void Paint(plat::Canvas& canvas) override {
+        if (Data != nullptr) Paint_Graph(canvas, {0, 0, Width(), Height()}, *Data);
+    }
+    const TO_Graph_Rep_Tbl_Data* Data = nullptr;
+};
 
 }  // namespace qzv

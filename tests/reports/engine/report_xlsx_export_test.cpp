@@ -1,14 +1,17 @@
 // The spreadsheet export of laid-out pages: an empty row before every block, the page header on
 // the first page only and the page footer on the last, captions joined to their values, numbers
-// kept as numbers, invisible elements and lines left out, a workbook that cannot be written.
+// kept as numbers, invisible elements and lines left out, a workbook that cannot be written; the
+// progress panel naming the export and the page written, and reset at the end.
 #include "reports/engine/report_xlsx_export.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/office/xlsx_reader.h"
 #include "reports/engine/output_elements.h"
@@ -64,8 +67,22 @@ TEST(Report_Xlsx_Export, PageBlocksOnceTheRowsOfEveryPageAndTheCellKinds) {
     }
     const std::string file =
         (std::filesystem::temp_directory_path() / "qzv_report_xlsx_export.xlsx").string();
+    std::vector<std::string> progress;
+    int resets = 0;
+    Report_Desktop().Show_Progress = [&](T_Language language, const O_Text& first,
+                                         const O_Text& second) {
+        progress.push_back(first.Get(language) + "|" + second.Get(language));
+    };
+    Report_Desktop().Reset_Progress = [&] { ++resets; };
     std::string error;
-    ASSERT_TRUE(Export_Report_To_Xlsx(*report, file, error)) << error;
+    const bool exported = Export_Report_To_Xlsx(*report, file, error);
+    Report_Desktop() = T_Report_Desktop();
+    ASSERT_TRUE(exported) << error;
+    ASSERT_FALSE(progress.empty());
+    EXPECT_EQ(progress.front(), "Expoting...|");
+    EXPECT_NE(std::find(progress.begin(), progress.end(), "Expoting...|Page 1/2"), progress.end());
+    EXPECT_EQ(progress.back(), "Expoting...|Page 2/2");
+    EXPECT_EQ(resets, 1);
     plat::Xlsx_Sheet_Reader sheet;
     ASSERT_TRUE(sheet.open(file)) << sheet.error();
     std::remove(file.c_str());
