@@ -72,6 +72,7 @@ void O_ROForm::Create() {
                                 [this](plat::Component*) { Print_To_File(); });
     F_ToolBar->assign_btn_event("SYS_BTN_ZOOM_IN", [this](plat::Component*) { Zoom_In(); });
     F_ToolBar->assign_btn_event("SYS_BTN_ZOOM_OUT", [this](plat::Component*) { Zoom_Out(); });
+    Bind_Saving_Buttons();
     F_ToolBar->Hide_Button("SYS_BTN_ZOOM_IN");
     F_ToolBar->Hide_Button("SYS_BTN_ZOOM_OUT");
     if (O_EDIT* search = F_ToolBar->Search_Edit())
@@ -345,6 +346,8 @@ void O_ROForm::Set_Lang(T_Language language) {
     if (O_Report* report = Report()) report->set_Language(language);
     if (F_ToolBar != nullptr) Set_Pages_Buttons();
     Reset_Views_Direction();
+    // Made again in the new language on their next use.
+    Free_Menus();
 }
 
 void O_ROForm::DeActivate_Form() {
