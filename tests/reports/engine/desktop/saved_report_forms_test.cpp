@@ -1,8 +1,9 @@
 // The report output form's saving and sending on both databases, and the saved-report form
 // showing what was saved: a report of three pages saved as data (00001, R01001.RPT) and as
 // pictures, a second save refused, the menus in the form's language, the temporary PDF handed
-// to the e-mail and WhatsApp forms and gone afterwards; the saved reports opened again by
-// number, from a file and from a message's attachment, without the saving buttons.
+// to the e-mail and WhatsApp forms and gone afterwards, the internal mail with the report saved;
+// the saved reports opened again by number, from a file and from a message's attachment, without
+// the saving buttons.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,6 +15,7 @@
 #include "core/password_texts.h"
 #include "core/system_params.h"
 #include "output/desktop/outlook_mail_form.h"
+#include "output/desktop/resalah_form.h"
 #include "output/desktop/send_whats_form.h"
 #include "output/message_senders.h"
 #include "platform/gui/form.h"
@@ -215,8 +217,17 @@ TEST_P(Saved_Report_Forms, SentAsATemporaryPdfThatIsGoneAfterwards) {
     EXPECT_TRUE(whats_existed);
     EXPECT_EQ(whats_text, "Sales");
     EXPECT_FALSE(fs::exists(whats_file));
-    // Sending saves nothing.
+    // Sending saves nothing; the internal mail sends the report saved as data.
     EXPECT_EQ(count("S_SAVED_REPORTS"), 0);
+    std::string attached;
+    test::Modal_Watch<TResalah_Form> message_watch([&](TResalah_Form& message) {
+        attached = message.Get_Control("ATTACH")->AsText();
+        message.set_ModalResult(plat::modal::cancel);
+    });
+    form->Bareed_Send();
+    ASSERT_TRUE(message_watch.Seen());
+    EXPECT_EQ(attached, "S_SAVED_REP;00001");
+    EXPECT_EQ(count("S_SAVED_REPORTS", "REP_FILE = 'DATA'"), 1);
 }
 
 TEST_P(Saved_Report_Forms, SavedReportsOpenAgainByNumberFromAFileAndFromAMessage) {
@@ -276,6 +287,19 @@ TEST_P(Saved_Report_Forms, SavedReportsOpenAgainByNumberFromAFileAndFromAMessage
     shown[0]->Close();
     plat::Application::Instance()->Process_Messages();
     EXPECT_TRUE(shown_reports().empty());
+}
+
+// The default configuration goes under the form's module, also when the configuration was made
+// before the form had one.
+TEST_P(Saved_Report_Forms, DefaultConfigurationIsStoredUnderTheFormsModule) {
+    plat::Owned<Sales_Report_Form> form(plat::Make<Sales_Report_Form>(nullptr));
+    form->set_session_id(sid_);
+    ASSERT_NE(form->Rep_Config_Class(), nullptr);
+    form->set_Owner_Module_Id("ST");
+    ASSERT_EQ(form->Save_Default_Rep_Config(), 0);
+    EXPECT_EQ(count("S_REP_CONFIG_HEADER_TBL",
+                    "MODULE_ID = 'ST' AND DEFAULT_REP = '1' AND REP_FORM_NAME = 'R_SALES'"),
+              1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Saved_Report_Forms, ::testing::Values("sqlite", "mariadb"));
