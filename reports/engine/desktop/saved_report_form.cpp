@@ -26,9 +26,8 @@ constexpr int Not_In_Master_File = -1106;
 
 // The output form's buttons that a saved report does not offer.
 constexpr const char* Hidden_Report_Buttons[] = {
-    "SYS_BTN_SAVE",          "SYS_BTN_EXPORT",        "SYS_BTN_CUSTOMIZE",
-    "SYS_BTN_PRINTPREVIEW",  "SYS_BTN_PRINT_TO_FILE", "SYS_BTN_CANCELREPORT",
-    "SYS_BTN_HTML",          "SYS_BTN_SEND_EMAIL",
+    "SYS_BTN_SAVE",          "SYS_BTN_EXPORT",       "SYS_BTN_CUSTOMIZE", "SYS_BTN_PRINTPREVIEW",
+    "SYS_BTN_PRINT_TO_FILE", "SYS_BTN_CANCELREPORT", "SYS_BTN_HTML",      "SYS_BTN_SEND_EMAIL",
 };
 
 template <class T>
@@ -48,8 +47,7 @@ T* Place_Field(O_Form* form, const char* id, int top, int width, std::string_vie
 TSaved_Report_Form::TSaved_Report_Form(plat::Component* owner) : O_PForm(owner) {}
 
 void TSaved_Report_Form::Design() {
-    Set_Dialog_Frame(this, "Saved_Report_Form", 480, 330, "التقارير المحفوظة",
-                     "The Saved Reports");
+    Set_Dialog_Frame(this, "Saved_Report_Form", 480, 330, "التقارير المحفوظة", "The Saved Reports");
     O_PFrmProp* prop = Place_Process_Properties(this, "SAVED_REPORT_FORM");
     prop->set_Master_Table_Info_name("S_SAVED_REPORTS");
     prop->Button_Caption().Assign("طباعة", "Print");
@@ -62,7 +60,8 @@ void TSaved_Report_Form::Design() {
     F_Rep_Id->set_Tbl_Key_Order(1);
     F_Rep_Id->set_SizeInChar(5);
     F_Rep_Id->set_Button_Visible(true);
-    F_Rep_Id->set_OnValidate([this](O_Control* sender, T_Logic& ok) { REP_ID_Validate(sender, ok); });
+    F_Rep_Id->set_OnValidate(
+        [this](O_Control* sender, T_Logic& ok) { REP_ID_Validate(sender, ok); });
     F_Rep_Id->set_Search_Query_Filter_Event(
         [this](O_CustomControl* c, O_Flds&) { c->set_SQL_Where(Company_Condition(true)); });
     F_Rep_Id->set_valid_Filter_Event(
@@ -101,8 +100,8 @@ void TSaved_Report_Form::Design() {
                                       CONTROL_IS_EDITED);
     F_File_Name->set_Case_Sensitive(Logic_True);
     F_File_Name->set_Enabled(false);
-    F_Browse_Btn = Place_Dialog_Button(this, "Browse_Btn", 16 + Caption_Width + 270, top, "...",
-                                       "...");
+    F_Browse_Btn =
+        Place_Dialog_Button(this, "Browse_Btn", 16 + Caption_Width + 270, top, "...", "...");
     F_Browse_Btn->SetBounds(F_Browse_Btn->Left(), top, 30, 22);
     F_Browse_Btn->set_OnClick([this](plat::Component*) { Browse_File(); });
     top += 28;

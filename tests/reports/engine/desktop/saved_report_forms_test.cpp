@@ -108,8 +108,7 @@ protected:
         return shown;
     }
     plat::Owned<TSaved_Report_Form> saved_report_form() {
-        plat::Owned<TSaved_Report_Form> form =
-            Make_Session_Dialog<TSaved_Report_Form>(sid_);
+        plat::Owned<TSaved_Report_Form> form = Make_Session_Dialog<TSaved_Report_Form>(sid_);
         form->set_Language(LATIN);
         form->Start_Form(form.get());
         return form;
@@ -166,8 +165,9 @@ TEST_P(Saved_Report_Forms, SavedOnceAsDataOrAsPicturesFromTheMenu) {
     EXPECT_EQ(files("RepImg"),
               (std::vector<std::string>{"R01002_0.PNG", "R01002_1.PNG", "R01002_2.PNG"}));
     EXPECT_EQ(files("Rep"), std::vector<std::string>{"R01001.RPT"});
-    EXPECT_EQ(count("S_SAVED_REPORTS", "REPORT_ID = '00002' AND REP_FILE = 'IMG' AND "
-                                       "MODULE_ID = 'ST' AND REP_LNAME = 'Sales'"),
+    EXPECT_EQ(count("S_SAVED_REPORTS",
+                    "REPORT_ID = '00002' AND REP_FILE = 'IMG' AND "
+                    "MODULE_ID = 'ST' AND REP_LNAME = 'Sales'"),
               1);
 }
 
