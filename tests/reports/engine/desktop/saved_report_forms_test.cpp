@@ -1,7 +1,8 @@
 // The report output form's saving and sending on both databases, and the saved-report form
 // showing what was saved: a report of three pages saved as data (00001, R01001.RPT) and as
 // pictures, a second save refused, the menus in the form's language, the temporary PDF handed
-// to the e-mail and WhatsApp forms and gone afterwards, the internal mail with the report saved;
+// to the e-mail form and sent to a local WhatsApp gateway, gone afterwards, the internal mail
+// with the report saved;
 // the saved reports opened again by number, from a file and from a message's attachment, without
 // the saving buttons.
 #include <gtest/gtest.h>
@@ -19,17 +20,21 @@
 #include "output/desktop/send_whats_form.h"
 #include "output/message_senders.h"
 #include "platform/gui/form.h"
+#include "platform/net/secure_transfer.h"
 #include "reports/engine/desktop/saved_report_form.h"
 #include "reports/engine/rep_columns.h"
 #include "reports/engine/rep_table.h"
 #include "reports/engine/report.h"
 #include "shell/desktop/popup_menus.h"
+#include "tests/output/whats_gateway_peer.h"
 #include "tests/shell/password_test_support.h"
+#include "tests/temp_folders.h"
 #include "tests/ui/controls/modal_run_support.h"
 #include "ui/controls/check_box.h"
 #include "ui/controls/code_edits.h"
 #include "ui/forms/dialog_controls.h"
 #include "ui/forms/tool_bars.h"
+#include "ui/grids/db_grid.h"
 
 namespace qzv {
 namespace {
@@ -201,21 +206,38 @@ TEST_P(Saved_Report_Forms, SentAsATemporaryPdfThatIsGoneAfterwards) {
     EXPECT_TRUE(sent_file.ends_with(".PDF")) << sent_file;
     EXPECT_FALSE(fs::exists(sent_file));
     Set_Smtp_Mail_Sender(kept);
-    static_cast<Text_Lines&>(params) = kept_params;
 
-    std::string whats_file, whats_text;
+    // WhatsApp: the PDF goes to the gateway with the form's caption.
+    test::Loopback_Certificate certificate((test::temp_folder() / "gateway.pem").string());
+    test::Gateway_Peer gateway(certificate);
+    gateway.answer("200 OK", R"([{"id":1,"sent":"true"}])");
+    plat::Set_Trusted_Certificates_File(certificate.pem_file());
+    params.put("S_WHATS_PROVIDER_URL", gateway.base());
+    params.put("S_WHATS_USER_ID", "inst");
+    params.set_whats_token("tok");
+    std::string whats_file;
     bool whats_existed = false;
+    int whats_sent = -1;
     test::Modal_Watch<Tsend_whats_form> whats_watch([&](Tsend_whats_form& whats) {
         ASSERT_EQ(whats.file_list().count(), 1);
         whats_file = whats.attatched_file_name();
         whats_existed = fs::exists(whats_file);
-        whats_text = whats.message_text;
+        O_Grid& grid = *whats.MOBILE_GRID();
+        grid.Set_astext("MOBILE_NO", grid.Row_Count() >= 1 ? 1 : grid.Get_New_Row(), "201001");
+        whats_sent = whats.Send();
         whats.set_ModalResult(plat::modal::cancel);
     });
     form->Send_By_WhatsApp();
     ASSERT_TRUE(whats_watch.Seen());
+    plat::Set_Trusted_Certificates_File("");
+    static_cast<Text_Lines&>(params) = kept_params;
     EXPECT_TRUE(whats_existed);
-    EXPECT_EQ(whats_text, "Sales");
+    EXPECT_EQ(whats_sent, 0);
+    const std::vector<test::Seen_Request> seen = gateway.seen();
+    ASSERT_EQ(seen.size(), 1U);
+    EXPECT_NE(seen[0].body.find("filename=" + fs::path(whats_file).filename().string()),
+              std::string::npos);
+    EXPECT_NE(seen[0].body.find("caption=Sales"), std::string::npos);
     EXPECT_FALSE(fs::exists(whats_file));
     // Sending saves nothing; the internal mail sends the report saved as data.
     EXPECT_EQ(count("S_SAVED_REPORTS"), 0);
