@@ -2,9 +2,8 @@
 // showing what was saved: a report of three pages saved as data (00001, R01001.RPT) and as
 // pictures, a second save refused, the menus in the form's language, the temporary PDF handed
 // to the e-mail form and sent to a local WhatsApp gateway, gone afterwards, the internal mail
-// with the report saved;
-// the saved reports opened again by number, from a file and from a message's attachment, without
-// the saving buttons.
+// with the report saved; the saved reports opened again by number, from a file and from a
+// message's attachment, without the saving buttons; the default configuration's module.
 #include <gtest/gtest.h>
 
 #include <algorithm>
