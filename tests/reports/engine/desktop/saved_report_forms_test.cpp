@@ -18,6 +18,7 @@
 #include "output/desktop/resalah_form.h"
 #include "output/desktop/send_whats_form.h"
 #include "output/message_senders.h"
+#include "platform/gui/application.h"
 #include "platform/gui/form.h"
 #include "platform/net/secure_transfer.h"
 #include "reports/engine/desktop/saved_report_form.h"
@@ -116,6 +117,11 @@ protected:
         form->set_Language(LATIN);
         form->Start_Form(form.get());
         return form;
+    }
+    // Closed and, being released on close, freed.
+    static void close(O_ROForm* form) {
+        form->Close();
+        plat::Application::Instance()->Process_Messages();
     }
     static void expect_no_saving(O_ROForm& form) {
         O_ROForm_ToolBar& bar = *form.ROForm_ToolBar();
@@ -271,7 +277,7 @@ TEST_P(Saved_Report_Forms, SavedReportsOpenAgainByNumberFromAFileAndFromAMessage
     ASSERT_NE(saved->RO_Frm(), nullptr);
     EXPECT_EQ(saved->RO_Frm()->Get_Report()->PageCount(), 3);
     expect_no_saving(*saved->RO_Frm());
-    saved->RO_Frm()->Close();
+    close(saved->RO_Frm());
     EXPECT_EQ(saved->RO_Frm(), nullptr);
 
     saved->REP_ID()->set_AsText("2");
@@ -282,7 +288,7 @@ TEST_P(Saved_Report_Forms, SavedReportsOpenAgainByNumberFromAFileAndFromAMessage
     EXPECT_EQ(pictures.PageCount(), 3);
     EXPECT_EQ(pictures.Page_Pictures().size(), 3U);
     EXPECT_EQ(pictures.Print_Device(), pdImage);
-    saved->RO_Frm()->Close();
+    close(saved->RO_Frm());
 
     // From a file, whatever the number held: the box empties it.
     saved->REP_ID()->set_AsText("00002");
@@ -295,7 +301,7 @@ TEST_P(Saved_Report_Forms, SavedReportsOpenAgainByNumberFromAFileAndFromAMessage
     ASSERT_NE(saved->RO_Frm(), nullptr);
     EXPECT_EQ(saved->RO_Frm()->Get_Report()->PageCount(), 3);
     EXPECT_EQ(saved->RO_Frm()->Get_Report()->Page_Pictures().size(), 0U);
-    saved->RO_Frm()->Close();
+    close(saved->RO_Frm());
     saved.reset();
 
     // A message's attachment: the report stays open when the saved-report form is gone.
@@ -305,8 +311,7 @@ TEST_P(Saved_Report_Forms, SavedReportsOpenAgainByNumberFromAFileAndFromAMessage
     ASSERT_EQ(shown.size(), 1U);
     EXPECT_EQ(shown[0]->Get_Report()->PageCount(), 3);
     expect_no_saving(*shown[0]);
-    shown[0]->Close();
-    plat::Application::Instance()->Process_Messages();
+    close(shown[0]);
     EXPECT_TRUE(shown_reports().empty());
 }
 
