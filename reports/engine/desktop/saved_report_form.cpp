@@ -121,7 +121,8 @@ int TSaved_Report_Form::Activate_Form() {
 
 std::string TSaved_Report_Form::Company_Condition(bool search) {
     const std::string company = Sql_Text_Literal(Get_Session_Comp_Id(session_id()));
-    const std::string module = Owner_Module_Id();
+    // The module the form was opened for: the table holds the reports of every module.
+    const std::string module = form_data().owner_module_id;
     if (search) {
         std::string where = "A.COMP_ID = " + company + " ";
         if (!Trim_View(module).empty()) where += "And  A.MODULE_ID = " + Sql_Text_Literal(module);

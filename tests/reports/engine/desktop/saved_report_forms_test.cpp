@@ -125,10 +125,13 @@ protected:
     }
     static void expect_no_saving(O_ROForm& form) {
         O_ROForm_ToolBar& bar = *form.ROForm_ToolBar();
-        for (const char* id : {"SYS_BTN_SAVE", "SYS_BTN_EXPORT", "SYS_BTN_CUSTOMIZE",
-                               "SYS_BTN_PRINTPREVIEW", "SYS_BTN_PRINT_TO_FILE",
-                               "SYS_BTN_CANCELREPORT", "SYS_BTN_HTML", "SYS_BTN_SEND_EMAIL"})
+        // The bar of report forms has no print-to-file button of its own.
+        for (const char* id :
+             {"SYS_BTN_SAVE", "SYS_BTN_EXPORT", "SYS_BTN_CUSTOMIZE", "SYS_BTN_PRINTPREVIEW",
+              "SYS_BTN_CANCELREPORT", "SYS_BTN_HTML", "SYS_BTN_SEND_EMAIL"}) {
+            ASSERT_NE(bar.Button(id), nullptr) << id;
             EXPECT_FALSE(bar.Button(id)->Visible()) << id;
+        }
         EXPECT_TRUE(bar.Button("SYS_BTN_PRINT")->Visible());
         EXPECT_FALSE(bar.Search_Edit()->Visible());
         EXPECT_EQ(form.Saved(), Logic_True);
@@ -263,10 +266,14 @@ TEST_P(Saved_Report_Forms, SavedReportsOpenAgainByNumberFromAFileAndFromAMessage
     ASSERT_EQ(count("S_SAVED_REPORTS"), 2);
 
     auto saved = saved_report_form();
-    // A number that is not stored fails and shows nothing.
-    saved->REP_ID()->set_AsText("9");
-    EXPECT_EQ(saved->REP_ID()->DoValidate(), Logic_False);
-    EXPECT_TRUE(messages_.last_holds("Code Does Not Exist"));
+    // A number that is not stored, or not for the form's module, fails and shows nothing.
+    saved->set_Owner_Module_Id("SA");
+    for (const char* number : {"9", "1"}) {
+        saved->REP_ID()->set_AsText(number);
+        EXPECT_EQ(saved->REP_ID()->DoValidate(), Logic_False) << number;
+        EXPECT_TRUE(messages_.last_holds("Code Does Not Exist")) << number;
+    }
+    saved->set_Owner_Module_Id("ST");
 
     saved->REP_ID()->set_AsText("1");
     ASSERT_EQ(saved->REP_ID()->DoValidate(), Logic_True);
