@@ -9,6 +9,7 @@
 #include "dictionary/dictionary_entries.h"
 #include "dictionary/dictionary_lists.h"
 #include "output/mail_messages.h"
+#include "reports/engine/desktop/saved_report_form.h"
 #include "ui/forms/dialog_controls.h"
 #include "ui/forms/dict_list_fillers.h"
 #include "ui/forms/form_layout.h"
@@ -51,6 +52,7 @@ void TDict_Obj_List_Form::Design() {
     value->Caption().Assign("الرقم", "ID");
     value->set_Col_Width(120);
     value->On_Valid = [this](O_Column* col, int row, T_Logic& ok) { DICT_VAL_Valid(col, row, ok); };
+    value->OnDblClick = [this](O_Column* col, int row) { DICT_VAL_DblClick(col, row); };
     O_Column* name = F_Grid->Add_column("DICT_VAL_NAME", IS_TEXT_COLUMN);
     name->Caption().Assign("الإسم", "Name");
     name->set_Col_Width(220);
@@ -106,6 +108,12 @@ void TDict_Obj_List_Form::DICT_VAL_Valid(O_Column* col, int row, T_Logic& ok) {
     }
     F_Grid->Set_atext("DICT_VAL_NAME", row, Trim_Text(aname));
     F_Grid->Set_ltext("DICT_VAL_NAME", row, Trim_Text(lname));
+}
+
+void TDict_Obj_List_Form::DICT_VAL_DblClick(O_Column* col, int row) {
+    if (Trim_Text(F_Grid->Get_atext("DICT_COMBO", row)) != "S_SAVED_REP") return;
+    const std::string number = Trim_Text(col->Get_AsText(row));
+    if (!number.empty()) Show_Saved_Report_By_Id(session_id(), Language(), number);
 }
 
 void TDict_Obj_List_Form::Copy_Obj_List2Form() {

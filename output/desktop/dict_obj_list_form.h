@@ -41,6 +41,8 @@ private:
     void Apply_Row_Type(int row);
     void DICT_COMBO_Change(int row);
     void DICT_VAL_Valid(O_Column* col, int row, T_Logic& ok);
+    // A saved report of the row opened in its report output form.
+    void DICT_VAL_DblClick(O_Column* col, int row);
 
     O_Grid* F_Grid = nullptr;  // owned as a component
     int F_Form_Op = -1;

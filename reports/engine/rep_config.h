@@ -24,6 +24,8 @@ public:
 
     // The object's own module, else the module of the form that owns it.
     std::string GetOwner_Module_Id() const;
+    // The module the configuration is stored and listed under.
+    void set_Owner_Module_Id(std::string_view id) { F_Owner_Module_Id = id; }
 
     std::string Rep_Id() const;
     void set_Rep_Id(std::string_view id);

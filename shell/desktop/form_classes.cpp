@@ -7,6 +7,7 @@
 #include "reports/engine/desktop/graph_report_form.h"
 #include "reports/engine/desktop/prn_list_query_form.h"
 #include "reports/engine/desktop/prn_list_report_form.h"
+#include "reports/engine/desktop/saved_report_form.h"
 #include "shell/desktop/background_process_form.h"
 #include "shell/desktop/dict_data_security_form.h"
 #include "shell/desktop/dict_type_forms.h"
@@ -87,6 +88,8 @@ void Register_Sys_Forms() {
         Form_Class<TQ_TRANS_Log_SUMMARY>("TQ_TRANS_Log_SUMMARY"),
         Form_Class<TR_TRANS_Log_SUMMARY>("TR_TRANS_Log_SUMMARY"),
         Form_Class<TP_SYS_TRANS_LOG_REMOVE>("TP_SYS_TRANS_LOG_REMOVE"),
+        // The saved reports shown again
+        Form_Class<TSaved_Report_Form>("TSaved_Report_Form"),
         // The user-permissions enquiry
         Form_Class<TQ_SYS_USER_PERM>("TQ_SYS_USER_PERM"),
         Form_Class<TR_SYS_USER_PERM>("TR_SYS_USER_PERM"),

@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <mutex>
 #include <sstream>
 
 #include "core/basic_sessions.h"
@@ -19,74 +18,11 @@
 #include "core/text_search.h"
 #include "output/message_senders.h"
 #include "platform/net/secure_transfer.h"
-#include "tests/output/loopback_peers.h"
+#include "tests/output/whats_gateway_peer.h"
 #include "tests/temp_folders.h"
 
 namespace qzv {
 namespace {
-
-// What the peer saw of one request.
-struct Seen_Request {
-    std::string method_path;
-    std::string content_type;
-    std::string body;
-};
-
-// The gateway peer: records each request and answers it as the test says.
-class Gateway_Peer {
-public:
-    explicit Gateway_Peer(const test::Loopback_Certificate& certificate)
-        : peer_([this](test::Peer_Connection& c) { serve(c); }, certificate.context()) {}
-
-    void answer(std::string status_line, std::string body, std::string extra = "") {
-        std::lock_guard lock(mutex_);
-        status_line_ = std::move(status_line);
-        reply_ = std::move(body);
-        extra_headers_ = std::move(extra);
-    }
-    void never_answer() {
-        std::lock_guard lock(mutex_);
-        silent_ = true;
-    }
-    std::vector<Seen_Request> seen() {
-        std::lock_guard lock(mutex_);
-        return seen_;
-    }
-    std::string base() const { return "https://127.0.0.1:" + std::to_string(peer_.port()); }
-
-private:
-    void serve(test::Peer_Connection& c) {
-        Seen_Request request;
-        std::string line;
-        if (!c.read_line(request.method_path)) return;
-        std::size_t length = 0;
-        while (c.read_line(line) && !line.empty()) {
-            const std::string name = Upper_Text(line.substr(0, line.find(':')));
-            const std::string value = Trim_Text(line.substr(line.find(':') + 1));
-            if (name == "CONTENT-TYPE") request.content_type = value;
-            if (name == "CONTENT-LENGTH") length = std::stoul(value);
-        }
-        c.read_bytes(length, request.body);
-        std::unique_lock lock(mutex_);
-        seen_.push_back(request);
-        if (silent_) {
-            lock.unlock();
-            c.wait_closed();
-            return;
-        }
-        c.write("HTTP/1.1 " + status_line_ + "\r\nContent-Type: application/json\r\n" +
-                extra_headers_ + "Content-Length: " + std::to_string(reply_.size()) +
-                "\r\nConnection: close\r\n\r\n" + reply_);
-    }
-
-    std::mutex mutex_;
-    std::string status_line_ = "200 OK";
-    std::string reply_;
-    std::string extra_headers_;
-    bool silent_ = false;
-    std::vector<Seen_Request> seen_;
-    test::Loopback_Peer peer_;
-};
 
 class Whats_Gateway : public ::testing::Test {
 protected:
@@ -100,7 +36,7 @@ protected:
     }
 
     test::Loopback_Certificate certificate_{(test::temp_folder() / "gateway.pem").string()};
-    Gateway_Peer gateway_{certificate_};
+    test::Gateway_Peer gateway_{certificate_};
 };
 
 // The form fields of a body, in order, decoded.
@@ -146,7 +82,7 @@ TEST_F(Whats_Gateway, TextAndFileRequestsCarryTheirFieldsInOrder) {
         << message;
     EXPECT_EQ(message, "9=true\n");
 
-    const std::vector<Seen_Request> seen = gateway_.seen();
+    const std::vector<test::Seen_Request> seen = gateway_.seen();
     ASSERT_EQ(seen.size(), 2U);
     EXPECT_EQ(seen[0].method_path, "POST /inst7/messages/chat HTTP/1.1");
     EXPECT_EQ(seen[0].content_type, "application/x-www-form-urlencoded");
@@ -210,7 +146,7 @@ TEST_F(Whats_Gateway, FailedSendsSayWhyWithoutTheToken) {
     }
     plat::Set_Trusted_Certificates_File("");
     plat::Set_Transfer_Timeout_Ms(10000);
-    Gateway_Peer untrusted(certificate_);
+    test::Gateway_Peer untrusted(certificate_);
     EXPECT_EQ(
         Whats_Send_Message(untrusted.base(), "i", "secret-token", message, nullptr, "", "hi", "1"),
         -1);
@@ -310,7 +246,7 @@ TEST_F(Whats_Session_Sends, SettingsFilesAndTheConfigurationTest) {
     gateway_.answer("500 Internal Server Error", "");
     EXPECT_EQ(Whats_Send_Message(gateway_.base(), "inst", "tok", "1", "test"), -1);
 
-    const std::vector<Seen_Request> seen = gateway_.seen();
+    const std::vector<test::Seen_Request> seen = gateway_.seen();
     ASSERT_EQ(seen.size(), 4U);
     EXPECT_EQ(Form_Fields(seen[1].body)[2],
               (std::pair<std::string, std::string>{"filename", "b.pdf"}));

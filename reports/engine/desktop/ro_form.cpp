@@ -13,6 +13,7 @@
 #include "data/query.h"
 #include "data/sessions.h"
 #include "data/users_groups.h"
+#include "dictionary/system_table_utils.h"
 #include "output/desktop/report_preprint_form.h"
 #include "platform/gui/application.h"
 #include "platform/gui/canvas.h"
@@ -72,6 +73,7 @@ void O_ROForm::Create() {
                                 [this](plat::Component*) { Print_To_File(); });
     F_ToolBar->assign_btn_event("SYS_BTN_ZOOM_IN", [this](plat::Component*) { Zoom_In(); });
     F_ToolBar->assign_btn_event("SYS_BTN_ZOOM_OUT", [this](plat::Component*) { Zoom_Out(); });
+    Bind_Saving_Buttons();
     F_ToolBar->Hide_Button("SYS_BTN_ZOOM_IN");
     F_ToolBar->Hide_Button("SYS_BTN_ZOOM_OUT");
     if (O_EDIT* search = F_ToolBar->Search_Edit())
@@ -128,9 +130,11 @@ void O_ROForm::Show_On_Canvas(O_Report& report, int page) {
     }
     F_DrawReport = F_DrawnReports.front();
     report.set_Current_Page(page);
+    // The views offer the internal mail while the session has it.
+    const bool with_mail = Bareed_Table_Exists(session_id()) == 0;
     for (O_DrawReport* view : F_DrawnReports) {
         view->Report_Caption = Title().Get(Language());
-        view->Build_Popup_Menu(false, Current_User().Is_Admin() == Logic_True, Language());
+        view->Build_Popup_Menu(with_mail, Current_User().Is_Admin() == Logic_True, Language());
         view->set_Report(&report);
     }
     ReAdjustHorzScrollBars();
@@ -252,6 +256,9 @@ void O_ROForm::Run_Canvas_Command(std::string_view command) {
         config->Init_Data();
     } else if (command == "_REP_LOAD_NORMAL") {
         if (Load_Rep_Config() != Logic_True) return;
+    } else if (command == "_REP_BAREED_SEND") {
+        Bareed_Send();
+        return;
     } else if (command == "_REP_LOAD_DEF") {
         Load_Rep_Defaults();
     } else if (command == "_REP_RESTORE") {
@@ -345,6 +352,8 @@ void O_ROForm::Set_Lang(T_Language language) {
     if (O_Report* report = Report()) report->set_Language(language);
     if (F_ToolBar != nullptr) Set_Pages_Buttons();
     Reset_Views_Direction();
+    // Made again in the new language on their next use.
+    Free_Menus();
 }
 
 void O_ROForm::DeActivate_Form() {
@@ -399,6 +408,8 @@ void O_ROForm::Copy_Rep_Config2Report() {
 
 int O_ROForm::Save_Default_Rep_Config() {
     TRep_Config* config = Rep_Config_Class();
+    // Stored under the form's module, whatever the configuration was made for.
+    config->set_Owner_Module_Id(Owner_Module_Id());
     config->Put("DEFAULT_REP", "1");
     config->Put("REP_FORM_NAME", Upper_Text(Name()));
     return config->Save2Disk();
@@ -719,8 +730,9 @@ void O_ROForm::VScrolled(O_DrawReport& view, int delta) {
 }
 
 void O_ROForm::Reset_Views_Direction() {
+    const bool with_mail = !F_DrawnReports.empty() && Bareed_Table_Exists(session_id()) == 0;
     for (O_DrawReport* view : F_DrawnReports) {
-        view->Build_Popup_Menu(false, Current_User().Is_Admin() == Logic_True, Language());
+        view->Build_Popup_Menu(with_mail, Current_User().Is_Admin() == Logic_True, Language());
         const int range = view->Range(plat::Scroll_Kind::horizontal);
         view->set_Position(plat::Scroll_Kind::horizontal,
                            Language() == ARABIC ? range - view->ClientWidth() : 0);

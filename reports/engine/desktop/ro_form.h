@@ -18,6 +18,7 @@ class Panel;
 }
 class O_DrawReport;
 class O_Flds;
+class O_PopupMenu;
 class O_ROForm_ToolBar;
 class O_Query;
 class O_Report;
@@ -231,6 +232,51 @@ public:
     int Load_Report_Form_Template(std::string_view file_name) override;
     // The report's SQL that the template gave; none without one.
     const O_Query* Template_Report_Query() const { return F_Template_Report_Query.get(); }
+
+    // ---- Saving, exporting and sending (ro_form_saving.cpp)
+    // '1' once the report was saved: a form saves its report once, never again, not even
+    // after a new run.
+    T_Logic Saved() const { return F_Saved; }
+    void set_Saved(T_Logic on) { F_Saved = on; }
+    // The save menu (as data, as pictures, as PDF) and the send menu (e-mail, WhatsApp), made
+    // on first use in the form's language and popped up centred below the button.
+    void Show_Save_Menu(const plat::Control& button);
+    void Show_Send_Menu(const plat::Control& button);
+    O_PopupMenu* Save_PopUpMenu() const { return FSave_PopUpMenu; }
+    O_PopupMenu* Send_PopUpMenu() const { return Fsend_PopUpMenu; }
+    // Keeps the report under the company's next number: its pictures for pdImage, else its
+    // saved report file. The number (five characters) is empty unless it was saved; a second
+    // save shows -1238 and changes nothing. 0, or the error (shown).
+    int Save_Saved_Report(T_Printing_Device kind, std::string& number);
+    void Save_As_Data();
+    void Save_As_Images();
+    // The report written as PDF into the file the operator names; nothing when cancelled.
+    void Save_As_PDF();
+    // The report into a workbook; the cancel button stops it part way.
+    void Export_To_Excel();
+    // The report as a temporary PDF of the session, handed to the e-mail form or the WhatsApp
+    // form, and deleted afterwards.
+    void Send_By_EMail();
+    void Send_By_WhatsApp();
+    // Saved as data, then sent as an internal message with the saved report attached.
+    void Bareed_Send();
+    // The report, made (owned by the form) when the form has none.
+    O_Report* Get_Report();
+    // A saved report of the company by its number: its pictures for pdImage, else its saved
+    // report file; nothing for an empty number.
+    void Load_Report(std::string_view number, T_Printing_Device device);
+    // A saved report file read onto the pages of a run of the form's own report.
+    void Load_Report_From_File(const std::string& file);
+    // The page pictures under the base shown as the pages.
+    void Load_Report_From_Images(const std::string& base);
+
+private:
+    // The save, export and send buttons of the tool bar bound.
+    void Bind_Saving_Buttons();
+    void Free_Menus();
+    T_Logic F_Saved = Logic_False;
+    O_PopupMenu* FSave_PopUpMenu = nullptr;  // owned as components
+    O_PopupMenu* Fsend_PopUpMenu = nullptr;
 
 private:
     void Show_On_Canvas(O_Report& report, int page);

@@ -1,7 +1,8 @@
 // Tests of the messaging forms, offscreen on both databases: a message from a report with its
 // one attachment and no attachment button, refused without receivers and saved from the
 // session's user; the object-list editor's rows into a list; the e-mail form's remembered
-// addresses, attachments and shown outcome; the WhatsApp form with no number.
+// addresses, attachments and shown outcome; the WhatsApp form with no number; a saved report
+// opened from its row.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -15,7 +16,11 @@
 #include "output/desktop/resalah_form.h"
 #include "output/desktop/send_whats_form.h"
 #include "output/message_senders.h"
+#include "platform/gui/application.h"
 #include "platform/gui/basic_controls.h"
+#include "platform/gui/form.h"
+#include "reports/engine/desktop/saved_report_form.h"
+#include "reports/engine/saved_reports.h"
 #include "tests/shell/password_test_support.h"
 #include "tests/ui/controls/desktop_test_support.h"
 #include "tests/ui/controls/modal_run_support.h"
@@ -108,6 +113,38 @@ TEST_P(Mail_Forms, ListEditorRowsWithAValueBecomeObjects) {
     grid.Get_New_Row();  // an empty row is left out
     editor->Copy_Form2Obj_List();
     EXPECT_EQ(list.Get_AsText(), "S_USER;U1;S_USER;U2");
+}
+
+// A double click on a saved report's row opens it in a report output form of its own.
+TEST_P(Mail_Forms, DoubleClickOnASavedReportRowOpensTheReport) {
+    std::string number;
+    ASSERT_EQ(Save_Saved_Report(
+                  sid_, {.Module_Id = "ST", .AName = "تقرير", .LName = "Sales"},
+                  [](const std::string&) { return 0; }, number),
+              0);
+    const auto open_reports = [] {
+        std::vector<O_Svd_ROForm*> shown;
+        for (plat::Form* f : plat::Screen::Instance().Forms())
+            if (auto* form = dynamic_cast<O_Svd_ROForm*>(f)) shown.push_back(form);
+        return shown;
+    };
+    auto editor = open<TDict_Obj_List_Form>();
+    editor->set_Form_Op(3);
+    O_Grid& grid = *editor->OBJ_GRID();
+    const int row = grid.Row_Count() >= 1 ? 1 : grid.Get_New_Row();
+    grid.Set_atext("DICT_COMBO", row, "S_USER");
+    grid.Set_astext("DICT_VAL", row, number);
+    O_Column& value = *grid.get_column_by_id("DICT_VAL");
+    value.do_DblClick(row);
+    EXPECT_TRUE(open_reports().empty());
+    grid.Set_atext("DICT_COMBO", row, "S_SAVED_REP");
+    value.do_DblClick(row);
+    const std::vector<O_Svd_ROForm*> shown = open_reports();
+    ASSERT_EQ(shown.size(), 1U);
+    EXPECT_EQ(shown[0]->Saved(), Logic_True);
+    shown[0]->Close();
+    plat::Application::Instance()->Process_Messages();
+    EXPECT_TRUE(open_reports().empty());
 }
 
 TEST_P(Mail_Forms, MailFormRemembersAddressesKeepsTheReportAndShowsTheOutcome) {

@@ -7,6 +7,7 @@
 #include "reports/engine/desktop/graph_report_form.h"
 #include "reports/engine/desktop/prn_list_query_form.h"
 #include "reports/engine/desktop/prn_list_report_form.h"
+#include "reports/engine/desktop/saved_report_form.h"
 #include "shell/desktop/background_process_form.h"
 #include "shell/desktop/dict_data_security_form.h"
 #include "shell/desktop/dict_type_forms.h"
@@ -86,6 +87,7 @@ const Sys_Form sys_forms[] = {
     {"P_SYS_TRANS_LOG_REMOVE", "TP_SYS_TRANS_LOG_REMOVE", Is<TP_SYS_TRANS_LOG_REMOVE>},
     {"Q_SYS_USER_PERM", "TQ_SYS_USER_PERM", Is<TQ_SYS_USER_PERM>},
     {"R_SYS_USER_PERM", "TR_SYS_USER_PERM", Is<TR_SYS_USER_PERM>},
+    {"Saved_Report_Form", "TSaved_Report_Form", Is<TSaved_Report_Form>},
 };
 
 TEST(Form_Classes, SystemFormsAreFoundByFormIdIgnoringCaseAndRegisteringTwiceIsHarmless) {
