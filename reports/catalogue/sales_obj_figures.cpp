@@ -64,9 +64,8 @@ void Add_Statement_Conditions(Text_Lines& lines, std::string_view from_date,
 }
 
 // Opens the statement with its dates bound and the extra lines as its extra conditions.
-int Open_Statement(std::string_view session_id, const Text_Lines& lines,
-                   std::string_view from_date, std::string_view to_date,
-                   const Text_Lines& extra_lines, O_Query& query) {
+int Open_Statement(std::string_view session_id, const Text_Lines& lines, std::string_view from_date,
+                   std::string_view to_date, const Text_Lines& extra_lines, O_Query& query) {
     O_Flds dates;
     if (!from_date.empty()) dates.Add_Date_Fld("FROM_DATE", from_date);
     if (!to_date.empty()) dates.Add_Date_Fld("TO_DATE", to_date);
@@ -86,8 +85,7 @@ void C_SA_Sales_Entities::Add_Empty_Entity(std::string_view entity_id) {
 
 C_SA_Sales_Entity_Info* C_SA_Sales_Entities::Get_Entity(std::string_view entity_id) const {
     for (int i = 0; i < count(); ++i)
-        if (C_SA_Sales_Entity_Info* entity = Item(i); entity->Entity_Id == entity_id)
-            return entity;
+        if (C_SA_Sales_Entity_Info* entity = Item(i); entity->Entity_Id == entity_id) return entity;
     return nullptr;
 }
 
@@ -122,11 +120,10 @@ int Calc_Obj_Sales_Info(std::string_view session_id, std::string_view obj_fld,
 }
 
 int Calc_Obj_Trans_Info(std::string_view session_id, std::string_view dict_id,
-                        std::string_view lower, std::string_view upper,
-                        std::string_view trans_fld, const Text_Lines& fld_names,
-                        const Text_Lines& fld_values, std::string_view from_date,
-                        std::string_view to_date, const Text_Lines& extra_lines,
-                        SA_Sales_Info& info) {
+                        std::string_view lower, std::string_view upper, std::string_view trans_fld,
+                        const Text_Lines& fld_names, const Text_Lines& fld_values,
+                        std::string_view from_date, std::string_view to_date,
+                        const Text_Lines& extra_lines, SA_Sales_Info& info) {
     Init_Sales_Summary_Rec(info);
     const O_Dict* dict = dict_id == "ST_ITEM" ? nullptr : Get_Dict_By_Id(session_id, dict_id);
     const T_Dict_Join join = Dict_Join(dict, trans_fld);
@@ -138,12 +135,15 @@ int Calc_Obj_Trans_Info(std::string_view session_id, std::string_view dict_id,
         "((TBL_AR.NET_TOTAL*TBL_87.DISC_RATIO/100)* TBL_87.CURR_RATE) ) AS LOCAL_INV_NET_VAL"};
     for (const char* sum : Line_Sums) lines.add(sum);
     lines.add("From &AR_INV_TBL TBL_87");
-    lines.add("      Left Outer Join &AR_AC_Tbl TBL_84              On (TBL_87.AR_AC_ID = "
-              "TBL_84.AR_AC_ID)");
-    lines.add("      Left Outer Join &SA_Sales_Order_Header_Tbl SO  ON (TBL_87.SO_ID    = "
-              "SO.DOC_ID)");
-    lines.add("      Left Outer Join &SA_Quotation_HEADER_TBl Quot  ON (Quot.DOC_ID     = "
-              "SO.QUOT_ID)");
+    lines.add(
+        "      Left Outer Join &AR_AC_Tbl TBL_84              On (TBL_87.AR_AC_ID = "
+        "TBL_84.AR_AC_ID)");
+    lines.add(
+        "      Left Outer Join &SA_Sales_Order_Header_Tbl SO  ON (TBL_87.SO_ID    = "
+        "SO.DOC_ID)");
+    lines.add(
+        "      Left Outer Join &SA_Quotation_HEADER_TBl Quot  ON (Quot.DOC_ID     = "
+        "SO.QUOT_ID)");
     lines.add("    ,&SA_Invoices_Items_Tbl TBL_AR ");
     lines.add("    ,&ST_Item_Tbl TBL_A3 ");
     if (!join.Table_Line.empty()) lines.add(join.Table_Line);

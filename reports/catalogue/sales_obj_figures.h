@@ -65,11 +65,10 @@ int Calc_Obj_Sales_Info(std::string_view session_id, std::string_view obj_fld,
 // document sign. Values and dates are bound. The read's error, else 0; the output is cleared
 // first.
 int Calc_Obj_Trans_Info(std::string_view session_id, std::string_view dict_id,
-                        std::string_view lower, std::string_view upper,
-                        std::string_view trans_fld, const Text_Lines& fld_names,
-                        const Text_Lines& fld_values, std::string_view from_date,
-                        std::string_view to_date, const Text_Lines& extra_lines,
-                        SA_Sales_Info& info);
+                        std::string_view lower, std::string_view upper, std::string_view trans_fld,
+                        const Text_Lines& fld_names, const Text_Lines& fld_values,
+                        std::string_view from_date, std::string_view to_date,
+                        const Text_Lines& extra_lines, SA_Sales_Info& info);
 
 // The figures of every entity of the list at once, by the invoice column of the dictionary's
 // field: per document the gross and net in local currency (rate 1 for a rate of 0; net by the

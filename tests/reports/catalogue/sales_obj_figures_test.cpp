@@ -20,11 +20,11 @@ using Figures = std::vector<double>;
 // Gross, total and net of cash, credit and cash returns, cash cost, quantity, free quantity,
 // net sales and total cost.
 Figures figures(const SA_Sales_Info& f) {
-    return {double(f.Gross_Cash),    double(f.Total_Cash),    double(f.Net_Cash),
-            double(f.Gross_Credit),  double(f.Total_Credit),  double(f.Net_Credit),
-            double(f.Gross_Ret_Cash), double(f.Total_Ret_Cash), double(f.Net_Ret_Cash),
-            double(f.Cash_Sales_Cost), double(f.Quantity),     double(f.Free_Quantity),
-            double(f.Net_Sales),     double(f.Total_Cost)};
+    return {double(f.Gross_Cash),      double(f.Total_Cash),     double(f.Net_Cash),
+            double(f.Gross_Credit),    double(f.Total_Credit),   double(f.Net_Credit),
+            double(f.Gross_Ret_Cash),  double(f.Total_Ret_Cash), double(f.Net_Ret_Cash),
+            double(f.Cash_Sales_Cost), double(f.Quantity),       double(f.Free_Quantity),
+            double(f.Net_Sales),       double(f.Total_Cost)};
 }
 
 TEST(Sales_Entities, AddedOnceClearedInPlaceAndLookedUpExactly) {
@@ -102,7 +102,9 @@ TEST_P(Sales_Obj_Figures_Db, ThreeRoutinesSideBySide) {
         Figures expected;
     } cases[] = {
         {"summary", obj_sales("G1"), {200, 100, 180, 20, 20, 20, 10, 10, 10, 60, 3, 0, 190, 40}},
-        {"transactions", obj_trans("", ""), {200, 200, 180, 0, 0, 0, 10, 10, 10, 60, 6, 1, 170, 40}},
+        {"transactions",
+         obj_trans("", ""),
+         {200, 200, 180, 0, 0, 0, 10, 10, 10, 60, 6, 1, 170, 40}},
         {"entity 1", centre_1, {200, 100, 180, 0, 0, 0, 10, 10, 10, 60, 1, 1, 170, 30}},
         {"entity 40", centre_40, {0, 0, 0, 20, 20, 0, 0, 0, 0, 0, 2, 0, 0, 10}},
     };

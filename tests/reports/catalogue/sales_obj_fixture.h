@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "directsales/kernel/ds_master_dicts.h"
 #include "dictionary/dictionary_lists.h"
+#include "directsales/kernel/ds_master_dicts.h"
 #include "tests/reports/catalogue/catalogue_fixture.h"
 
 namespace qzv::test {
@@ -26,69 +26,47 @@ protected:
         Catalogue_Test::TearDown();
     }
 
-    // A document of the centre with one line; the header's net (NET_VAL and
-    // INV_NET_AFTER_TAX), total, discount ratio and rate; the line's quantity, price, net
-    // total, pack units, cost, free quantity and second quantity.
-    struct T_Doc {
-        const char* Type = "";
-        const char* Id = "";
-        const char* Centre = "";
-        const char* Item = "";
-        const char* Net = "0";
-        const char* Total = "0";
-        const char* Disc_Ratio = "0";
-        const char* Rate = "1";
-        const char* Qty = "0";
-        const char* Price = "0";
-        const char* Line_Net = "0";
-        const char* Pack = "1";
-        const char* Cost = "0";
-        const char* Free = "0";
-        const char* Qty2 = "0";
-        const char* Void = "0";
-    };
-
-    void doc(const T_Doc& d) {
-        inv_header(d.Type, d.Id, "D02", Day_1,
-                   {{"SL_LOC_ID", d.Centre},
-                    {"NET_VAL", d.Net},
-                    {"INV_NET_AFTER_TAX", d.Net},
-                    {"TOTAL_VAL", d.Total},
-                    {"DISC_RATIO", d.Disc_Ratio},
-                    {"CURR_RATE", d.Rate},
-                    {"VOID", d.Void}});
-        inv_line(d.Type, d.Id, "1", d.Item,
-                 {{"QTY", d.Qty},
-                  {"PRICE", d.Price},
-                  {"NET_TOTAL", d.Line_Net},
-                  {"PACK_UNITS", d.Pack},
-                  {"COST", d.Cost},
-                  {"FREE_QTY", d.Free},
-                  {"QTY2", d.Qty2}});
-    }
-
     // Of group G1, centre 1: A1 cash at rate 2 (2 × 50, net 90 of 100, discount 10%, cost 30,
     // one free, second quantity 4), C1 a cash return (10, cost 30), N1 a debit note (3 units),
     // V1 a void cash sale; centre 40: B1 credit at rate 0 with a header total of 0 (1 × 20 in
-    // packs of 2, cost 5). Of group G2, centre 1: A2 cash (7).
+    // packs of 2, cost 5). Of group G2, centre 1: A2 cash (7). One line each; the header's net
+    // is both NET_VAL and INV_NET_AFTER_TAX.
     void sales_obj_world() {
         outside_.execute("UPDATE " + phys("ST_ITEM_TBL") +
                          " SET IT_GRP_ID = 'G1' WHERE ITEM_ID = 'I14'");
         outside_.execute("UPDATE " + phys("ST_ITEM_TBL") +
                          " SET IT_GRP_ID = 'G2' WHERE ITEM_ID = 'I2'");
-        doc({.Type = "CA", .Id = "A1", .Centre = "1", .Item = "I14", .Net = "90", .Total = "100",
-             .Disc_Ratio = "10", .Rate = "2", .Qty = "2", .Price = "50", .Line_Net = "100",
-             .Cost = "30", .Free = "1", .Qty2 = "4"});
-        doc({.Type = "CR", .Id = "B1", .Centre = "40", .Item = "I14", .Rate = "0", .Qty = "1",
-             .Price = "20", .Line_Net = "20", .Pack = "2", .Cost = "5"});
-        doc({.Type = "RC", .Id = "C1", .Centre = "1", .Item = "I14", .Net = "10", .Total = "10",
-             .Qty = "1", .Price = "10", .Line_Net = "10", .Cost = "30"});
-        doc({.Type = "DN", .Id = "N1", .Centre = "1", .Item = "I14", .Net = "3", .Total = "3",
-             .Qty = "3", .Price = "1", .Line_Net = "3"});
-        doc({.Type = "CA", .Id = "V1", .Centre = "1", .Item = "I14", .Net = "500", .Total = "500",
-             .Qty = "5", .Price = "100", .Line_Net = "500", .Void = "1"});
-        doc({.Type = "CA", .Id = "A2", .Centre = "1", .Item = "I2", .Net = "7", .Total = "7",
-             .Qty = "1", .Price = "7", .Line_Net = "7"});
+        // type, id, centre, item, header net, total, discount ratio, rate, void; line quantity,
+        // price, net total, pack units, cost, free quantity, second quantity.
+        constexpr const char* docs[][16] = {
+            {"CA", "A1", "1", "I14", "90", "100", "10", "2", "0", "2", "50", "100", "1", "30", "1",
+             "4"},
+            {"CR", "B1", "40", "I14", "0", "0", "0", "0", "0", "1", "20", "20", "2", "5", "0", "0"},
+            {"RC", "C1", "1", "I14", "10", "10", "0", "1", "0", "1", "10", "10", "1", "30", "0",
+             "0"},
+            {"DN", "N1", "1", "I14", "3", "3", "0", "1", "0", "3", "1", "3", "1", "0", "0", "0"},
+            {"CA", "V1", "1", "I14", "500", "500", "0", "1", "1", "5", "100", "500", "1", "0", "0",
+             "0"},
+            {"CA", "A2", "1", "I2", "7", "7", "0", "1", "0", "1", "7", "7", "1", "0", "0", "0"},
+        };
+        for (const auto& d : docs) {
+            inv_header(d[0], d[1], "D02", Day_1,
+                       {{"SL_LOC_ID", d[2]},
+                        {"NET_VAL", d[4]},
+                        {"INV_NET_AFTER_TAX", d[4]},
+                        {"TOTAL_VAL", d[5]},
+                        {"DISC_RATIO", d[6]},
+                        {"CURR_RATE", d[7]},
+                        {"VOID", d[8]}});
+            inv_line(d[0], d[1], "1", d[3],
+                     {{"QTY", d[9]},
+                      {"PRICE", d[10]},
+                      {"NET_TOTAL", d[11]},
+                      {"PACK_UNITS", d[12]},
+                      {"COST", d[13]},
+                      {"FREE_QTY", d[14]},
+                      {"QTY2", d[15]}});
+        }
     }
 };
 
