@@ -229,4 +229,39 @@ int Calc_Entities_Sales_Info(std::string_view session_id, const Text_Lines& fld_
 
 T_Logic Show_Free_Qty() { return Logic_False; }
 
+bool Sales_Figure_Column_Value(const SA_Sales_Info& info, std::string_view column_id,
+                               long double& value) {
+    const std::string id = Upper_Text(column_id);
+    const long double discount = info.Total_Sales - info.Net_Sales;
+    if (id == "AVARAGE_DIS") {
+        if (info.Total_Sales == 0) return false;
+        value = discount * 100 / info.Total_Sales;
+        return true;
+    }
+    const struct {
+        const char* Id;
+        long double Value;
+    } columns[] = {
+        {"QTY", info.Quantity},
+        {"FREE_QTY", info.Free_Quantity},
+        {"TOTAL_SL_VALUE", info.Total_Sales},
+        {"TOTAL_DIS_VALUE", discount},
+        {"NET_TOTAL_VALUE", info.Net_Sales},
+        {"CASH_SALES", info.Net_Cash},
+        {"RET_CASH_SALES", info.Net_Ret_Cash},
+        {"CREDIT_SALES", info.Net_Credit},
+        {"RET_CREDIT_SALES", info.Net_Ret_Credit},
+        {"CASH_QTY", info.Cash_Quantity + info.Cash_Free_Quantity},
+        {"RET_CASH_QTY", info.Cash_Ret_Quantity},
+        {"CREDIT_QTY", info.Credit_Quantity + info.Credit_Free_Quantity},
+        {"RET_CREDIT_QTY", info.Credit_Ret_Quantity + info.Credit_Ret_Free_Quantity},
+    };
+    for (const auto& column : columns)
+        if (id == column.Id) {
+            value = column.Value;
+            return true;
+        }
+    return false;
+}
+
 }  // namespace qzv

@@ -83,4 +83,13 @@ int Calc_Entities_Sales_Info(std::string_view session_id, const Text_Lines& fld_
 // Whether the enquiries show their free-quantity columns: they do not.
 T_Logic Show_Free_Qty();
 
+// The value of a figure column the sales enquiries print from a record: QTY, FREE_QTY,
+// TOTAL_SL_VALUE, TOTAL_DIS_VALUE (total less net), AVARAGE_DIS (that discount as a percentage
+// of the total; no value for a total of 0), NET_TOTAL_VALUE, the net cash, credit and return
+// sales (CASH_SALES, RET_CASH_SALES, CREDIT_SALES, RET_CREDIT_SALES) and their quantities with
+// their free quantities (CASH_QTY, RET_CASH_QTY, CREDIT_QTY, RET_CREDIT_QTY). False for another
+// column, or no value.
+bool Sales_Figure_Column_Value(const SA_Sales_Info& info, std::string_view column_id,
+                               long double& value);
+
 }  // namespace qzv

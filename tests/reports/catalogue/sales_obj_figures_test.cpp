@@ -54,6 +54,37 @@ TEST(Sales_Entities, AddedOnceClearedInPlaceAndLookedUpExactly) {
     EXPECT_EQ(Show_Free_Qty(), Logic_False);
 }
 
+// The figure columns of one record; the average discount has no value without sales.
+TEST(Sales_Figure_Columns, ValuesOfTheRecord) {
+    SA_Sales_Info info;
+    info.Total_Sales = 200;
+    info.Net_Sales = 150;
+    info.Quantity = 7;
+    info.Cash_Quantity = 3;
+    info.Cash_Free_Quantity = 1;
+    info.Cash_Ret_Quantity = 2;
+    info.Cash_Ret_Free_Quantity = 5;
+    info.Credit_Ret_Quantity = 4;
+    info.Credit_Ret_Free_Quantity = 1;
+    const struct {
+        const char* column;
+        bool has_value;
+        double value;
+    } cases[] = {
+        {"QTY", true, 7},          {"TOTAL_SL_VALUE", true, 200},  {"TOTAL_DIS_VALUE", true, 50},
+        {"AVARAGE_DIS", true, 25}, {"NET_TOTAL_VALUE", true, 150}, {"CASH_QTY", true, 4},
+        {"RET_CASH_QTY", true, 2}, {"RET_CREDIT_QTY", true, 5},    {"OBJ_VAL", false, 0},
+    };
+    for (const auto& c : cases) {
+        long double value = 0;
+        EXPECT_EQ(Sales_Figure_Column_Value(info, c.column, value), c.has_value) << c.column;
+        EXPECT_EQ(double(value), c.value) << c.column;
+    }
+    long double untouched = -1;
+    EXPECT_FALSE(Sales_Figure_Column_Value(SA_Sales_Info{}, "AVARAGE_DIS", untouched));
+    EXPECT_EQ(untouched, -1);
+}
+
 class Sales_Obj_Figures_Db : public test::Sales_Obj_Test {
 protected:
     void SetUp() override {
