@@ -13,8 +13,8 @@ std::string Ds_Item_Trans_Order_Options(bool by_distr, bool by_branch) {
 T_Sql_Fragment Ds_Item_Trans_Item_Filter(std::string_view item_id) {
     T_Sql_Fragment filter;
     if (item_id.empty()) return filter;
-    filter.sql = "  AND ( INV_IT.ITEM_ID = " + filter.params.Add_Named("ITEM_VAL", IS_TEXT, item_id) +
-                 " )";
+    filter.sql =
+        "  AND ( INV_IT.ITEM_ID = " + filter.params.Add_Named("ITEM_VAL", IS_TEXT, item_id) + " )";
     return filter;
 }
 

@@ -53,11 +53,8 @@ std::string Obj_Sales_Dimension_Condition(int obj_sign, std::string_view value) 
 }
 
 Text_Lines Obj_Sales_List_Query() {
-    return {"Select ~OBJ_FLD_NAME",
-            "From &ST_ITEM_TBL",
-            "Where ( ~OBJ_FLD_NAME >= :FROM_OBJ )",
-            "  And ( ~OBJ_FLD_NAME <= :TO_OBJ )",
-            "Group By ~OBJ_FLD_NAME"};
+    return {"Select ~OBJ_FLD_NAME", "From &ST_ITEM_TBL", "Where ( ~OBJ_FLD_NAME >= :FROM_OBJ )",
+            "  And ( ~OBJ_FLD_NAME <= :TO_OBJ )", "Group By ~OBJ_FLD_NAME"};
 }
 
 }  // namespace qzv

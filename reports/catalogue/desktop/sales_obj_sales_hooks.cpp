@@ -20,9 +20,13 @@
 #include "reports/engine/rep_groups.h"
 #include "reports/engine/rep_table.h"
 #include "stock/sales_summary.h"
+#include "ui/controls/buttons.h"
 #include "ui/controls/combo_boxes.h"
 #include "ui/controls/data_control.h"
+#include "ui/controls/list_boxes.h"
 #include "ui/forms/extra_data.h"
+#include "ui/forms/form_layout.h"
+#include "ui/forms/sql_where_form.h"
 
 namespace qzv {
 
@@ -30,12 +34,24 @@ namespace {
 
 // The cash and credit columns shown only in detail.
 constexpr const char* Detail_Columns[] = {
-    "CASH_SALES",     "CASH_QTY",           "CASH_QTY_UNITS",   "RET_CASH_SALES",
-    "RET_CASH_QTY",   "RET_CASH_QTY_UNITS", "CREDIT_SALES",     "CREDIT_QTY",
-    "RET_CREDIT_QTY_UNITS", "CREDIT_QTY_UNITS", "RET_CREDIT_SALES", "RET_CREDIT_QTY"};
+    "CASH_SALES",           "CASH_QTY",           "CASH_QTY_UNITS",   "RET_CASH_SALES",
+    "RET_CASH_QTY",         "RET_CASH_QTY_UNITS", "CREDIT_SALES",     "CREDIT_QTY",
+    "RET_CREDIT_QTY_UNITS", "CREDIT_QTY_UNITS",   "RET_CREDIT_SALES", "RET_CREDIT_QTY"};
 
 O_ComboBox* obj_sales_combo(const TQ_Declared_Pair& form, const char* id) {
     return dynamic_cast<O_ComboBox*>(form.Criteria(id));
+}
+
+// The dictionaries the advanced selection offers, each with the column of the row query it
+// narrows.
+const Text_Lines& Advanced_Choices() {
+    static const Text_Lines choices{
+        "ST_ITEM;INV_IT.ITEM_ID",   "ST_GROUP;INV_IT.IT_GRP_ID",
+        "BRANCH;INV.BRANCH_ID",     "CC;INV_IT.CC_ID",
+        "PRJ;INV.PRJ_ID",           "AR_ACC;INV.AR_AC_ID;العميل;Customer",
+        "AR_GROUP;INV.GROUP_ID",    "AR_SALESMAN;INV.SM_ID",
+        "AR_SALESAREA;INV.AREA_ID", "SA_SA_LOC;INV.SL_LOC_ID"};
+    return choices;
 }
 
 bool obj_sales_checked(const TQ_Declared_Pair& form, const char* id) {
@@ -77,6 +93,7 @@ public:
             title->Get_Buffer(ARABIC)->set_AsText(form.Title().AText());
             title->Get_Buffer(LATIN)->set_AsText(form.Title().LText());
         }
+        Place_Advanced_Selection(form);
         if (O_Control* comp = form.Criteria("COMP_ID"))
             comp->set_AsText(Get_Session_Comp_Id(form.session_id()));
         Report_Type_Change(form);
@@ -87,7 +104,7 @@ public:
         F_Obj_Sign = Chosen_Sign(form);
         form.Set_Fragment("OBJ_FLD_NAME", {F_Obj_Fld_Name, {}});
         form.Set_Fragment("GROUP_BY", {Obj_Sales_Group_By(F_Obj_Sign, F_Obj_Fld_Name,
-                                                           obj_sales_checked(form, "GRP_BY_TYPE")),
+                                                          obj_sales_checked(form, "GRP_BY_TYPE")),
                                        {}});
         form.Set_Fragment("ID_FILTER",
                           Obj_Sales_Id_Filter(F_Obj_Sign, form.Criteria_Text("FROM_ID"),
@@ -112,7 +129,8 @@ public:
 
         o_rep_table* table = form.Table("Data_Table");
         if (table == nullptr) return;
-        if (O_Rep_Column* free_qty = table->Column("FREE_QTY"); free_qty && Show_Free_Qty() == Logic_False)
+        if (O_Rep_Column* free_qty = table->Column("FREE_QTY");
+            free_qty && Show_Free_Qty() == Logic_False)
             free_qty->Hide_Item();
         for (const char* id : Detail_Columns)
             if (O_Rep_Column* c = table->Column(id))
@@ -178,6 +196,24 @@ private:
                    : osEMPTY_SIGN;
     }
 
+    // The Advanced button and the list of its conditions, once; the chosen conditions become
+    // the form's extra WHERE lines.
+    void Place_Advanced_Selection(TQ_Declared_Pair& form) {
+        if (form.Criteria("WHERE_LIST") != nullptr) return;
+        auto* list = Place_Control<O_ListBox>(&form, "WHERE_LIST", 16, 318, 480, 60);
+        list->set_ID("WHERE_LIST");
+        list->set_Saved2Disk(false);
+        list->Caption().Assign("صندوق الإضافات", "Additional Box");
+        list->Put_Org_Mode(CONTROL_IS_DISPLAYED);
+        auto* button = Place_Control<O_UserBtn>(&form, "Adv_Selection", 16, 288, 100, 25);
+        button->Caption().Assign("إضافات", "Advanced");
+        button->set_OnClick([&form, list](plat::Component*) {
+            const std::unique_ptr<Text_Lines> where =
+                Get_SQL_Where_List(form.session_id(), Advanced_Choices(), list);
+            if (where != nullptr && !where->empty()) form.set_Extra_Where(*where);
+        });
+    }
+
     // The dimension's codes in FROM_ID and TO_ID, hidden without one.
     void Report_Type_Change(TQ_Declared_Pair& form) {
         F_Obj_Sign = Chosen_Sign(form);
@@ -216,8 +252,8 @@ private:
             c->Put_Mode(CONTROL_IS_EDITED);
         }
         if (obj == nullptr || obj->F_Dict == nullptr) return;
-        F_Obj_Fld_Name = obj->F_Is_Add == Logic_True ? obj->F_Dict->ADD_Fld_name()
-                                                     : obj->F_Dict->AFld_Name();
+        F_Obj_Fld_Name =
+            obj->F_Is_Add == Logic_True ? obj->F_Dict->ADD_Fld_name() : obj->F_Dict->AFld_Name();
         if (O_Control* dict = form.Criteria("OBJ_DICT_ID")) dict->set_AsText(obj->F_Related_Dict);
         for (const char* id : {"FROM_OBJ", "TO_OBJ"})
             if (O_Control* c = form.Criteria(id)) c->DoValidate();
@@ -229,10 +265,10 @@ private:
         const std::string dim_value =
             F_Obj_Sign != osEMPTY_SIGN ? table.Current_Field_Text(F_Id_Fld_Name) : std::string();
         Calc_Obj_Sales_Info(F_Session, F_Obj_Fld_Name, obj_value, F_From_Date, F_To_Date,
-                            Obj_Sales_Dimension_Condition(F_Obj_Sign, dim_value), F_Advanced_SQL,
-                            0, '0', F_Price_After_Tax, F_Data_Record);
+                            Obj_Sales_Dimension_Condition(F_Obj_Sign, dim_value), F_Advanced_SQL, 0,
+                            '0', F_Price_After_Tax, F_Data_Record);
         F_Row_Names = F_Obj_Sign != osEMPTY_SIGN && F_Grp_By_Type ? Dimension_Names(dim_value)
-                                                                 : Obj_Names(obj_value);
+                                                                  : Obj_Names(obj_value);
     }
 
     T_Names Obj_Names(const std::string& code) const {
