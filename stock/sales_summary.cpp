@@ -164,6 +164,7 @@ Text_Lines Sales_Summary_Query(char net_flag, const Text_Lines* conditions) {
                      "SUM(INV_IT.QTY*INV_IT.PRICE) AS DETAIL_TOTAL ,",
                      "MAX(INV.CURR_RATE) AS CURR_RATE ,",
                      "SUM(INV_IT.PACK_UNITS * INV_IT.QTY) AS SUM_QTY ,",
+                     "SUM(INV_IT.QTY2) AS SUM_QTY2 ,",
                      "SUM(INV_IT.PACK_UNITS * INV_IT.QTY * INV_IT.COST) AS SUM_COST",
                      "FROM &AR_INV_TBL INV",
                      "     Left Outer Join &SA_Invoices_Items_Tbl INV_IT",
@@ -351,7 +352,7 @@ int Calc_Sales_Summary(std::string_view session_id, std::string_view from_date,
         if (rate == 0) rate = 1;
         const long double total = docs.Get_Cell_AsNum("DETAIL_NET_TOTAL", row);
         long double net = total * ratio * rate;
-        long double qty = qty_flag == '0' ? docs.Get_Cell_AsNum("SUM_QTY", row) : 0;
+        long double qty = docs.Get_Cell_AsNum(qty_flag == '0' ? "SUM_QTY" : "SUM_QTY2", row);
         const int sign =
             Add_Sales_Kind_Figures(type, info, docs.Get_Cell_AsNum("DETAIL_TOTAL", row) * rate,
                                    total, net, docs.Get_Cell_AsNum("SUM_COST", row), qty, 0);

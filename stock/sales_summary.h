@@ -115,7 +115,8 @@ void Calc_Sales_Totals(SA_Sales_Info& info);
 // (each added as "And " and the line; the aliases INV, INV_IT and ST_ITEM are known). Per
 // document: ratio = net ÷ total (1 when the total is not above 0; the net after tax with
 // net_flag '0', else NET_VAL), rate = CURR_RATE (1 when 0); gross = Σ qty × price × rate,
-// total = Σ net totals, net = total × ratio × rate; quantities only with qty_flag '0'. Cash,
+// total = Σ net totals, net = total × ratio × rate; quantities in stock units with qty_flag
+// '0', else the lines' second quantities (their other unit). Cash,
 // credit and their returns add into their own figures, returns subtracting from the
 // quantities. With first_period above 0 each such document's net and quantity (negated for
 // returns) go into the period of its date less first_period plus 1. The read's error, else 0.

@@ -2,6 +2,8 @@
 // branch range of the default sales location, the lines of the chosen item (all without one)
 // by date and time or grouped by distributor, the invoice type's name (none for a kind not
 // known) and the quantities' report total.
+#include "reports/catalogue/ds_item_trans.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -12,7 +14,6 @@
 #include "platform/gui/application.h"
 #include "reports/catalogue/desktop/declared_query_form.h"
 #include "reports/catalogue/desktop/declared_report_form.h"
-#include "reports/catalogue/ds_item_trans.h"
 #include "reports/engine/report.h"
 #include "tests/reports/catalogue/sales_obj_fixture.h"
 #include "tests/reports/engine/recording_report.h"
@@ -26,7 +27,8 @@ using Rows = std::vector<std::vector<std::string>>;
 
 TEST(Ds_Item_Trans_Rules, OrderingAndItemFilter) {
     EXPECT_EQ(Ds_Item_Trans_Order_Options(false, false), "INV.DOC_DATE,INV_IT.ADD_TIME");
-    EXPECT_EQ(Ds_Item_Trans_Order_Options(true, false), "INV.DISTR_ID,INV.DOC_DATE,INV_IT.ADD_TIME");
+    EXPECT_EQ(Ds_Item_Trans_Order_Options(true, false),
+              "INV.DISTR_ID,INV.DOC_DATE,INV_IT.ADD_TIME");
     EXPECT_EQ(Ds_Item_Trans_Order_Options(true, true),
               "INV.SL_LOC_ID,INV.DISTR_ID,INV.DOC_DATE,INV_IT.ADD_TIME");
     EXPECT_EQ(Ds_Item_Trans_Item_Filter("").sql, "");

@@ -2,6 +2,8 @@
 // attribute alone (one row per value in range, zeros for one without sales), crossed with the
 // sales locations grouped either way, and advanced lines that narrow the figures but not the
 // rows; the rules of its fragments and extra lines.
+#include "reports/catalogue/sales_obj_sales.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -13,7 +15,6 @@
 #include "platform/gui/application.h"
 #include "reports/catalogue/desktop/declared_query_form.h"
 #include "reports/catalogue/desktop/declared_report_form.h"
-#include "reports/catalogue/sales_obj_sales.h"
 #include "reports/engine/report.h"
 #include "stock/sales_summary.h"
 #include "tests/reports/catalogue/sales_obj_fixture.h"
