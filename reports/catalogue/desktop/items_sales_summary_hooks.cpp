@@ -59,8 +59,8 @@ public:
             Text_Lines conditions = F_Extra_Where;
             conditions.add("INV_IT.ITEM_ID=" +
                            Sql_Text_Literal(Trim_Text(table.Current_Field_Text("ITEM_ID"))));
-            Calc_Sales_Summary(F_Session, F_From_Date, F_To_Date, F_Data_Record,
-                               F_Price_After_Tax, F_Qty_Flag, 0, &conditions);
+            Calc_Sales_Summary(F_Session, F_From_Date, F_To_Date, F_Data_Record, F_Price_After_Tax,
+                               F_Qty_Flag, 0, &conditions);
             if (F_Sales_Only && F_Data_Record.Quantity == 0 && F_Data_Record.Total_Sales == 0)
                 print = Logic_False;
         };

@@ -78,9 +78,8 @@ TEST_P(Items_Sales_Summary_Pair, SalesOnlyAllItemsAndOtherUnits) {
     EXPECT_EQ(run("1", "0"), (Rows{i14, i2}));
     EXPECT_EQ(run("0", "0"), (Rows{{"I105", "Item I105", "0", "0", "0", "", "0"}, i14, i2}));
     // The second quantity of I14 is 4 on its cash sale alone.
-    EXPECT_EQ(run("1", "1"),
-              (Rows{{"I14", "Item I14", "4", "110", "-80", "-72.727", "190"},
-                    {"I2", "Item I2", "0", "7", "0", "0.000", "7"}}));
+    EXPECT_EQ(run("1", "1"), (Rows{{"I14", "Item I14", "4", "110", "-80", "-72.727", "190"},
+                                   {"I2", "Item I2", "0", "7", "0", "0.000", "7"}}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Items_Sales_Summary_Pair,
