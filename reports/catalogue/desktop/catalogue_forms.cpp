@@ -9,8 +9,11 @@
 #include "reports/catalogue/desktop/daily_sales_hooks.h"
 #include "reports/catalogue/desktop/declared_query_form.h"
 #include "reports/catalogue/desktop/declared_report_form.h"
+#include "reports/catalogue/desktop/ds_item_trans_hooks.h"
+#include "reports/catalogue/desktop/items_sales_summary_hooks.h"
 #include "reports/catalogue/desktop/sales_enquiry_base_hooks.h"
 #include "reports/catalogue/desktop/sales_orders_hooks.h"
+#include "reports/catalogue/desktop/sales_obj_sales_hooks.h"
 #include "reports/catalogue/desktop/sales_voucher_base_hooks.h"
 #include "reports/catalogue/desktop/shipment_places_hooks.h"
 #include "reports/catalogue/desktop/shipment_print_hooks.h"
@@ -120,6 +123,9 @@ void Register_Catalogue_Forms() {
     Register_Shipment_Print_Hooks();
     Register_Coded_Reports_Hooks();
     Register_Sales_Orders_Hooks();
+    Register_Sales_Obj_Sales_Hooks();
+    Register_Ds_Item_Trans_Hooks();
+    Register_Items_Sales_Summary_Hooks();
     for (const T_Pair_Declaration& pair : Pair_Declarations()) Register_Declared_Pair(pair);
 }
 
