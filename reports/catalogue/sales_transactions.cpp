@@ -62,9 +62,9 @@ T_Pair_Text Sa_Trans_Report_Title(const T_Pair_Text& entry) {
 }
 
 Text_Lines Sa_Trans_Selection_Specs(std::string_view session_id) {
-    Text_Lines specs = {"AR_ACC;INV.DISTR_ID", "ST_ITEM;INV_IT.ITEM_ID",
+    Text_Lines specs = {"AR_ACC;INV.DISTR_ID",       "ST_ITEM;INV_IT.ITEM_ID",
                         "ST_GROUP;INV_IT.IT_GRP_ID", "SA_SA_LOC;INV.SL_LOC_ID",
-                        "CC;INV_IT.CC_ID",       "PRJ;INV.PRJ_ID"};
+                        "CC;INV_IT.CC_ID",           "PRJ;INV.PRJ_ID"};
     O_module_Dict_List distr;
     Get_Distr_Dicts(session_id, "SA", distr);
     for (int i = 0; i < distr.count(); ++i)
@@ -76,10 +76,10 @@ Text_Lines Sa_Trans_Selection_Specs(std::string_view session_id) {
 
 long double Sa_Trans_Added_Tax(std::string_view session_id, std::string_view doc_id,
                                std::string_view flag_type) {
-    const Text_Lines sql = {
-        "Select Sum(ADDED_TAX) As ADDED_TAX, Sum(SUBTRACT_TAX) As SUBTRACT_TAX",
-        "From &TX_SALES_INVOICES_TAXES_TBL", "Where DOC_ID = :DOC_ID And FLAG_TYPE = :FLAG_TYPE",
-        "Group By FLAG_TYPE, DOC_ID", "Order By FLAG_TYPE, DOC_ID"};
+    const Text_Lines sql = {"Select Sum(ADDED_TAX) As ADDED_TAX, Sum(SUBTRACT_TAX) As SUBTRACT_TAX",
+                            "From &TX_SALES_INVOICES_TAXES_TBL",
+                            "Where DOC_ID = :DOC_ID And FLAG_TYPE = :FLAG_TYPE",
+                            "Group By FLAG_TYPE, DOC_ID", "Order By FLAG_TYPE, DOC_ID"};
     O_Flds values;
     values.put_text("DOC_ID", doc_id);
     values.put_text("FLAG_TYPE", flag_type);

@@ -35,14 +35,16 @@ void T_For_Order_Lists::Start(TQ_Declared_Pair& form) {
     if (F_Combo == nullptr || F_Obj_List == nullptr || F_Order_List == nullptr) return;
 
     const std::pair<const std::string*, void (T_For_Order_Lists::*)()> buttons[] = {
-        {&s.Sel_Btn, &T_For_Order_Lists::Sel},       {&s.Sel_All_Btn, &T_For_Order_Lists::Sel_All},
-        {&s.Un_Sel_Btn, &T_For_Order_Lists::Un_Sel}, {&s.Un_Sel_All_Btn, &T_For_Order_Lists::Un_Sel_All},
-        {&s.Up_Btn, &T_For_Order_Lists::Up},         {&s.Down_Btn, &T_For_Order_Lists::Down}};
+        {&s.Sel_Btn, &T_For_Order_Lists::Sel},
+        {&s.Sel_All_Btn, &T_For_Order_Lists::Sel_All},
+        {&s.Un_Sel_Btn, &T_For_Order_Lists::Un_Sel},
+        {&s.Un_Sel_All_Btn, &T_For_Order_Lists::Un_Sel_All},
+        {&s.Up_Btn, &T_For_Order_Lists::Up},
+        {&s.Down_Btn, &T_For_Order_Lists::Down}};
     for (const auto& button_action : buttons)
         if (o_button* button = form.Button(*button_action.first))
-            button->set_OnClick([this, action = button_action.second](plat::Component*) {
-                (this->*action)();
-            });
+            button->set_OnClick(
+                [this, action = button_action.second](plat::Component*) { (this->*action)(); });
     // The range ends must exist: an empty one takes the first (last) code of the dictionary.
     if (F_From != nullptr)
         F_From->set_OnValidate([this](O_Control* sender, T_Logic& ok) {
@@ -83,7 +85,8 @@ void T_For_Order_Lists::Fill_Entries() {
         O_module_Dict_List distr;
         Get_Distr_Dicts(session, F_Settings.Distr_Module, distr);
         for (int i = 0; i < distr.count(); ++i)
-            if (const O_Dict* dict = distr.Get_Item(i)) Add_Entry(*dict, Dict_Item_Fld_Name(*dict, 1, ""));
+            if (const O_Dict* dict = distr.Get_Item(i))
+                Add_Entry(*dict, Dict_Item_Fld_Name(*dict, 1, ""));
     }
     if (F_Settings.None_Entry) {
         F_Entries.push_back({"", "", {"بدون", "None"}});
@@ -93,7 +96,8 @@ void T_For_Order_Lists::Fill_Entries() {
 }
 
 void T_For_Order_Lists::Add_Entry(const O_Dict& dict, std::string field) {
-    T_Order_Entry entry{dict.Id(), std::move(field), {dict.Obj_Name().AText(), dict.Obj_Name().LText()}};
+    T_Order_Entry entry{
+        dict.Id(), std::move(field), {dict.Obj_Name().AText(), dict.Obj_Name().LText()}};
     F_Combo->Add_Item(entry.Dict_Id, entry.Field, entry.Text.A, entry.Text.L);
     F_Obj_List->Add_raw_Item(entry.Text.A, entry.Text.L, entry.Dict_Id, entry.Field);
     F_Entries.push_back(std::move(entry));
@@ -113,7 +117,8 @@ std::vector<T_Order_Entry> T_For_Order_Lists::Order_Entries() const {
     std::vector<T_Order_Entry> entries;
     if (F_Order_List == nullptr) return entries;
     for (int i = 0; i < F_Order_List->Items_Count(); ++i)
-        entries.push_back({F_Order_List->Get_Buffer_Item(i), F_Order_List->Get_Buffer_Latin_Item(i),
+        entries.push_back({F_Order_List->Get_Buffer_Item(i),
+                           F_Order_List->Get_Buffer_Latin_Item(i),
                            {F_Order_List->Get_AItem(i), F_Order_List->Get_LItem(i)}});
     return entries;
 }
@@ -159,11 +164,12 @@ void T_For_Order_Lists::Rebind_Range(const std::string& dict_id) {
 }
 
 void T_For_Order_Lists::Show_Names(O_Control* code, const char* which) {
-    O_Control* name =
-        F_Form->Criteria(std::string_view(which) == "FROM" ? F_Settings.From_Name : F_Settings.To_Name);
+    O_Control* name = F_Form->Criteria(std::string_view(which) == "FROM" ? F_Settings.From_Name
+                                                                         : F_Settings.To_Name);
     if (name == nullptr) return;
     std::string lname, aname;
-    Get_Dict_Code_Names(F_Form->session_id(), Range_Dict(), Trim_Text(code->AsText()), lname, aname);
+    Get_Dict_Code_Names(F_Form->session_id(), Range_Dict(), Trim_Text(code->AsText()), lname,
+                        aname);
     name->Get_Buffer(ARABIC)->set_AsText(aname);
     name->Get_Buffer(LATIN)->set_AsText(lname);
 }

@@ -108,11 +108,11 @@ void T_Sales_Trans_Hooks::Before_Fire(TQ_Declared_Pair& form) {
     form.Set_Fragment("ORDER_OPTION", {order.Order_Option, {}});
     form.Set_Fragment("GROUP_BY", {order.Group_By, {}});
     form.Set_Fragment("ORDER_BY", {order.Order_By, {}});
-    form.Set_Fragment("FLAG_TYPE", {Sa_Trans_Flag_Type(checked(form, "CASH_INV_CHECKBOX"),
-                                                       checked(form, "RE_CASH_INV_CHECKBOX"),
-                                                       checked(form, "CR_INV_CHECKBOX"),
-                                                       checked(form, "RE_CR_INV_CHECKBOX")),
-                                    {}});
+    form.Set_Fragment(
+        "FLAG_TYPE", {Sa_Trans_Flag_Type(
+                          checked(form, "CASH_INV_CHECKBOX"), checked(form, "RE_CASH_INV_CHECKBOX"),
+                          checked(form, "CR_INV_CHECKBOX"), checked(form, "RE_CR_INV_CHECKBOX")),
+                      {}});
     set_both(form.Criteria("ORDER_TITLE"), order.Title);
 }
 

@@ -34,15 +34,25 @@ TEST(Sales_Transactions, OrderFollowsTheListWithTheChosenEntryInItsPlace) {
         const char* title_a = "";
     };
     for (const Case& k : {
-             Case{"chosen first", {distr, item, loc}, distr,
+             Case{"chosen first",
+                  {distr, item, loc},
+                  distr,
                   "INV.DISTR_ID, INV_IT.ITEM_ID, INV.SL_LOC_ID",
                   "Distr Id  then  Items  then  Sales Locations",
                   "العضو  ثم  الأصناف  ثم  منافذ البيع"},
-             Case{"chosen between", {item, distr}, distr, "INV_IT.ITEM_ID, INV.DISTR_ID",
-                  "Items  then  Distr Id", "الأصناف   ثم   العضو"},
+             Case{"chosen between",
+                  {item, distr},
+                  distr,
+                  "INV_IT.ITEM_ID, INV.DISTR_ID",
+                  "Items  then  Distr Id",
+                  "الأصناف   ثم   العضو"},
              // The range's own column stands for the chosen entry, added when not listed.
-             Case{"chosen missing", {item}, distr, "INV_IT.ITEM_ID, INV.DISTR_ID",
-                  "Items  then  Distr Id", "الأصناف   ثم   العضو"},
+             Case{"chosen missing",
+                  {item},
+                  distr,
+                  "INV_IT.ITEM_ID, INV.DISTR_ID",
+                  "Items  then  Distr Id",
+                  "الأصناف   ثم   العضو"},
              Case{"alone", {distr}, distr, "INV.DISTR_ID", "Distr Id", "العضو"},
          }) {
         SCOPED_TRACE(k.name);

@@ -2,6 +2,8 @@
 // stands in the order list and cannot be taken back, a change gives the former one back, the
 // order list holds five entries at most, entries move up and down, the "None" entry disables
 // the range, and the range ends take the first and last codes with their names.
+#include "reports/catalogue/desktop/for_order_lists.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -13,7 +15,6 @@
 #include "platform/gui/application.h"
 #include "reports/catalogue/desktop/catalogue_forms.h"
 #include "reports/catalogue/desktop/declared_query_form.h"
-#include "reports/catalogue/desktop/for_order_lists.h"
 #include "reports/catalogue/pair_declarations.h"
 #include "reports/engine/desktop/ro_form.h"
 #include "tests/reports/catalogue/sales_transactions_fixture.h"

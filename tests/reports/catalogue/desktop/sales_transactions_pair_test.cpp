@@ -16,8 +16,8 @@
 #include "reports/catalogue/desktop/sales_transactions_hooks.h"
 #include "reports/engine/report.h"
 #include "reports/engine/report_items.h"
+#include "tests/reports/catalogue/desktop/printed_rows.h"
 #include "tests/reports/catalogue/sales_transactions_fixture.h"
-#include "tests/reports/engine/recording_report.h"
 #include "ui/controls/combo_boxes.h"
 #include "ui/controls/data_control.h"
 #include "ui/controls/form_ids.h"
@@ -27,27 +27,7 @@
 namespace qzv {
 namespace {
 
-using Rows = std::vector<std::vector<std::string>>;
-
-// The printed rows in order: a group header as one cell "# " and its Latin text, a data row as
-// its visible cells' Latin texts.
-Rows printed(const O_Report& report) {
-    Rows rows;
-    int page = -1, row = -1;
-    for (const test::Recorded_Element& e : test::Recorded(report)) {
-        if (e.is_line) continue;
-        if (e.kind == epGroupHeader) {
-            rows.push_back({"# " + e.latin});
-            page = row = -1;
-        } else if (e.kind == epColumnData && e.element->Is_Visible() == Logic_True) {
-            if (e.page != page || e.row != row) rows.emplace_back();
-            page = e.page;
-            row = e.row;
-            rows.back().push_back(e.latin);
-        }
-    }
-    return rows;
-}
+using Rows = test::Printed_Rows;
 
 class Sales_Trans_Pair : public test::Sales_Trans_Test {
 protected:
@@ -81,7 +61,7 @@ protected:
     TR_Declared_Pair* report() const { return dynamic_cast<TR_Declared_Pair*>(form_->ROForm()); }
     Rows run() {
         form_->RQForm_ToolBar()->click_btn("SYS_BTN_DISPLAY");
-        return report() != nullptr ? printed(*report()->Form_Report()) : Rows{};
+        return report() != nullptr ? test::Printed(*report()->Form_Report()) : Rows{};
     }
 
     plat::Owned<TQ_Declared_Pair> form_;
@@ -116,8 +96,7 @@ TEST_P(Sales_Trans_Pair, TheRunsTextsFromTheForEntryAndTheOrderList) {
     ASSERT_EQ(range.params.count(), 2);
     EXPECT_EQ(range.params.Find("TO_CODE")->text, "D05");
     EXPECT_EQ(form.Fragment("ORDER_OPTION").sql, "INV_IT.ITEM_ID, INV.DISTR_ID");
-    EXPECT_EQ(form.Fragment("FLAG_TYPE").sql,
-              " AND (  FLAG_TYPE=\"RC\"  OR  FLAG_TYPE=\"CR\"  )");
+    EXPECT_EQ(form.Fragment("FLAG_TYPE").sql, " AND (  FLAG_TYPE=\"RC\"  OR  FLAG_TYPE=\"CR\"  )");
     EXPECT_EQ(form.Criteria("ORDER_TITLE")->Get_Buffer(LATIN)->AsText(), "Items  then  Distr Id");
 }
 
@@ -133,17 +112,16 @@ TEST_P(Sales_Trans_Pair, PrintedRowsGroupsAndCaptions) {
         c->OnValidate()(c, ok);
     }
     // Every distributor: signed amounts at the document's rate, BP as it stands.
-    EXPECT_EQ(run(), (Rows{{"# Distr Id : D02   Name D02"},
-                           {"T1", "R1", "2026-03-10", "Credit AR Inv.", "G1", "Salem",
-                            "Branch One", "300", "6", "270"},
-                           {"T2", "", "2026-03-11", "Ret. Credit AR Inv.", "G1", "Salem", "",
-                            "-50", "3", "-50"},
-                           {"# Distr Id : D05   Name D05"},
-                           {"T3", "", "2026-03-10", "Cash AR Inv.", "G1", "", "", "40",
-                            "1", "40"},
-                           {"# Distr Id : D1'X   Name D1'X"},
-                           {"T5", "", "2026-03-11", "Ret.Cash AR Inv.", "G1", "", "", "-20",
-                            "0", "-20"}}));
+    EXPECT_EQ(
+        run(),
+        (Rows{{"# Distr Id : D02   Name D02"},
+              {"T1", "R1", "2026-03-10", "Credit AR Inv.", "G1", "Salem", "Branch One", "300", "6",
+               "270"},
+              {"T2", "", "2026-03-11", "Ret. Credit AR Inv.", "G1", "Salem", "", "-50", "3", "-50"},
+              {"# Distr Id : D05   Name D05"},
+              {"T3", "", "2026-03-10", "Cash AR Inv.", "G1", "", "", "40", "1", "40"},
+              {"# Distr Id : D1'X   Name D1'X"},
+              {"T5", "", "2026-03-11", "Ret.Cash AR Inv.", "G1", "", "", "-20", "0", "-20"}}));
     EXPECT_EQ(report()->Header_Item("FROM_ID")->Caption.LText(), "From Id. : D01");
 
     // One code, holding a quote: "For Id.".
@@ -173,12 +151,12 @@ TEST_P(Sales_Trans_Pair, PrintedRowsGroupsAndCaptions) {
     lists().Up();
     EXPECT_EQ(run(), (Rows{{"# Items : I14   Item I14"},
                            {"# Distr Id : D02   Name D02"},
-                           {"T1", "R1", "2026-03-10", "Credit AR Inv.", "G1", "Salem",
-                            "Branch One", "200", "6", "180"},
+                           {"T1", "R1", "2026-03-10", "Credit AR Inv.", "G1", "Salem", "Branch One",
+                            "200", "6", "180"},
                            {"# Items : INS   Item INS"},
                            {"# Distr Id : D02   Name D02"},
-                           {"T1", "R1", "2026-03-10", "Credit AR Inv.", "G1", "Salem",
-                            "Branch One", "100", "0", "90"}}));
+                           {"T1", "R1", "2026-03-10", "Credit AR Inv.", "G1", "Salem", "Branch One",
+                            "100", "0", "90"}}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Sales_Trans_Pair, ::testing::Values("sqlite", "mariadb"));
