@@ -48,17 +48,17 @@ std::string code_and_name(const std::string& session, const std::string& dict_id
 
 void T_Sl_Trans_Hooks::Before_Fire(TQ_Declared_Pair& form) {
     T_Sales_Enquiry_Base_Hooks::Before_Fire(form);
-    form.Set_Fragment("TRANS_SELECTION",
-                      {Sl_Trans_Selection(kind_ticked(form, "CASH_INV_CHECKBOX"),
-                                          kind_ticked(form, "RE_CASH_INV_CHECKBOX"),
-                                          kind_ticked(form, "CR_INV_CHECKBOX"),
-                                          kind_ticked(form, "RE_CR_INV_CHECKBOX")),
-                       {}});
+    form.Set_Fragment(
+        "TRANS_SELECTION",
+        {Sl_Trans_Selection(
+             kind_ticked(form, "CASH_INV_CHECKBOX"), kind_ticked(form, "RE_CASH_INV_CHECKBOX"),
+             kind_ticked(form, "CR_INV_CHECKBOX"), kind_ticked(form, "RE_CR_INV_CHECKBOX")),
+         {}});
     const std::vector<T_Sales_Grouping> groupings = Sales_Groupings(F_Obj_Sign);
     const T_Sales_Grouping* grouping = chosen_grouping(form, groupings);
-    form.Set_Fragment("GROUP_OPTIONS",
-                      {Sl_Trans_Group_Options(F_Obj_Sign, grouping != nullptr ? grouping->Value : ""),
-                       {}});
+    form.Set_Fragment(
+        "GROUP_OPTIONS",
+        {Sl_Trans_Group_Options(F_Obj_Sign, grouping != nullptr ? grouping->Value : ""), {}});
     // The ordering the base wrote goes into the query as the program's own text.
     form.Set_Fragment("ORDER_OPTIONS", {form.Criteria_Text("ORDER_OPTIONS"), {}});
 }
@@ -99,8 +99,8 @@ void T_Sl_Trans_Hooks::Table_Events(TR_Declared_Pair&, o_rep_table& table) {
                 keys.put_text("MAIN_KEY", F_Table->Current_Field_Text(F_Main_Group_Fld));
             };
             for (const T_Language side : {ARABIC, LATIN}) {
-                auto& event = side == ARABIC ? group->Get_Data_Arab_Event
-                                             : group->Get_Data_Latin_Event;
+                auto& event =
+                    side == ARABIC ? group->Get_Data_Arab_Event : group->Get_Data_Latin_Event;
                 event = [this, side](std::string& value) {
                     const std::string code =
                         Trim_Text(F_Table->Current_Field_Text(F_Main_Group_Fld));
@@ -110,7 +110,9 @@ void T_Sl_Trans_Hooks::Table_Events(TR_Declared_Pair&, o_rep_table& table) {
             }
         } else if (Same_Text(group->Id(), "Obj_Grp")) {
             // The group breaks when the code cut to the level changes.
-            group->Group_Print_Event = [this](O_Flds& keys) { keys.put_text("OBJ_KEY", Obj_Key()); };
+            group->Group_Print_Event = [this](O_Flds& keys) {
+                keys.put_text("OBJ_KEY", Obj_Key());
+            };
             group->Get_Data_Arab_Event = [this](std::string& value) {
                 value = code_and_name(F_Session, F_Obj_Dict, Obj_Key(), ARABIC);
             };
@@ -121,8 +123,7 @@ void T_Sl_Trans_Hooks::Table_Events(TR_Declared_Pair&, o_rep_table& table) {
     }
 }
 
-bool T_Sl_Trans_Hooks::Column_Value(const O_Rep_Column& column, T_Language side,
-                                    O_Value& value) {
+bool T_Sl_Trans_Hooks::Column_Value(const O_Rep_Column& column, T_Language side, O_Value& value) {
     const std::string& id = column.Id();
     const std::string flag = Trim_Text(F_Table->Current_Field_Text("FLAG_TYPE"));
     if (Same_Text(id, "INV_TYPE")) {
@@ -147,8 +148,51 @@ bool T_Sl_Trans_Hooks::Column_Value(const O_Rep_Column& column, T_Language side,
     return true;
 }
 
+void T_Item_Sl_Trans_Hooks::Report_Start(TR_Declared_Pair& form) {
+    T_Sl_Trans_Hooks::Report_Start(form);
+    F_Use_Qty2 = kind_ticked(*form.Query_Form(), "USE_QTY2");
+    if (o_rep_table* table = form.Table("Data_Table"))
+        for (int g = 0; g < table->Group_Count(); ++g)
+            if (Same_Text(table->Get_Group(g)->Id(), "Obj_Grp"))
+                table->Get_Group(g)->set_Item_Mode(imVisible);
+}
+
+bool T_Item_Sl_Trans_Hooks::Column_Value(const O_Rep_Column& column, T_Language side,
+                                         O_Value& value) {
+    const std::string& id = column.Id();
+    const std::string flag = Trim_Text(F_Table->Current_Field_Text("FLAG_TYPE"));
+    T_Item_Trans_Line line;
+    line.Rate = Row_Num("CURR_RATE") == 0 ? 1 : Row_Num("CURR_RATE");
+    line.Qty = Row_Num("QTY");
+    line.Other_Units = F_Use_Qty2;
+    line.Shown_Qty = F_Use_Qty2 ? Row_Num("QTY2") : line.Qty;
+    line.Price = Row_Num("PRICE");
+    line.Net_Total = Row_Num("NET_TOTAL");
+    line.Total_Val = Row_Num("TOTAL_VAL");
+    line.Header_Disc = Row_Num("HEDEAR_DISC_VALUE");
+    long double number = 0;
+    if (Same_Text(id, "QTY"))
+        number = line.Shown_Qty;
+    else if (Same_Text(id, "UNIT_PRICE"))
+        number = Item_Trans_Unit_Price(line);
+    else if (Same_Text(id, "TOT_VALUE"))
+        number = Signed_Amount_By_Type(flag, Item_Trans_Gross(line));
+    else if (Same_Text(id, "TOT_NET_VALUE"))
+        number = Signed_Amount_By_Type(flag, Item_Trans_Net(line));
+    else if (Same_Text(id, "DISC_VALUE"))
+        number = Signed_Amount_By_Type(flag, Item_Trans_Gross(line) - Item_Trans_Net(line));
+    else if (Same_Text(id, "DIS_RATIO"))
+        number = Signed_Amount_By_Type(flag, Item_Trans_Disc_Ratio(line));
+    else
+        return T_Sl_Trans_Hooks::Column_Value(column, side, value);
+    value.set_AsNum(number);
+    return true;
+}
+
 void Register_Sl_Trans_Hooks() {
     Register_Pair_Hooks("Q_SALES_TRANS", [] { return std::make_unique<T_Sl_Trans_Hooks>(); });
+    Register_Pair_Hooks("Q_SL_ITEMS_TRANS",
+                        [] { return std::make_unique<T_Item_Sl_Trans_Hooks>(); });
 }
 
 }  // namespace qzv

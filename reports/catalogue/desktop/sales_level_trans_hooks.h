@@ -19,7 +19,7 @@ public:
     void Table_Events(TR_Declared_Pair& form, o_rep_table& table) override;
     bool Column_Value(const O_Rep_Column& column, T_Language side, O_Value& value) override;
 
-private:
+protected:
     std::string Obj_Key() const;
     long double Row_Num(const char* name) const;
 
@@ -34,6 +34,18 @@ private:
     o_rep_table* F_Table = nullptr;
 };
 
+// The item sales transactions "Q_SL_ITEMS_TRANS" / "R_ITEM_SL_TRANS": one row per invoice line,
+// the code group always shown, quantities in other units on request.
+class T_Item_Sl_Trans_Hooks : public T_Sl_Trans_Hooks {
+public:
+    void Report_Start(TR_Declared_Pair& form) override;
+    bool Column_Value(const O_Rep_Column& column, T_Language side, O_Value& value) override;
+
+private:
+    bool F_Use_Qty2 = false;
+};
+
+// Both pairs' hooks.
 void Register_Sl_Trans_Hooks();
 
 }  // namespace qzv

@@ -39,7 +39,7 @@ protected:
         const char* total = "0";
         const char* bp = "0";
     };
-    // A document saved without an invoice discount keeps a ratio of 0.
+    // A document saved without an invoice discount keeps a ratio of 0; its lines carry its date.
     void document(const std::string& type, const std::string& id, const std::string& distr,
                   const std::string& date, std::initializer_list<Line> lines,
                   T_Inv_Rules_Columns more = {}, const char* disc_ratio = "0") {
@@ -53,7 +53,8 @@ protected:
         int counter = 0;
         for (const Line& l : lines)
             inv_line(type, id, std::to_string(++counter), l.item,
-                     {{"QTY", l.qty},
+                     {{"DOC_DATE", date},
+                      {"QTY", l.qty},
                       {"PRICE", l.price},
                       {"NET_TOTAL", l.total},
                       {"ITEM_BP", l.bp},
