@@ -12,16 +12,14 @@
 #include "dictionary/code_services.h"
 #include "reports/catalogue/desktop/declared_query_form.h"
 #include "reports/catalogue/desktop/declared_report_form.h"
+#include "reports/catalogue/desktop/sales_enquiry_base_hooks.h"
 #include "reports/catalogue/sales_enquiry_base.h"
 #include "reports/catalogue/sales_transactions.h"
 #include "reports/engine/rep_columns.h"
 #include "reports/engine/rep_table.h"
 #include "reports/engine/report_items.h"
 #include "stock/sales_summary.h"
-#include "ui/controls/buttons.h"
 #include "ui/controls/data_control.h"
-#include "ui/controls/list_boxes.h"
-#include "ui/forms/sql_where_form.h"
 
 namespace qzv {
 
@@ -70,17 +68,7 @@ void T_Sales_Trans_Hooks::Query_Start(TQ_Declared_Pair& form) {
             sender->set_AsText(
                 std::to_string(Sales_Up_To_Level(Text_To_Int(sender->AsText()), F_Levels)));
         });
-    // The additional conditions replace the form's extra lines; a cancelled choice leaves none.
-    if (o_button* adv = form.Button("Adv_Selection"))
-        adv->set_OnClick([this](plat::Component*) {
-            auto* shown = dynamic_cast<O_ListBox*>(F_Form->Criteria("WHERE_LIST"));
-            const std::string session = F_Form->session_id();
-            const std::unique_ptr<Text_Lines> lines =
-                Get_SQL_Where_List(session, Sa_Trans_Selection_Specs(session), shown);
-            F_Form->set_Extra_Where(*lines);
-            // The list shows what applies: nothing after a cancelled choice.
-            if (lines->empty() && shown != nullptr) shown->Clear_list();
-        });
+    Bind_Adv_Selection(form, [&form] { return Sa_Trans_Selection_Specs(form.session_id()); });
     F_Lists.Start(form);
 }
 

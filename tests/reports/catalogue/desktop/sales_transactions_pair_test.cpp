@@ -18,10 +18,14 @@
 #include "reports/engine/report_items.h"
 #include "tests/reports/catalogue/desktop/printed_rows.h"
 #include "tests/reports/catalogue/sales_transactions_fixture.h"
+#include "tests/ui/controls/modal_run_support.h"
+#include "ui/controls/buttons.h"
+#include "ui/controls/code_edits.h"
 #include "ui/controls/combo_boxes.h"
 #include "ui/controls/data_control.h"
 #include "ui/controls/form_ids.h"
 #include "ui/controls/list_boxes.h"
+#include "ui/forms/sql_where_form.h"
 #include "ui/forms/tool_bars.h"
 
 namespace qzv {
@@ -157,6 +161,40 @@ TEST_P(Sales_Trans_Pair, PrintedRowsGroupsAndCaptions) {
                            {"# Distr Id : D02   Name D02"},
                            {"T1", "R1", "2026-03-10", "Credit AR Inv.", "G1", "Salem", "Branch One",
                             "100", "0", "90"}}));
+}
+
+// The additional conditions: an accepted item range narrows the rows; a cancelled choice leaves
+// no condition and an empty list.
+TEST_P(Sales_Trans_Pair, AdditionalConditionsNarrowTheRows) {
+    sales_trans_world();
+    if (HasFatalFailure()) return;
+    open();
+    set("FROM_DATE", Day_1);
+    set("TO_DATE", Day_2);
+    set("FROM_ID", "D02");
+    set("TO_ID", "D02");
+    test::Modal_Watch<TSQLWhere_Form> accept([](TSQLWhere_Form& dialog) {
+        ASSERT_EQ(dialog.Chosen_Selection()->Query_Fld_Name, "INV_IT.ITEM_ID");
+        dialog.From_Id_Edit()->set_AsText("I14");
+        dialog.To_Id_Edit()->set_AsText("I14");
+        dialog.Next_Id()->set_AsText("I14");
+        dialog.Add_To_Condition_List(nullptr);
+        dialog.O_PFrmProp1DoIt(&dialog);
+    });
+    form_->Button("Adv_Selection")->Click_Button();
+    ASSERT_TRUE(accept.Seen());
+    EXPECT_EQ(form_->Extra_Where().count(), 1);
+    const Rows rows = run();
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[1][7], "200");
+    EXPECT_EQ(rows[2][7], "-50");
+
+    test::Modal_Watch<TSQLWhere_Form> cancel(
+        [](TSQLWhere_Form& dialog) { dialog.set_ModalResult(plat::modal::cancel); });
+    form_->Button("Adv_Selection")->Click_Button();
+    ASSERT_TRUE(cancel.Seen());
+    EXPECT_EQ(form_->Extra_Where().count(), 0);
+    EXPECT_EQ(dynamic_cast<O_ListBox*>(form_->Criteria("WHERE_LIST"))->Items_Count(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Sales_Trans_Pair, ::testing::Values("sqlite", "mariadb"));
