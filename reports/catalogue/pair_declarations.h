@@ -31,6 +31,8 @@ enum T_Pair_Control_Kind : int {
     pckRadio,      // a radio group; its value is the checked item's index
     pckCombo,      // a drop-down list whose entries the pair's hook fills
     pckFragment,   // hidden: an SQL fragment the pair's hook writes before the run
+    pckList,       // a list box whose items the pair's hook fills
+    pckButton,     // a button whose click the pair's hook gives
 };
 
 struct T_Pair_Control {
@@ -108,6 +110,9 @@ struct T_Pair_Column {
     // The query's field; none for a value the pair's hook gives.
     std::string Field;
     std::string Latin_Field;
+    // "visible" (the default), "hidden" (shown by the pair's hook when it needs the column) or
+    // "always_hidden".
+    std::string Mode;
 };
 
 struct T_Pair_Group {

@@ -79,6 +79,19 @@ T_Sales_Order Sales_Order_Options(int obj_sign, const T_Pair_Text& report_type,
     return order;
 }
 
+Text_Lines Sales_Selections_Data() {
+    return {"AR_ACC;INV.AR_AC_ID;العميل;Customer",
+            "AR_GROUP;INV.GROUP_ID",
+            "BRANCH;INV.BRANCH_ID",
+            "AR_SALESAREA;INV.AREA_ID",
+            "SA_SA_LOC;INV.SL_LOC_ID",
+            "AR_SALESMAN;INV.SM_ID",
+            "CC;INV_IT.CC_ID",
+            "PRJ;INV_IT.PRJ_ID",
+            "ST_ITEM;INV_IT.ITEM_ID",
+            "ST_GROUP;INV_IT.IT_GRP_ID"};
+}
+
 int Sales_Up_To_Level(int typed, int levels) {
     if (typed <= 0) return 1;
     return std::max(1, std::min(typed, levels));

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/text_search.h"
 #include "reports/catalogue/pair_declarations.h"
 
 namespace qzv {
@@ -55,6 +56,10 @@ struct T_Sales_Order {
 T_Sales_Order Sales_Order_Options(int obj_sign, const T_Pair_Text& report_type,
                                   const T_Sales_Grouping& sorting,
                                   const T_Sales_Grouping& grouping);
+
+// The fields offered for additional conditions: "dictionary;qualified field" lines, the first
+// with its captions.
+Text_Lines Sales_Selections_Data();
 
 // The level a typed value stands for: 1 for a value not above 0, the format's levels for a value
 // above them.

@@ -14,6 +14,8 @@
 #include "reports/catalogue/desktop/sales_enquiry_base_hooks.h"
 #include "reports/catalogue/desktop/sales_orders_hooks.h"
 #include "reports/catalogue/desktop/sales_obj_sales_hooks.h"
+#include "reports/catalogue/desktop/sales_level_trans_hooks.h"
+#include "reports/catalogue/desktop/sales_transactions_hooks.h"
 #include "reports/catalogue/desktop/sales_voucher_base_hooks.h"
 #include "reports/catalogue/desktop/shipment_places_hooks.h"
 #include "reports/catalogue/desktop/shipment_print_hooks.h"
@@ -126,6 +128,8 @@ void Register_Catalogue_Forms() {
     Register_Sales_Obj_Sales_Hooks();
     Register_Ds_Item_Trans_Hooks();
     Register_Items_Sales_Summary_Hooks();
+    Register_Sales_Trans_Hooks();
+    Register_Sl_Trans_Hooks();
     for (const T_Pair_Declaration& pair : Pair_Declarations()) Register_Declared_Pair(pair);
 }
 

@@ -13,8 +13,11 @@
 #include "reports/catalogue/desktop/declared_query_form.h"
 #include "reports/catalogue/sales_enquiry_base.h"
 #include "stock/sales_summary.h"
+#include "ui/controls/buttons.h"
 #include "ui/controls/combo_boxes.h"
 #include "ui/controls/data_control.h"
+#include "ui/controls/list_boxes.h"
+#include "ui/forms/sql_where_form.h"
 
 namespace qzv {
 
@@ -68,6 +71,7 @@ void T_Sales_Enquiry_Base_Hooks::Query_Start(TQ_Declared_Pair& form) {
         });
         if (const TO_Periods* periods = form.periods()) Set_Periods(form, periods->First_Open());
     }
+    Bind_Adv_Selection(form, [] { return Sales_Selections_Data(); });
     fill(combo(form, "SORTING_SELECTION"), Sales_Sortings());
     if (O_ComboBox* types = combo(form, "REPORT_TYPE")) types->set_Selected_Item(0);
     Report_Type_Change_Value(form);
@@ -147,6 +151,19 @@ void T_Sales_Enquiry_Base_Hooks::Prepare_Order_Options(TQ_Declared_Pair& form) {
         title->Get_Buffer(ARABIC)->set_AsText(order.Title.A);
         title->Get_Buffer(LATIN)->set_AsText(order.Title.L);
     }
+}
+
+void Bind_Adv_Selection(TQ_Declared_Pair& form, std::function<Text_Lines()> specs) {
+    o_button* adv = form.Button("Adv_Selection");
+    if (adv == nullptr) return;
+    adv->set_OnClick([&form, specs = std::move(specs)](plat::Component*) {
+        auto* shown = dynamic_cast<O_ListBox*>(form.Criteria("WHERE_LIST"));
+        const std::unique_ptr<Text_Lines> lines =
+            Get_SQL_Where_List(form.session_id(), specs(), shown);
+        form.set_Extra_Where(*lines);
+        // The list shows what applies: nothing after a cancelled choice.
+        if (lines->empty() && shown != nullptr) shown->Clear_list();
+    });
 }
 
 void Register_Sales_Enquiry_Base_Hooks() {

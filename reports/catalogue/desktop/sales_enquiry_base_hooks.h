@@ -3,8 +3,10 @@
 // grouping sets the group dictionary and fields; a run writes the ORDER BY text and its title.
 #pragma once
 
+#include <functional>
 #include <string>
 
+#include "core/text_search.h"
 #include "reports/catalogue/desktop/pair_hooks.h"
 
 namespace qzv {
@@ -34,6 +36,11 @@ protected:
     std::string F_Dict_Id = "AR_ACC";
     int F_Levels = 1;
 };
+
+// Binds the form's Adv_Selection button: the report selection dialog over the fields of
+// specs() and the list WHERE_LIST; its conditions replace the form's extra WHERE lines, and a
+// cancelled choice leaves none (and an empty list).
+void Bind_Adv_Selection(TQ_Declared_Pair& form, std::function<Text_Lines()> specs);
 
 // The base form's hooks.
 void Register_Sales_Enquiry_Base_Hooks();
