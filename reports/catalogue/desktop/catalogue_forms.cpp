@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/gui/class_registry.h"
+#include "reports/catalogue/desktop/compensations_hooks.h"
 #include "reports/catalogue/desktop/daily_sales_hooks.h"
 #include "reports/catalogue/desktop/declared_query_form.h"
 #include "reports/catalogue/desktop/declared_report_form.h"
@@ -112,6 +113,7 @@ void Register_Catalogue_Forms() {
     Register_Daily_Sales_Hooks();
     Register_Sales_Voucher_Base_Hooks();
     Register_Sales_Enquiry_Base_Hooks();
+    Register_Compensations_Hooks();
     for (const T_Pair_Declaration& pair : Pair_Declarations()) Register_Declared_Pair(pair);
 }
 

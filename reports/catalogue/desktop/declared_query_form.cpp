@@ -7,10 +7,13 @@
 
 #include "core/text_basics.h"
 #include "reports/engine/desktop/ro_form.h"
+#include "ui/controls/buttons.h"
 #include "ui/controls/check_box.h"
 #include "ui/controls/code_edits.h"
 #include "ui/controls/combo_boxes.h"
 #include "ui/controls/date_controls.h"
+#include "ui/controls/list_boxes.h"
+#include "ui/controls/order_list_panel.h"
 #include "ui/controls/radio_group.h"
 #include "ui/controls/typed_edits.h"
 #include "ui/forms/form_properties.h"
@@ -41,6 +44,16 @@ void TQ_Declared_Pair::Design() {
 }
 
 O_Control* TQ_Declared_Pair::Make_Control(const T_Pair_Control& declared) {
+    // Parts that hold no value of their own: the hooks find them by name.
+    const auto place = [&](auto* part) {
+        part->set_Name(declared.Id);
+        part->set_Parent(this);
+        part->SetBounds(declared.Left, declared.Top, declared.Width, declared.Height);
+        part->Caption().Assign(declared.Caption.A, declared.Caption.L);
+        return nullptr;
+    };
+    if (declared.Kind == pckButton) return place(plat::Make<O_UserBtn>(this));
+    if (declared.Kind == pckOrderPanel) return place(plat::Make<o_panel_order_list>(this));
     O_Control* control = nullptr;
     switch (declared.Kind) {
         case pckText:
@@ -67,6 +80,12 @@ O_Control* TQ_Declared_Pair::Make_Control(const T_Pair_Control& declared) {
             break;
         case pckCombo:
             control = plat::Make<O_ComboBox>(this);
+            break;
+        case pckList:
+            control = plat::Make<O_ListBox>(this);
+            break;
+        case pckButton:
+        case pckOrderPanel:
             break;
         case pckRadio: {
             auto* radio = plat::Make<o_radiogroupbox>(this);
@@ -131,6 +150,10 @@ O_Control* TQ_Declared_Pair::Criteria(std::string_view id) const {
 std::string TQ_Declared_Pair::Criteria_Text(std::string_view id) const {
     const O_Control* control = Criteria(id);
     return control != nullptr ? control->AsText() : std::string();
+}
+
+plat::Component* TQ_Declared_Pair::Part(std::string_view id) const {
+    return Find_Component(std::string(Trim_Text(id)));
 }
 
 void TQ_Declared_Pair::Set_Fragment(std::string_view id, T_Sql_Fragment fragment) {

@@ -37,6 +37,8 @@ public:
     O_Control* Criteria(std::string_view id) const;
     // Its text; empty without the control.
     std::string Criteria_Text(std::string_view id) const;
+    // A declared part that holds no value (a button, an order panel) by its id; none when absent.
+    plat::Component* Part(std::string_view id) const;
 
     // ---- SQL fragments: what a hook writes into a fragment control before a run. Its text
     // holds ":NAME" placeholders whose values travel with it, so typed values are bound; an
