@@ -98,17 +98,14 @@ std::vector<T_System_Table> Invoice_Tables() {
         // The exchange's lines: new lines under the source type (CA, CR), returned lines under
         // the return type (RC, RD). A gift exchange's new line keeps the gift item it replaced in
         // PACKING_ID and the gift's alternative group in REL_ID.
-        [] {
-            T_System_Table lines = Module_Table(
-                "DS_CHANGE_INV_NEW_ITEMS_TBL", "DS8702", "DS",
-                {"FLAG_TYPE;C;10", "DS_CHANGE_INV;C;50", "COUNTER;C;10", "ITEM_ID;C;50",
-                 "PACK_UNITS;N", "ST_QTY;N", "QTY;N", "ITEM_BP;N", "ITEM_BV;N", "PRICE;N",
-                 "NET_VALUE;N", "NET_TOTAL;N", "COST;N", "DS_PRIZE_ROW_ID;C;100", "GIFT_TYPE;C;10",
-                 "REL_ID;C;50", "PACKING_ID;C;50"},
-                {"DS_CHANGE_INV;FLAG_TYPE"});
-            lines.Aliases = {"DS_CHANGE_INV_RET_ITEMS_TBL"};
-            return lines;
-        }(),
+        Also_Named(
+            Module_Table("DS_CHANGE_INV_NEW_ITEMS_TBL", "DS8702", "DS",
+                         {"FLAG_TYPE;C;10", "DS_CHANGE_INV;C;50", "COUNTER;C;10", "ITEM_ID;C;50",
+                          "PACK_UNITS;N", "ST_QTY;N", "QTY;N", "ITEM_BP;N", "ITEM_BV;N", "PRICE;N",
+                          "NET_VALUE;N", "NET_TOTAL;N", "COST;N", "DS_PRIZE_ROW_ID;C;100",
+                          "GIFT_TYPE;C;10", "REL_ID;C;50", "PACKING_ID;C;50"},
+                         {"DS_CHANGE_INV;FLAG_TYPE"}),
+            {"DS_CHANGE_INV_RET_ITEMS_TBL"}),
         // The stock lines the exchange form shows beside its invoice lines.
         Module_Table("DS_CHANGE_INV_ST_NEW_ITEMS_TBL", "DS8703", "DS",
                      {"FLAG_TYPE;C;10", "DS_CHANGE_INV;C;50", "COUNTER;C;10", "ITEM_ID;C;50",
@@ -171,7 +168,25 @@ std::vector<T_System_Table> Invoice_Tables() {
         // "PR", DOC_ID) names the credit invoice (DOC_FLAG "CR") it pays in VOUCHER_ID.
         Module_Table("AR_PAID_INV_TBL", "ARPAIDINV", "AR",
                      {"FLAG_TYPE;C;10", "DOC_ID;C;50", "DOC_FLAG;C;10", "VOUCHER_ID;C;50"},
-                     {"FLAG_TYPE;DOC_ID;DOC_FLAG"})};
+                     {"FLAG_TYPE;DOC_ID;DOC_FLAG"}),
+        // The tax module's rows of a sales document (FLAG_TYPE, DOC_ID): the tax added to it
+        // and the tax withheld from it; the sales enquiries sum them per document.
+        Module_Table(
+            "TX_SALES_INVOICES_TAXES_TBL", "TXSLINV", "TX",
+            {"FLAG_TYPE;C;10", "DOC_ID;C;50", "COUNTER;C;10", "ADDED_TAX;N", "SUBTRACT_TAX;N"},
+            {"FLAG_TYPE;DOC_ID"}),
+        // Receivables code lists the sales enquiries join by the invoice's columns: the
+        // customer accounts (AR_AC_ID, with their group, customer mark and level) and the
+        // salesmen (SM_ID). The accounts' table id gives them the alias TBL_84 that the
+        // enquiries' own SQL uses for them.
+        Module_Table("AR_AC_TBL", "84", "AR",
+                     {"AR_AC_ID;C;50", "ANAME;C;250", "LNAME;C;250", "GROUP_ID;C;50", "IS_CUST;L",
+                      "ID_LEVEL;N", "DETAILED;L", "S_PARAM;M", "IS_TEMPLATE;L"},
+                     {"AR_AC_ID"}),
+        Module_Table("SALESMEN_TBL", "ARSM", "AR",
+                     {"SM_ID;C;50", "ANAME;C;250", "LNAME;C;250", "ID_LEVEL;N", "DETAILED;L",
+                      "S_PARAM;M", "IS_TEMPLATE;L"},
+                     {"SM_ID"})};
 }
 
 }  // namespace qzv

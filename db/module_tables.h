@@ -27,6 +27,8 @@ std::vector<T_System_Table> Bonus_Tables();
 T_System_Table Module_Table(std::string_view name, std::string_view table_id,
                             std::string_view module_id, std::vector<std::string_view> columns,
                             std::vector<std::string_view> indexes);
+// The table also read under other logical names (upper case): they name the same physical table.
+T_System_Table Also_Named(T_System_Table table, std::vector<std::string_view> aliases);
 
 // The lists above in the order they are declared.
 using T_Module_Table_List = std::vector<T_System_Table> (*)();

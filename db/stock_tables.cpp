@@ -126,6 +126,16 @@ std::vector<T_System_Table> Stock_Tables() {
                       "IS_TEMPLATE;L",
                       "BAR_CODE_ID;C;50"},
                      {"ITEM_ID", "DS_ITEM_CATEGORY"}),
+        // The item groups (IT_GRP_ID, levelled codes) and the packings a line is sold in. The
+        // groups' table id gives them the alias TBL_A6 that the item enquiries' own SQL uses.
+        Module_Table("ST_GROUP_TBL", "A6", "ST",
+                     {"IT_GRP_ID;C;50", "ANAME;C;250", "LNAME;C;250", "ID_LEVEL;N", "DETAILED;L",
+                      "S_PARAM;M", "IS_TEMPLATE;L"},
+                     {"IT_GRP_ID"}),
+        Module_Table(
+            "ST_PACKING_TBL", "STPACK", "ST",
+            {"PACKING_ID;C;50", "ANAME;C;250", "LNAME;C;250", "S_PARAM;M", "IS_TEMPLATE;L"},
+            {"PACKING_ID"}),
         // Item sets.
         // The component items of a set: quantity in one set, package and units per package.
         Module_Table(
@@ -165,6 +175,11 @@ std::vector<T_System_Table> Stock_Tables() {
                       "IS_TEMPLATE;L"},
                      {"UNIQUE DOC_ID", "DOC_DATE;CLOSEDFLAG", "SL_LOC_ID;CLOSEDFLAG",
                       "DISTR_ID;CLOSEDFLAG"}),
+        // Quotation headers, one per number; an order's QUOT_ID is looked up here.
+        Module_Table("SA_QUOTATION_HEADER_TBL", "SAQUOT", "SA",
+                     {"DOC_ID;C;50", "DOC_DATE;D", "DISTR_ID;C;50", "AR_AC_ID;C;50",
+                      "SL_LOC_ID;C;20", "AREMARKS;C;250", "LREMARKS;C;250", "IS_TEMPLATE;L"},
+                     {"DOC_ID"}),
         // Order lines; UNIT names the reserve invoice a reserved programme line belongs to.
         Module_Table(
             "SA_SALES_ORDER_TRANS_TBL", "SASOTRN", "SA",
@@ -182,6 +197,13 @@ std::vector<T_System_Table> Stock_Tables() {
                      {"STORE_ID;C;20", "ANAME;C;250", "LNAME;C;250", "BRANCH_ID;C;20", "S_PARAM;M",
                       "IS_TEMPLATE;L"},
                      {"STORE_ID"}),
+        // The branches (BRANCH_ID) that sales locations, stores and documents name; the stock
+        // module's name for the table is ST_BRANCHE_TBL.
+        Also_Named(Module_Table("BRANCH_TBL", "STBRANCH", "ST",
+                                {"BRANCH_ID;C;20", "ANAME;C;250", "LNAME;C;250", "ID_LEVEL;N",
+                                 "DETAILED;L", "S_PARAM;M", "IS_TEMPLATE;L"},
+                                {"BRANCH_ID"}),
+                   {"ST_BRANCHE_TBL"}),
         // Alternative gift items.
         // The groups of gift items that may replace each other: one row per item of a group
         // (ALT_ID); SENT holds the item's role, "O" for the group's base item, "G" for an

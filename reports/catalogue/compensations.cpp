@@ -12,26 +12,23 @@ const std::vector<std::string>& Compensate_Dicts() {
 T_Sql_Fragment Compensate_Field_Filter(T_Compensate_Report report, std::string_view dict_id,
                                        std::string_view fld, std::string_view from_id,
                                        std::string_view to_id) {
-    T_Sql_Fragment f;
-    if (dict_id.empty() || fld.empty()) return f;
-    const std::string q = (report == crTrans ? std::string(dict_id) : "TRANS") + "." +
-                          std::string(fld);
-    f.sql = " And " + q + ">=" + f.params.Add_Named("FROM_ID_VAL", IS_TEXT, from_id) + " And " +
-            q + "<=" + f.params.Add_Named("TO_ID_VAL", IS_TEXT, to_id);
-    return f;
+    if (dict_id.empty() || fld.empty()) return {};
+    const std::string q =
+        (report == crTrans ? std::string(dict_id) : "TRANS") + "." + std::string(fld);
+    return Code_Range_Filter(q, from_id, to_id);
 }
 
 std::string Compensate_Order_By(T_Compensate_Report report,
-                                const std::vector<T_Dict_List_Entry>& groups,
+                                const std::vector<T_Order_Entry>& groups,
                                 std::string_view level_fld) {
     std::string order;
     if (report == crTrans) {
-        for (const T_Dict_List_Entry& e : groups) order += e.Dict_Id + "." + e.Fld + ",";
+        for (const T_Order_Entry& e : groups) order += e.Dict_Id + "." + e.Field + ",";
         return order + "TRANS.DOC_DATE,TRANS.ADD_DATE,TRANS.ADD_TIME";
     }
-    for (const T_Dict_List_Entry& e : groups) {
+    for (const T_Order_Entry& e : groups) {
         if (!order.empty()) order += ",";
-        order += "TRANS." + e.Fld;
+        order += "TRANS." + e.Field;
     }
     if (!level_fld.empty()) {
         if (!order.empty()) order += ",";
@@ -48,7 +45,8 @@ T_Sql_Fragment Compensate_Date_Filter(std::string_view from_date, std::string_vi
 }
 
 T_Pair_Text Compensate_Title(T_Compensate_Report report, const T_Pair_Text& level) {
-    if (report == crTrans) return {"كشف حركة  التعويض " + level.A, level.L + " Compensate Trans. Report"};
+    if (report == crTrans)
+        return {"كشف حركة  التعويض " + level.A, level.L + " Compensate Trans. Report"};
     return {"كشف ملخصات  التعويض " + level.A, level.L + " Compensate Summary Report"};
 }
 

@@ -9,17 +9,10 @@
 
 #include "core/field_sql.h"
 #include "core/text_search.h"
+#include "reports/catalogue/order_entries.h"
 #include "reports/catalogue/pair_declarations.h"
 
 namespace qzv {
-
-// An entry of the level combo or of the grouping lists: the dictionary id (its key), the
-// dictionary's field (its second key) and the dictionary's names.
-struct T_Dict_List_Entry {
-    std::string Dict_Id;
-    std::string Fld;
-    T_Pair_Text Text;
-};
 
 enum T_Compensate_Report : int { crTrans, crSummary };
 
@@ -28,9 +21,8 @@ const std::vector<std::string>& Compensate_Dicts();
 // The most grouping fields a run takes.
 inline constexpr int Compensate_Max_Groups = 5;
 
-// The code range of the level: " And Q>=:FROM_ID_VAL And Q<=:TO_ID_VAL", Q the level's dictionary
-// id (transactions) or "TRANS" (summary), "." and the field the code edit finds its code by; the
-// codes bound. Empty without a level.
+// The code range of the level (Code_Range_Filter) on Q, the level's dictionary id (transactions)
+// or "TRANS" (summary), "." and the field the code edit finds its code by. Empty without a level.
 T_Sql_Fragment Compensate_Field_Filter(T_Compensate_Report report, std::string_view dict_id,
                                        std::string_view fld, std::string_view from_id,
                                        std::string_view to_id);
@@ -38,7 +30,7 @@ T_Sql_Fragment Compensate_Field_Filter(T_Compensate_Report report, std::string_v
 // entry, then the document's date, add date and add time. Summary: "TRANS.field" per grouping
 // entry, then the level's field (when a level is chosen), "TRANS.ITEM_ID" when still empty.
 std::string Compensate_Order_By(T_Compensate_Report report,
-                                const std::vector<T_Dict_List_Entry>& groups,
+                                const std::vector<T_Order_Entry>& groups,
                                 std::string_view level_fld);
 // The period on TRANS.DOC_DATE, the dates bound.
 T_Sql_Fragment Compensate_Date_Filter(std::string_view from_date, std::string_view to_date);

@@ -126,6 +126,7 @@ T_Pair_Table read_table(const json& node) {
         column.Summed = bool_of(c, "Summed", false);
         column.Field = text_of(c, "Field");
         column.Latin_Field = text_of(c, "Latin_Field", column.Field);
+        column.Mode = text_of(c, "Mode", "visible");
         t.Columns.push_back(std::move(column));
     }
     for (const json& g : array_of(node, "Groups"))

@@ -32,9 +32,9 @@ enum T_Pair_Control_Kind : int {
     pckCombo,       // a drop-down list whose entries the pair's hook fills
     pckFragment,    // hidden: an SQL fragment the pair's hook writes before the run
     pckList,        // a list box whose items the pair's hook fills
-    pckButton,      // a button whose click the pair's hook binds (found by its name)
+    pckButton,      // a button whose click the pair's hook gives
     pckOrderPanel,  // two lists, the offered items and the chosen ones in order, with the buttons
-                    // that copy, remove and move them (found by its name)
+                    // that copy, remove and move them (found through Part)
 };
 
 struct T_Pair_Control {
@@ -102,6 +102,9 @@ struct T_Pair_Column {
     // The query's field; none for a value the pair's hook gives.
     std::string Field;
     std::string Latin_Field;
+    // "visible" (the default), "hidden" (shown by the pair's hook when it needs the column) or
+    // "always_hidden".
+    std::string Mode;
 };
 
 struct T_Pair_Group {

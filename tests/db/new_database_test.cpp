@@ -166,6 +166,59 @@ TEST_P(New_Database, A_Missing_Administrator_Is_Made_Only_With_A_Password) {
     EXPECT_EQ(count("S_USER_TBL", "USER_ID = 'ADMIN' AND USER_TYPE = 'A'"), 1);
 }
 
+// The names the sales and bonus enquiries read: each names its declared table (another name of a
+// table names the same physical table), is made with a new database, and is made again, or gets
+// its new columns, at the start of an older database that lacks them; rows already there stay.
+TEST_P(New_Database, The_Enquiry_Tables_On_New_And_Older_Databases) {
+    struct Case {
+        const char* name{};
+        const char* table{};   // the declared table the name reads
+        const char* column{};  // a column the enquiries read through the name
+    } cases[] = {
+        {"AR_AC_TBL", "AR_AC_TBL", "IS_CUST"},
+        {"Sales_Area_Tbl", "AR_SALESAREA_TBL", "AREA_ID"},
+        {"SalesMen_Tbl", "SALESMEN_TBL", "SM_ID"},
+        {"BRANCH_TBL", "BRANCH_TBL", "BRANCH_ID"},
+        {"ST_Branche_Tbl", "BRANCH_TBL", "LNAME"},
+        {"TX_SALES_INVOICES_TAXES_TBL", "TX_SALES_INVOICES_TAXES_TBL", "SUBTRACT_TAX"},
+        {"ST_Packing_Tbl", "ST_PACKING_TBL", "PACKING_ID"},
+        {"SA_Quotation_HEADER_TBl", "SA_QUOTATION_HEADER_TBL", "DOC_ID"},
+        {"ST_Group_Tbl", "ST_GROUP_TBL", "DETAILED"},
+        {"DS_DISTR_REP_TBL", "DS_DISTR_TBL", "ICODE"},
+        {"DS_DISTR_EXTRA_REP_TBL", "DS_DISTR_EXTRA_TBL", "BANK_AC"},
+        {"DS_MONTH_DISTR_NET_BONUS_REP_TBL", "DS_MONTH_DISTR_NET_BONUS_TBL", "PERIOD_DATE"},
+        {"DS_MONTH_CALC_DISTR_REP_TBL", "DS_MONTH_CALC_DISTR_TBL", "ACTIVE_RECRUIT"},
+        {"DS_PAY_FOR_DISTR_REP_TBL", "DS_PAY_FOR_DISTR_TBL", "TAX_RET_AMOUNT"},
+    };
+    auto check = [&](const char* when) {
+        for (const Case& c : cases) {
+            const T_System_Table* table = Find_System_Table(c.name);
+            ASSERT_NE(table, nullptr) << c.name;
+            EXPECT_EQ(table->Name, c.table) << c.name;
+            EXPECT_EQ(phys(c.name), phys(c.table)) << c.name;
+            EXPECT_NO_THROW(
+                outside_.open_query("SELECT " + std::string(c.column) + " FROM " + phys(c.name)))
+                << when << ": " << c.name;
+        }
+    };
+    ASSERT_EQ(open(), 0) << opened_.Message;
+    check("new");
+
+    // An older database: the new tables missing, the month rows of an older layout with a row.
+    for (const char* table :
+         {"AR_AC_TBL", "SALESMEN_TBL", "BRANCH_TBL", "ST_PACKING_TBL",
+          "TX_SALES_INVOICES_TAXES_TBL", "SA_QUOTATION_HEADER_TBL", "ST_GROUP_TBL"})
+        outside_.execute("DROP TABLE " + phys(table));
+    const std::string month = phys("DS_MONTH_CALC_DISTR_TBL");
+    outside_.execute("DROP TABLE " + month);
+    outside_.execute("CREATE TABLE " + month +
+                     " (DISTR_ID VARCHAR(50), PERIOD_NO VARCHAR(3), S_SERIAL VARCHAR(50))");
+    outside_.execute("INSERT INTO " + month + " (DISTR_ID, PERIOD_NO) VALUES ('D1', '001')");
+    ASSERT_EQ(open(seed().Admin_Password), 0) << opened_.Message;
+    check("older");
+    EXPECT_EQ(count("DS_MONTH_CALC_DISTR_REP_TBL", "DISTR_ID='D1' AND PERIOD_NO='001'"), 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, New_Database, ::testing::Values("sqlite", "mariadb"));
 
 }  // namespace

@@ -9,7 +9,7 @@
 namespace qzv {
 
 void Bind_Adv_Selection(TQ_Declared_Pair& form, const Text_Lines& specs) {
-    auto* button = dynamic_cast<o_button*>(form.Part("Adv_Selection"));
+    auto* button = form.Button("Adv_Selection");
     if (button == nullptr) return;
     button->set_OnClick([&form, specs](plat::Component*) {
         Get_SQL_Where_List(form.session_id(), specs,

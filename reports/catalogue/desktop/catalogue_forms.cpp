@@ -10,7 +10,9 @@
 #include "reports/catalogue/desktop/declared_query_form.h"
 #include "reports/catalogue/desktop/declared_report_form.h"
 #include "reports/catalogue/desktop/sales_enquiry_base_hooks.h"
+#include "reports/catalogue/desktop/sales_transactions_hooks.h"
 #include "reports/catalogue/desktop/sales_voucher_base_hooks.h"
+#include "reports/catalogue/desktop/shipment_trans_hooks.h"
 #include "reports/catalogue/pair_declarations.h"
 
 namespace qzv {
@@ -114,6 +116,8 @@ void Register_Catalogue_Forms() {
     Register_Sales_Voucher_Base_Hooks();
     Register_Sales_Enquiry_Base_Hooks();
     Register_Compensations_Hooks();
+    Register_Sales_Trans_Hooks();
+    Register_Shipment_Trans_Hooks();
     for (const T_Pair_Declaration& pair : Pair_Declarations()) Register_Declared_Pair(pair);
 }
 

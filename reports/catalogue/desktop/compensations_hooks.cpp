@@ -12,6 +12,7 @@
 #include "reports/catalogue/desktop/adv_selection.h"
 #include "reports/catalogue/desktop/declared_query_form.h"
 #include "reports/catalogue/desktop/declared_report_form.h"
+#include "reports/catalogue/desktop/for_order_lists.h"
 #include "reports/catalogue/desktop/pair_hooks.h"
 #include "reports/engine/rep_columns.h"
 #include "reports/engine/rep_groups.h"
@@ -26,8 +27,8 @@ namespace qzv {
 
 namespace {
 
-constexpr const char* Group_Ids[Compensate_Max_Groups] = {"GROUP_00", "GROUP_01", "GROUP_02",
-                                                          "GROUP_03", "GROUP_04"};
+const std::vector<std::string> Compensate_Group_Ids = {"GROUP_00", "GROUP_01", "GROUP_02",
+                                                       "GROUP_03", "GROUP_04"};
 
 class Compensations_Hooks : public T_Pair_Hooks {
 public:
@@ -41,7 +42,7 @@ public:
                     {id, dict->AFld_Name(), {dict->Obj_Name().AText(), dict->Obj_Name().LText()}});
         if (O_ComboBox* level = Level_Combo(form)) {
             level->set_Items_Count(0);
-            for (const T_Dict_List_Entry& e : F_Levels)
+            for (const T_Order_Entry& e : F_Levels)
                 level->Add_item_row(e.Dict_Id, e.Text.A, e.Text.L);
             level->Add_item_row("", "", "");
             F_Levels.push_back({});
@@ -50,33 +51,32 @@ public:
         if (o_panel_order_list* panel = Panel(form)) {
             panel->clear_order_list();
             panel->clear_select_list();
-            for (const T_Dict_List_Entry& e : F_Levels)
+            for (const T_Order_Entry& e : F_Levels)
                 if (!e.Dict_Id.empty())
-                    panel->Add_raw_element(e.Dict_Id, e.Fld, nullptr, e.Text.L, e.Text.A);
+                    panel->Add_raw_element(e.Dict_Id, e.Field, nullptr, e.Text.L, e.Text.A);
             panel->set_max_selection(Compensate_Max_Groups);
         }
-        Bind_Adv_Selection(form, Text_Lines({"DS_DISTR;TRANS.DISTR_ID",
-                                             "DS_COMPENSATE;TRANS.DS_COMPENSATE",
-                                             "DS_SHIPMENT;TRANS.DS_SHIPMENT",
-                                             "ST_ITEM;TRANS.ITEM_ID"}));
+        Bind_Adv_Selection(
+            form, Text_Lines({"DS_DISTR;TRANS.DISTR_ID", "DS_COMPENSATE;TRANS.DS_COMPENSATE",
+                              "DS_SHIPMENT;TRANS.DS_SHIPMENT", "ST_ITEM;TRANS.ITEM_ID"}));
         F_Last_Rep_Type.clear();
         Apply_Level(form);
     }
 
     void Before_Fire(TQ_Declared_Pair& form) override {
-        const T_Dict_List_Entry* level = Level(form);
+        const T_Order_Entry* level = Level(form);
         const std::string level_fld = level != nullptr ? Level_Fld(form, *level) : std::string();
         if (level != nullptr && !level->Dict_Id.empty())
             form.Set_Fragment("FIELD_FILTER",
                               Compensate_Field_Filter(F_Report, level->Dict_Id, level_fld,
                                                       form.Criteria_Text("FROM_ID"),
                                                       form.Criteria_Text("TO_ID")));
-        form.Set_Fragment("ORDER_BY",
-                          {Compensate_Order_By(F_Report, Groups(form),
-                                               level != nullptr && !level->Dict_Id.empty()
-                                                   ? level->Fld
-                                                   : std::string()),
-                           {}});
+        form.Set_Fragment(
+            "ORDER_BY",
+            {Compensate_Order_By(
+                 F_Report, Groups(form),
+                 level != nullptr && !level->Dict_Id.empty() ? level->Field : std::string()),
+             {}});
         form.Set_Fragment("EXTRA_FILTER", {Adv_Selection_Filter(form), {}});
         form.Set_Fragment("DATE_FILTER", Compensate_Date_Filter(form.Criteria_Text("FROM_DATE"),
                                                                 form.Criteria_Text("TO_DATE")));
@@ -85,39 +85,28 @@ public:
     void Report_Start(TR_Declared_Pair& report) override {
         TQ_Declared_Pair& form = *report.Query_Form();
         F_Groups = Groups(form);
-        const T_Dict_List_Entry* level = Level(form);
+        const T_Order_Entry* level = Level(form);
         if (O_Rep_Label_Item* title = report.Header_Item("REPORT_TITLE")) {
             const O_Control* rep_title = form.Criteria("REP_TITLE");
             if (rep_title != nullptr)
                 title->Caption.Assign(rep_title->Get_Buffer(ARABIC)->AsText(),
                                       rep_title->Get_Buffer(LATIN)->AsText());
         }
-        if (O_Rep_Label_Item* from = report.Header_Item("FROM_ID")) {
-            const std::string code = form.Criteria_Text("FROM_ID");
-            const bool one = code == form.Criteria_Text("TO_ID");
-            from->Caption.Assign((one ? "لرقم" : "من رقم") + std::string(" : ") + code,
-                                 (one ? "For Id." : "From Id.") + std::string(" : ") + code);
-        }
+        if (O_Rep_Label_Item* from = report.Header_Item("FROM_ID"))
+            Caption_Code_Range(*from, form.Criteria_Text("FROM_ID"), form.Criteria_Text("TO_ID"));
         // The advanced conditions stand in EXTRA_FILTER already: the engine adds none of its own.
         report.set_Extra_Where(Text_Lines());
         o_rep_table* table = report.Table("DATA_TABLE");
         if (table == nullptr) return;
         if (F_Report == crSummary) Set_Id_Columns(report, *table, level);
-        table->Group_Footer_Draw = Logic_True;
-        // The quantities are summed per group as well as per page and report.
-        for (O_Rep_Column* column : table->Columns())
-            if (column->Summed == Logic_True) column->Group_Footer_Draw = Logic_True;
-        for (int i = 0; i < table->Group_Count(); ++i) {
-            O_Rep_Group* group = table->Get_Group(i);
-            group->Hide_Item();
-            group->Footer_Draw = Logic_True;
-            if (Same_Text(group->Id(), "GROUP_NONE")) {
-                group->Header_Draw = Logic_False;
-                if (F_Groups.empty()) group->Show_Item();
-            }
-        }
-        for (int k = 0; k < Compensate_Max_Groups && k < static_cast<int>(F_Groups.size()); ++k)
-            Bind_Group(report.session_id(), *table, k);
+        Draw_Order_Group_Footers(*table, "GROUP_NONE");
+        const std::string session = report.session_id();
+        Bind_Order_Groups(
+            *table, Compensate_Group_Ids, "GROUP_NONE", static_cast<int>(F_Groups.size()),
+            [this, table](int k) { return table->Current_Field_Text(F_Groups[k].Field); },
+            [this, table, session](int k, T_Language side) {
+                return Group_Caption(session, *table, k, side);
+            });
     }
 
 private:
@@ -127,21 +116,20 @@ private:
     static o_panel_order_list* Panel(const TQ_Declared_Pair& form) {
         return dynamic_cast<o_panel_order_list*>(form.Part("ORDER_LIST"));
     }
-    const T_Dict_List_Entry* Level(const TQ_Declared_Pair& form) const {
+    const T_Order_Entry* Level(const TQ_Declared_Pair& form) const {
         const O_ComboBox* level = Level_Combo(form);
         const int index = level != nullptr ? level->Selected_Item() : -1;
-        return index >= 0 && index < static_cast<int>(F_Levels.size()) ? &F_Levels[index]
-                                                                         : nullptr;
+        return index >= 0 && index < static_cast<int>(F_Levels.size()) ? &F_Levels[index] : nullptr;
     }
     // The field the code edit finds its code by; the dictionary's own when it names none.
-    static std::string Level_Fld(const TQ_Declared_Pair& form, const T_Dict_List_Entry& level) {
+    static std::string Level_Fld(const TQ_Declared_Pair& form, const T_Order_Entry& level) {
         const O_Control* from = form.Criteria("FROM_ID");
         const std::string master = from != nullptr ? from->Master_FldName() : std::string();
-        return master.empty() ? level.Fld : master;
+        return master.empty() ? level.Field : master;
     }
     // The chosen grouping entries, in order.
-    static std::vector<T_Dict_List_Entry> Groups(const TQ_Declared_Pair& form) {
-        std::vector<T_Dict_List_Entry> groups;
+    static std::vector<T_Order_Entry> Groups(const TQ_Declared_Pair& form) {
+        std::vector<T_Order_Entry> groups;
         const o_panel_order_list* panel = Panel(form);
         const O_ListBox* chosen = panel != nullptr ? panel->select_list() : nullptr;
         for (int i = 0; chosen != nullptr && i < chosen->Items_Count(); ++i)
@@ -152,7 +140,7 @@ private:
     }
 
     void Apply_Level(TQ_Declared_Pair& form) {
-        const T_Dict_List_Entry* level = Level(form);
+        const T_Order_Entry* level = Level(form);
         if (level == nullptr) return;
         const bool has_dict = !level->Dict_Id.empty();
         for (const char* id : {"FROM_ID", "TO_ID"})
@@ -187,11 +175,10 @@ private:
     }
 
     // The summary's code and name columns: the level's, else the item's.
-    void Set_Id_Columns(TR_Declared_Pair& report, o_rep_table& table,
-                        const T_Dict_List_Entry* level) {
+    void Set_Id_Columns(TR_Declared_Pair& report, o_rep_table& table, const T_Order_Entry* level) {
         const bool has_dict = level != nullptr && !level->Dict_Id.empty();
         const std::string dict_id = has_dict ? level->Dict_Id : "ST_ITEM";
-        const std::string fld = has_dict ? level->Fld : "ITEM_ID";
+        const std::string fld = has_dict ? level->Field : "ITEM_ID";
         if (O_Rep_Column* id = table.Column("ID_COL")) {
             id->Dict_Id = dict_id;
             id->Fld_Name_Arab = id->Fld_Name_Latin = fld;
@@ -207,35 +194,22 @@ private:
         }
     }
 
-    void Bind_Group(const std::string& session, o_rep_table& table, int k) {
-        O_Rep_Group* group = nullptr;
-        for (int i = 0; i < table.Group_Count(); ++i)
-            if (Same_Text(table.Get_Group(i)->Id(), Group_Ids[k])) group = table.Get_Group(i);
-        if (group == nullptr) return;
-        group->Show_Item();
-        group->Header_Draw = Logic_True;
-        const T_Dict_List_Entry entry = F_Groups[k];
-        group->Group_Print_Event = [&table, entry](O_Flds& keys) {
-            keys.put_text(entry.Fld, table.Current_Field_Text(entry.Fld));
-        };
+    // Entry k's text, the row's code of its dictionary and the name the query gives it; nothing
+    // when the entry names no dictionary.
+    std::string Group_Caption(const std::string& session, const o_rep_table& table, int k,
+                              T_Language side) const {
+        const T_Order_Entry& entry = F_Groups[k];
         const O_Dict* dict = Get_Dict_By_Id(session, entry.Dict_Id);
-        const std::string code_fld = dict != nullptr ? dict->AFld_Name() : std::string();
-        const auto caption = [&table, entry, code_fld, dict](T_Language side, std::string& value) {
-            if (dict == nullptr) {
-                value.clear();
-                return;
-            }
-            value = Compensate_Group_Caption(
-                side == ARABIC ? entry.Text.A : entry.Text.L, table.Current_Field_Text(code_fld),
-                table.Current_Field_Text(entry.Dict_Id + (side == ARABIC ? "_ANAME" : "_LNAME")));
-        };
-        group->Get_Data_Arab_Event = [caption](std::string& value) { caption(ARABIC, value); };
-        group->Get_Data_Latin_Event = [caption](std::string& value) { caption(LATIN, value); };
+        if (dict == nullptr) return {};
+        return Compensate_Group_Caption(
+            side == ARABIC ? entry.Text.A : entry.Text.L,
+            table.Current_Field_Text(dict->AFld_Name()),
+            table.Current_Field_Text(entry.Dict_Id + (side == ARABIC ? "_ANAME" : "_LNAME")));
     }
 
     T_Compensate_Report F_Report;
-    std::vector<T_Dict_List_Entry> F_Levels;  // the level combo's entries, the empty one last
-    std::vector<T_Dict_List_Entry> F_Groups;  // the grouping entries of the run
+    std::vector<T_Order_Entry> F_Levels;  // the level combo's entries, the empty one last
+    std::vector<T_Order_Entry> F_Groups;  // the grouping entries of the run
     std::string F_Last_Rep_Type;
 };
 

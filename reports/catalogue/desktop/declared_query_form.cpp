@@ -39,21 +39,25 @@ void TQ_Declared_Pair::Design() {
     prop->Caption().Assign(q.Caption.A, q.Caption.L);
     prop->OnStartForm = [this](plat::Component*) { F_Hooks->Query_Start(*this); };
     prop->Before_Fire = [this](plat::Component*) { Before_Fire_Run(); };
-    for (const T_Pair_Control& c : q.Controls) Make_Control(c);
+    for (const T_Pair_Control& c : q.Controls) {
+        if (c.Kind == pckButton)
+            Make_Button(c);
+        else
+            Make_Control(c);
+    }
     Link_Date_Combos();
 }
 
 O_Control* TQ_Declared_Pair::Make_Control(const T_Pair_Control& declared) {
-    // Parts that hold no value of their own: the hooks find them by name.
-    const auto place = [&](auto* part) {
-        part->set_Name(declared.Id);
-        part->set_Parent(this);
-        part->SetBounds(declared.Left, declared.Top, declared.Width, declared.Height);
-        part->Caption().Assign(declared.Caption.A, declared.Caption.L);
+    if (declared.Kind == pckOrderPanel) {
+        // The panel holds no value of its own: the hooks find it through Part.
+        auto* panel = plat::Make<o_panel_order_list>(this);
+        panel->set_Name(declared.Id);
+        panel->set_Parent(this);
+        panel->SetBounds(declared.Left, declared.Top, declared.Width, declared.Height);
+        panel->Caption().Assign(declared.Caption.A, declared.Caption.L);
         return nullptr;
-    };
-    if (declared.Kind == pckButton) return place(plat::Make<O_UserBtn>(this));
-    if (declared.Kind == pckOrderPanel) return place(plat::Make<o_panel_order_list>(this));
+    }
     O_Control* control = nullptr;
     switch (declared.Kind) {
         case pckText:
@@ -84,9 +88,9 @@ O_Control* TQ_Declared_Pair::Make_Control(const T_Pair_Control& declared) {
         case pckList:
             control = plat::Make<O_ListBox>(this);
             break;
-        case pckButton:
+        case pckButton:  // no data control: Make_Button makes it
         case pckOrderPanel:
-            break;
+            return nullptr;
         case pckRadio: {
             auto* radio = plat::Make<o_radiogroupbox>(this);
             // The value of an item is its index.
@@ -114,6 +118,15 @@ O_Control* TQ_Declared_Pair::Make_Control(const T_Pair_Control& declared) {
         control->set_OnInitData([value](O_Control* sender) { sender->set_AsText(value); });
     }
     return control;
+}
+
+void TQ_Declared_Pair::Make_Button(const T_Pair_Control& declared) {
+    auto* button = plat::Make<o_button>(this);
+    button->set_Name(declared.Id);
+    button->set_ID(declared.Id);
+    button->set_Parent(this);
+    button->Caption().Assign(declared.Caption.A, declared.Caption.L);
+    button->SetBounds(declared.Left, declared.Top, declared.Width, declared.Height);
 }
 
 void TQ_Declared_Pair::Link_Date_Combos() {
@@ -144,6 +157,14 @@ O_Control* TQ_Declared_Pair::Criteria(std::string_view id) const {
         if (auto* control = dynamic_cast<O_Control*>(c);
             control != nullptr && Same_Text(Trim_Text(control->ID()), Trim_Text(id)))
             return control;
+    return nullptr;
+}
+
+o_button* TQ_Declared_Pair::Button(std::string_view id) const {
+    for (plat::Component* c : Components())
+        if (auto* button = dynamic_cast<o_button*>(c);
+            button != nullptr && Same_Text(Trim_Text(button->ID()), Trim_Text(id)))
+            return button;
     return nullptr;
 }
 

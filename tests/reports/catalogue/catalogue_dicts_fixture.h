@@ -21,8 +21,8 @@ protected:
     }
 
     // The dictionary, for settings beyond these.
-    O_Dict* add_dict(const char* id, const char* key_field, const char* table,
-                     const char* a_name, const char* l_name) {
+    O_Dict* add_dict(const char* id, const char* key_field, const char* table, const char* a_name,
+                     const char* l_name) {
         auto dict = New_Dict(id);
         dict->F_Module_Id = "DS";
         dict->F_Dict_Visible = Logic_True;

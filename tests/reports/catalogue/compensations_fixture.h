@@ -45,17 +45,22 @@ protected:
                                          {"DISTR_ID", distr},
                                          {"ANAME", "تعويض " + id},
                                          {"LNAME", "Comp " + id}});
+        // The lines' add times follow their order, so that a document's lines sort alike on
+        // every engine.
         int counter = 0;
         for (const auto& [item, qty] : lines)
-            insert_row("DS_COMPENSATE_DETAIL_TBL", {{"DS_COMPENSATE", id},
-                                                    {"COUNTER", std::to_string(++counter)},
-                                                    {"ITEM_ID", item},
-                                                    {"QTY", qty},
-                                                    {"BALANCE_QTY", "1"},
-                                                    {"DS_SHIPMENT", shipment},
-                                                    {"DISTR_ID", distr},
-                                                    {"INV_ID", "S1"},
-                                                    {"DOC_DATE", date}});
+            insert_row("DS_COMPENSATE_DETAIL_TBL",
+                       {{"DS_COMPENSATE", id},
+                        {"COUNTER", std::to_string(++counter)},
+                        {"ADD_DATE", date},
+                        {"ADD_TIME", "10:00:0" + std::to_string(counter)},
+                        {"ITEM_ID", item},
+                        {"QTY", qty},
+                        {"BALANCE_QTY", "1"},
+                        {"DS_SHIPMENT", shipment},
+                        {"DISTR_ID", distr},
+                        {"INV_ID", "S1"},
+                        {"DOC_DATE", date}});
     }
 };
 

@@ -106,11 +106,12 @@ TEST_P(Compensations_Db, TransactionsByLevelAndGroups) {
     // The document level in the transactions: one document, grouped by shipment then document,
     // the captions with the names made of date and name on each engine.
     range(form, "C1", "C1");
-    EXPECT_EQ(run(form), (Lines{"# Shipment : SH_A   2026-03-10-Ship A",
-                                "# Compensation : C1   2026-03-10-Comp C1",
-                                "C1 | 2026-03-10 | D02 | Name D02 | SH_A | S1 | I14 | Item I14 | 2 | 1 | ADMIN",
-                                "C1 | 2026-03-10 | D02 | Name D02 | SH_A | S1 | I105 | Item I105 | 3 | 1 | ADMIN",
-                                "=  |  |  |  |  |  |  |  | 5 | 2 | ", "=  |  |  |  |  |  |  |  | 5 | 2 | "}));
+    EXPECT_EQ(
+        run(form),
+        (Lines{"# Shipment : SH_A   2026-03-10-Ship A", "# Compensation : C1   2026-03-10-Comp C1",
+               "C1 | 2026-03-10 | D02 | Name D02 | SH_A | S1 | I14 | Item I14 | 2 | 1 | ADMIN",
+               "C1 | 2026-03-10 | D02 | Name D02 | SH_A | S1 | I105 | Item I105 | 3 | 1 | ADMIN",
+               "=  |  |  |  |  |  |  |  | 5 | 2 | ", "=  |  |  |  |  |  |  |  | 5 | 2 | "}));
     EXPECT_EQ(header(form, "FROM_ID"), "For Id. : C1");
     EXPECT_EQ(header(form, "REPORT_TITLE"), "Compensation Compensate Trans. Report");
 
@@ -121,19 +122,23 @@ TEST_P(Compensations_Db, TransactionsByLevelAndGroups) {
     panel(form).select_list()->set_Selected_Item(0);
     panel(form).del_Btn_Click(nullptr);
     form.Criteria("TO_DATE")->set_AsText(Day_2);
-    EXPECT_EQ(run(form), (Lines{"C1 | 2026-03-10 | D02 | Name D02 | SH_A | S1 | I14 | Item I14 | 2 | 1 | ADMIN",
-                                "C1 | 2026-03-10 | D02 | Name D02 | SH_A | S1 | I105 | Item I105 | 3 | 1 | ADMIN",
-                                "C2 | 2026-03-11 | D03 | Name D03 | SH_B | S1 | I14 | Item I14 | 5 | 1 | ADMIN",
-                                "=  |  |  |  |  |  |  |  | 10 | 3 | "}));
+    EXPECT_EQ(
+        run(form),
+        (Lines{"C1 | 2026-03-10 | D02 | Name D02 | SH_A | S1 | I14 | Item I14 | 2 | 1 | ADMIN",
+               "C1 | 2026-03-10 | D02 | Name D02 | SH_A | S1 | I105 | Item I105 | 3 | 1 | ADMIN",
+               "C2 | 2026-03-11 | D03 | Name D03 | SH_B | S1 | I14 | Item I14 | 5 | 1 | ADMIN",
+               "=  |  |  |  |  |  |  |  | 10 | 3 | "}));
 
     // An advanced condition as the selection dialog writes it narrows the rows.
     form.Criteria("TO_DATE")->set_AsText(Day_3);
     dynamic_cast<O_ListBox*>(form.Criteria("WHERE_LIST"))
         ->Add_raw_element("TRANS.ITEM_ID = \"I14\"", "TRANS.ITEM_ID = \"I14\"", "I14", "I14",
                           nullptr);
-    EXPECT_EQ(run(form), (Lines{"C1 | 2026-03-10 | D02 | Name D02 | SH_A | S1 | I14 | Item I14 | 2 | 1 | ADMIN",
-                                "C2 | 2026-03-11 | D03 | Name D03 | SH_B | S1 | I14 | Item I14 | 5 | 1 | ADMIN",
-                                "=  |  |  |  |  |  |  |  | 7 | 2 | "}));
+    EXPECT_EQ(
+        run(form),
+        (Lines{"C1 | 2026-03-10 | D02 | Name D02 | SH_A | S1 | I14 | Item I14 | 2 | 1 | ADMIN",
+               "C2 | 2026-03-11 | D03 | Name D03 | SH_B | S1 | I14 | Item I14 | 5 | 1 | ADMIN",
+               "=  |  |  |  |  |  |  |  | 7 | 2 | "}));
 }
 
 TEST_P(Compensations_Db, SummaryByLevelOrItem) {
@@ -150,8 +155,8 @@ TEST_P(Compensations_Db, SummaryByLevelOrItem) {
     }
     // By shipment: the quantities summed, the names of date and name.
     range(form, "SH_A", "SH_B");
-    EXPECT_EQ(run(form),
-              (Lines{"SH_A | 2026-03-10-Ship A | 6", "SH_B | 2026-03-09-Ship B | 5", "=  |  | 11"}));
+    EXPECT_EQ(run(form), (Lines{"SH_A | 2026-03-10-Ship A | 6", "SH_B | 2026-03-09-Ship B | 5",
+                                "=  |  | 11"}));
     EXPECT_EQ(header(form, "FROM_ID"), "From Id. : SH_A");
 
     // By distributor within item: one group per item.
@@ -159,17 +164,17 @@ TEST_P(Compensations_Db, SummaryByLevelOrItem) {
     range(form, "D01", "D09");
     panel(form).order_list()->set_Selected_Item(lvItem);
     panel(form).one_Btn_Click(nullptr);
-    EXPECT_EQ(run(form), (Lines{"# Item : I105   Item I105", "D02 | Name D02 | 3", "=  |  | 3",
-                                "# Item : I14   Item I14", "D02 | Name D02 | 2",
-                                "D03 | Name D03 | 5", "=  |  | 7", "# Item : INS   Item INS",
-                                "D02 | Name D02 | 1", "=  |  | 1"}));
+    EXPECT_EQ(run(form),
+              (Lines{"# Item : I105   Item I105", "D02 | Name D02 | 3", "=  |  | 3",
+                     "# Item : I14   Item I14", "D02 | Name D02 | 2", "D03 | Name D03 | 5",
+                     "=  |  | 7", "# Item : INS   Item INS", "D02 | Name D02 | 1", "=  |  | 1"}));
 
     // No level and no grouping: by item.
     panel(form).select_list()->set_Selected_Item(0);
     panel(form).del_Btn_Click(nullptr);
     level(form, lvNone);
-    EXPECT_EQ(run(form),
-              (Lines{"I105 | Item I105 | 3", "I14 | Item I14 | 7", "INS | Item INS | 1", "=  |  | 11"}));
+    EXPECT_EQ(run(form), (Lines{"I105 | Item I105 | 3", "I14 | Item I14 | 7", "INS | Item INS | 1",
+                                "=  |  | 11"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Compensations_Db, ::testing::Values("sqlite", "mariadb"));
