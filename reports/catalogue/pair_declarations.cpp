@@ -69,7 +69,8 @@ constexpr std::pair<const char*, T_Pair_Control_Kind> control_kinds[] = {
     {"combo", pckCombo},
     {"fragment", pckFragment},
     {"list", pckList},
-    {"button", pckButton}};
+    {"button", pckButton},
+    {"order_panel", pckOrderPanel}};
 
 constexpr std::pair<const char*, T_Pair_Column_Kind> column_kinds[] = {
     {"text", pcoText}, {"code", pcoCode}, {"number", pcoNumber}, {"date", pcoDate}};

@@ -13,6 +13,7 @@
 #include "ui/controls/combo_boxes.h"
 #include "ui/controls/date_controls.h"
 #include "ui/controls/list_boxes.h"
+#include "ui/controls/order_list_panel.h"
 #include "ui/controls/radio_group.h"
 #include "ui/controls/typed_edits.h"
 #include "ui/forms/form_properties.h"
@@ -48,6 +49,15 @@ void TQ_Declared_Pair::Design() {
 }
 
 O_Control* TQ_Declared_Pair::Make_Control(const T_Pair_Control& declared) {
+    if (declared.Kind == pckOrderPanel) {
+        // The panel holds no value of its own: the hooks find it through Part.
+        auto* panel = plat::Make<o_panel_order_list>(this);
+        panel->set_Name(declared.Id);
+        panel->set_Parent(this);
+        panel->SetBounds(declared.Left, declared.Top, declared.Width, declared.Height);
+        panel->Caption().Assign(declared.Caption.A, declared.Caption.L);
+        return nullptr;
+    }
     O_Control* control = nullptr;
     switch (declared.Kind) {
         case pckText:
@@ -79,6 +89,7 @@ O_Control* TQ_Declared_Pair::Make_Control(const T_Pair_Control& declared) {
             control = plat::Make<O_ListBox>(this);
             break;
         case pckButton:  // no data control: Make_Button makes it
+        case pckOrderPanel:
             return nullptr;
         case pckRadio: {
             auto* radio = plat::Make<o_radiogroupbox>(this);
@@ -166,6 +177,10 @@ o_button* TQ_Declared_Pair::Button(std::string_view id) const {
 std::string TQ_Declared_Pair::Criteria_Text(std::string_view id) const {
     const O_Control* control = Criteria(id);
     return control != nullptr ? control->AsText() : std::string();
+}
+
+plat::Component* TQ_Declared_Pair::Part(std::string_view id) const {
+    return Find_Component(std::string(Trim_Text(id)));
 }
 
 void TQ_Declared_Pair::Set_Fragment(std::string_view id, T_Sql_Fragment fragment) {

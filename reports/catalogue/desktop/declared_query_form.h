@@ -40,6 +40,8 @@ public:
     std::string Criteria_Text(std::string_view id) const;
     // The declared button of the id (ignoring case); none when absent.
     o_button* Button(std::string_view id) const;
+    // The declared order panel (or other part without a value) of the id; none when absent.
+    plat::Component* Part(std::string_view id) const;
 
     // ---- SQL fragments: what a hook writes into a fragment control before a run. Its text
     // holds ":NAME" placeholders whose values travel with it, so typed values are bound; an

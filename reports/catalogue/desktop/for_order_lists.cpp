@@ -9,6 +9,7 @@
 #include "dictionary/dictionary_lists.h"
 #include "dictionary/distribution_dicts.h"
 #include "reports/catalogue/desktop/declared_query_form.h"
+#include "reports/engine/rep_columns.h"
 #include "reports/engine/rep_groups.h"
 #include "reports/engine/rep_table.h"
 #include "reports/engine/report_items.h"
@@ -181,7 +182,7 @@ void T_For_Order_Lists::Place_For_Entry() {
     }
     const T_Order_Entry* chosen = Chosen();
     F_Last_Rep_Type = chosen != nullptr ? chosen->Dict_Id : std::string();
-    if (F_Last_Rep_Type.empty()) return;
+    if (F_Last_Rep_Type.empty() || !F_Settings.For_In_Order) return;
     const int index = Index_Of(*F_Obj_List, F_Last_Rep_Type);
     if (index < 0) return;
     F_Obj_List->set_Selected_Item(index);
@@ -205,6 +206,17 @@ bool T_For_Order_Lists::Take_Back(int index) {
 void T_For_Order_Lists::Sel() {
     if (F_Obj_List == nullptr || !Range_Has_Dict()) return;
     if (F_Order_List->Items_Count() >= F_Settings.Max_Order) return;
+    if (!F_Settings.For_In_Order) {
+        // The "for" entry stays out: the selection passes to the next entry instead.
+        const T_Order_Entry* chosen = Chosen();
+        const int selected = F_Obj_List->Selected_Item();
+        const int count = F_Obj_List->Items_Count();
+        if (chosen != nullptr && selected >= 0 && selected < count &&
+            Same_Text(F_Obj_List->Get_Buffer_Item(selected), chosen->Dict_Id)) {
+            F_Obj_List->set_Selected_Item(selected + 1 < count ? selected + 1 : 0);
+            return;
+        }
+    }
     Move_List_Item_To(*F_Obj_List, *F_Order_List);
 }
 
@@ -280,6 +292,17 @@ void Bind_Order_Groups(o_rep_table& table, const std::vector<std::string>& group
         group->Get_Data_Latin_Event = [caption_of, index](std::string& value) {
             value = caption_of(index, LATIN);
         };
+    }
+}
+
+void Draw_Order_Group_Footers(o_rep_table& table, const std::string& none_group) {
+    table.Group_Footer_Draw = Logic_True;
+    for (O_Rep_Column* column : table.Columns())
+        if (column->Summed == Logic_True) column->Group_Footer_Draw = Logic_True;
+    for (int g = 0; g < table.Group_Count(); ++g) {
+        O_Rep_Group* group = table.Get_Group(g);
+        group->Footer_Draw = Logic_True;
+        if (Same_Text(group->Id(), none_group)) group->Header_Draw = Logic_False;
     }
 }
 

@@ -51,6 +51,9 @@ struct T_For_Order_Settings {
     std::string Distr_Module;
     // A last "for" entry "بدون" / "None" with no dictionary.
     bool None_Entry = false;
+    // The chosen "for" entry stands in the order list; off, it stays out of it (and Sel passes
+    // over it in the object list).
+    bool For_In_Order = true;
     // The first "for" entry is chosen at start, so that a run never reads an empty choice.
     bool Choose_First = false;
     // The field an entry of a plain dictionary stores; the dictionary's Arabic field name when
@@ -126,6 +129,10 @@ void Bind_Order_Groups(o_rep_table& table, const std::vector<std::string>& group
                        const std::string& none_group, int entries,
                        std::function<std::string(int index)> key_of,
                        std::function<std::string(int index, T_Language side)> caption_of);
+
+// Group footers drawn with the totals of the summed columns; the group none_group (the one of no
+// order entry) draws its footer only.
+void Draw_Order_Group_Footers(o_rep_table& table, const std::string& none_group);
 
 // The header item of a code range captioned "For Id." / "لرقم" when both codes are the same, else
 // "From Id." / "من رقم", followed by " : " and the from code.
