@@ -49,6 +49,13 @@ struct T_Pair_Control {
     std::vector<T_Pair_Text> Items;
     std::string From_Id;
     std::string To_Id;
+    // A code edit bounding a range: "first" (an empty edit takes the first code of its table)
+    // or "last" (the last code); empty for none.
+    std::string Valid;
+    // A name edit: the code edit it follows and the Arabic and Latin fields of that code's
+    // row it shows.
+    std::string Master_Id;
+    T_Pair_Text Master_Fields;
 };
 
 // A dictionary field set offered as added report columns and as the extra filter.
@@ -105,6 +112,11 @@ struct T_Pair_Group {
     std::string Field;
     T_Pair_Text Caption;
     int Level = 1;
+    // The Arabic and Latin name fields shown after the code; none when empty.
+    T_Pair_Text Name_Fields;
+    // The group breaks when this field of the rows changes, whatever it shows; empty: when
+    // what it shows changes.
+    std::string Break_Field;
 };
 
 struct T_Pair_Table {

@@ -10,6 +10,7 @@
 #include "reports/catalogue/desktop/declared_report_form.h"
 #include "reports/catalogue/desktop/sales_enquiry_base_hooks.h"
 #include "reports/catalogue/desktop/sales_voucher_base_hooks.h"
+#include "reports/catalogue/desktop/shipment_enquiry_hooks.h"
 #include "reports/catalogue/pair_declarations.h"
 
 namespace qzv {
@@ -112,6 +113,7 @@ void Register_Catalogue_Forms() {
     Register_Daily_Sales_Hooks();
     Register_Sales_Voucher_Base_Hooks();
     Register_Sales_Enquiry_Base_Hooks();
+    Register_Shipment_Check_Hooks();
     for (const T_Pair_Declaration& pair : Pair_Declarations()) Register_Declared_Pair(pair);
 }
 
