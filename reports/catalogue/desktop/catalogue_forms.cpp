@@ -113,7 +113,7 @@ void Register_Catalogue_Forms() {
     Register_Daily_Sales_Hooks();
     Register_Sales_Voucher_Base_Hooks();
     Register_Sales_Enquiry_Base_Hooks();
-    Register_Shipment_Check_Hooks();
+    Register_Shipment_Enquiry_Hooks();
     for (const T_Pair_Declaration& pair : Pair_Declarations()) Register_Declared_Pair(pair);
 }
 

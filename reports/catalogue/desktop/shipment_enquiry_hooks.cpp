@@ -1,13 +1,18 @@
 // The shipment enquiries' shared hooks and those of the invoice and stock-issue checks.
 #include "reports/catalogue/desktop/shipment_enquiry_hooks.h"
 
+#include <algorithm>
 #include <memory>
+#include <string>
 #include <utility>
 
 #include "core/numbers.h"
+#include "core/text_basics.h"
 #include "core/typed_values.h"
 #include "directsales/kernel/sa_params.h"
+#include "directsales/kernel/stock_queries.h"
 #include "reports/catalogue/desktop/declared_query_form.h"
+#include "reports/catalogue/desktop/declared_report_form.h"
 #include "reports/catalogue/shipment_status_text.h"
 #include "reports/engine/rep_columns.h"
 #include "reports/engine/rep_table.h"
@@ -25,10 +30,10 @@ void T_Shipment_Enquiry_Hooks::Table_Events(TR_Declared_Pair&, o_rep_table& tabl
         O_Rep_Column* column = table.Column(s.Column_Id);
         if (column == nullptr) continue;
         const auto words = [&table, s](T_Language side, O_Value& value) {
-            value.set_AsText(Shipment_Status_Text(
-                side, table.Current_Field_Text(s.Status_Field),
-                Text_To_Num(table.Current_Field_Text(s.Amount_Field)),
-                Text_To_Num(table.Current_Field_Text(s.Paid_Field))));
+            value.set_AsText(
+                Shipment_Status_Text(side, table.Current_Field_Text(s.Status_Field),
+                                     Text_To_Num(table.Current_Field_Text(s.Amount_Field)),
+                                     Text_To_Num(table.Current_Field_Text(s.Paid_Field))));
         };
         column->Col_Value_Arabic_Event = [words](O_Rep_Column&, int, O_Value& value) {
             words(ARABIC, value);
@@ -39,15 +44,63 @@ void T_Shipment_Enquiry_Hooks::Table_Events(TR_Declared_Pair&, o_rep_table& tabl
     }
 }
 
-void Register_Shipment_Check_Hooks() {
+namespace {
+
+const T_Shipment_Status_Column Shipment_Status = {"SHIPMENT_STATUS", "SHIPMENT_STATUS",
+                                                  "SHIPMENT_AMOUNT", "PAID_AMOUNT"};
+
+// The delivered items per shipping company: before each row, what the invoice's sales-issue
+// vouchers issued of the line's item beyond its invoice stock quantity.
+class Company_Delivered_Items_Hooks : public T_Shipment_Enquiry_Hooks {
+public:
+    Company_Delivered_Items_Hooks() : T_Shipment_Enquiry_Hooks({Shipment_Status}) {}
+
+    void Table_Events(TR_Declared_Pair& form, o_rep_table& table) override {
+        T_Shipment_Enquiry_Hooks::Table_Events(form, table);
+        const std::string session = form.session_id();
+        table.Before_Print_Row = [this, &table, session](T_Logic&) {
+            F_Inv_St_Qty = Text_To_Num(table.Current_Field_Text("ST_QTY"));
+            const long double issued = Get_Inv_Item_Issued_Qty(
+                session, table.Current_Field_Text("FLAG_TYPE"), table.Current_Field_Text("DOC_ID"),
+                table.Current_Field_Text("ITEM_ID"));
+            F_Stock_Qty = std::max(issued - F_Inv_St_Qty, 0.0L);
+        };
+    }
+    bool Column_Value(const O_Rep_Column& column, T_Language, O_Value& value) override {
+        if (Same_Text(column.Id(), "STOCK_DLV_QTY")) {
+            value.set_AsNum(F_Stock_Qty);
+            return true;
+        }
+        if (Same_Text(column.Id(), "TOTAL_RCV_QTY")) {
+            value.set_AsNum(F_Stock_Qty + F_Inv_St_Qty);
+            return true;
+        }
+        return false;
+    }
+
+private:
+    long double F_Inv_St_Qty = 0;
+    long double F_Stock_Qty = 0;
+};
+
+}  // namespace
+
+void Register_Shipment_Enquiry_Hooks() {
     const auto plain = [] { return std::make_unique<T_Shipment_Enquiry_Hooks>(); };
-    Register_Pair_Hooks("Q_DS_INV_WITH_NO_SHIPMENT", plain);
-    Register_Pair_Hooks("Q_DS_INV_NOT_IN_SHIPMENT_MONTH", plain);
+    for (const char* id : {"Q_DS_INV_WITH_NO_SHIPMENT", "Q_DS_INV_NOT_IN_SHIPMENT_MONTH",
+                           "Q_DS_SHIPMENT_COMP_ITEMS"})
+        Register_Pair_Hooks(id, plain);
     Register_Pair_Hooks("Q_DS_ST_ISSUE_SHIPMENT", [] {
         return std::make_unique<T_Shipment_Enquiry_Hooks>(std::vector<T_Shipment_Status_Column>{
             {"SHIPMENT_STATUS", "INV_SHIPMENT_STATUS", "INV_SHIPMENT_AMOUNT",
              "INV_SHIPMENT_PAID_AMOUNT"}});
     });
+    Register_Pair_Hooks("Q_DS_SHIPMENT_COMP_RSV_ITEMS", [] {
+        return std::make_unique<T_Shipment_Enquiry_Hooks>(
+            std::vector<T_Shipment_Status_Column>{Shipment_Status});
+    });
+    Register_Pair_Hooks("Q_DS_SHIPMENT_COMP_DLV_ITEMS",
+                        [] { return std::make_unique<Company_Delivered_Items_Hooks>(); });
 }
 
 }  // namespace qzv

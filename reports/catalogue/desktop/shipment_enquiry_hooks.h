@@ -34,7 +34,8 @@ private:
     std::vector<T_Shipment_Status_Column> F_Status_Columns;
 };
 
-// The hooks of the shipment invoice and stock-issue enquiries.
-void Register_Shipment_Check_Hooks();
+// The hooks of the shipment invoice and stock-issue enquiries and of the shipping-company item
+// enquiries.
+void Register_Shipment_Enquiry_Hooks();
 
 }  // namespace qzv

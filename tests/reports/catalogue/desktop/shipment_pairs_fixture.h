@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "dictionary/dictionary_lists.h"
 #include "directsales/desktop/ds_form_classes.h"
 #include "directsales/kernel/ds_master_dicts.h"
-#include "dictionary/dictionary_lists.h"
 #include "platform/gui/application.h"
 #include "reports/catalogue/desktop/catalogue_forms.h"
 #include "reports/catalogue/desktop/declared_query_form.h"
@@ -90,13 +90,15 @@ protected:
         insert_row("DS_SHIPMENT_COMP_TBL",
                    {{"DS_SHIPMENT_COMP", id}, {"LNAME", name}, {"ANAME", name}});
     }
-    // A shipment of centre "1" unless said otherwise: date, company, status, amount, paid.
+    // A shipment of D02 and centre "1" unless said otherwise: date, company, status, amount,
+    // paid.
     void shipment_of(const std::string& id, const std::string& date, const std::string& comp,
-                     const std::string& status, const std::string& amount,
-                     const std::string& paid, const std::string& centre = "1") {
+                     const std::string& status, const std::string& amount, const std::string& paid,
+                     const std::string& centre = "1") {
         insert_row("DS_SHIPMENT_TBL", {{"DS_SHIPMENT", id},
                                        {"DOC_DATE", date},
                                        {"SL_LOC_ID", centre},
+                                       {"DISTR_ID", "D02"},
                                        {"DS_SHIPMENT_COMP", comp},
                                        {"SHIPMENT_STATUS", status},
                                        {"SHIPMENT_AMOUNT", amount},
@@ -173,6 +175,26 @@ protected:
         issue("V2", "2024-01-06", "CR", "CR2", "SH2", "I105", "3");
         issue("V3", "2024-01-16", "CR", "CR3", "SH3", "I14", "1");
         issue("V4", "2024-01-21", "CR", "CR5", "SH4", "I14", "5");
+    }
+
+    // An invoice line: item, quantity, stock quantity, net total.
+    void line(const std::string& type, const std::string& id, const std::string& counter,
+              const std::string& item, const std::string& qty, const std::string& st_qty,
+              const std::string& total) {
+        inv_line(type, id, counter, item, {{"QTY", qty}, {"ST_QTY", st_qty}, {"NET_TOTAL", total}});
+    }
+
+    // The shipment checks' world with invoice lines: CR1 I14 5 of 5 in stock (100), CR2 I105 5
+    // of 3 (50) and I14 4 of 1 (40), the return RD1 of I14 1 (10), CR6 I14 2 of 0 (20); and an
+    // issue V5 of CR2's I14 x 3 on SH2.
+    void company_items_world() {
+        shipment_checks_world();
+        line("CR", "CR1", "1", "I14", "5", "5", "100");
+        line("CR", "CR2", "1", "I105", "5", "3", "50");
+        line("CR", "CR2", "2", "I14", "4", "1", "40");
+        line("RD", "RD1", "1", "I14", "1", "0", "10");
+        line("CR", "CR6", "1", "I14", "2", "0", "20");
+        issue("V5", "2024-01-07", "CR", "CR2", "SH2", "I14", "3");
     }
 
     plat::Owned<TQ_Declared_Pair> query_;
