@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "core/field_sql.h"
 #include "core/numbers.h"
 #include "core/text_basics.h"
 #include "core/typed_values.h"
@@ -83,6 +84,18 @@ private:
     long double F_Stock_Qty = 0;
 };
 
+// Shipments delivered more than once: paid shipments are left out.
+class Multi_Delivered_Hooks : public T_Shipment_Enquiry_Hooks {
+public:
+    Multi_Delivered_Hooks() : T_Shipment_Enquiry_Hooks({Shipment_Status}) {}
+
+    void Before_Fire(TQ_Declared_Pair& form) override {
+        T_Sql_Fragment filter;
+        filter.sql = "and A.SHIPMENT_STATUS <> " + filter.params.Add(IS_TEXT, "4");
+        form.Set_Fragment("STATUS_FILTER", std::move(filter));
+    }
+};
+
 }  // namespace
 
 void Register_Shipment_Enquiry_Hooks() {
@@ -99,6 +112,8 @@ void Register_Shipment_Enquiry_Hooks() {
         return std::make_unique<T_Shipment_Enquiry_Hooks>(
             std::vector<T_Shipment_Status_Column>{Shipment_Status});
     });
+    Register_Pair_Hooks("Q_DS_MULTI_DLV_SHIPMENT",
+                        [] { return std::make_unique<Multi_Delivered_Hooks>(); });
     Register_Pair_Hooks("Q_DS_SHIPMENT_COMP_DLV_ITEMS",
                         [] { return std::make_unique<Company_Delivered_Items_Hooks>(); });
 }
