@@ -48,9 +48,8 @@ TEST_P(Shipment_Company_Items, ItemsSoldPerCompanyWithReturnsSigned) {
     open("Q_DS_SHIPMENT_COMP_ITEMS");
     criteria({"ITEM"});
     // C1's I14: CR1 5 (100) and CR2 4 (40) less RD1's 1 (10).
-    EXPECT_EQ(pick(display(), {0, 2, 3}), (Pair_Rows{{"I105", "5", "50"},
-                                                      {"I14", "8", "130"},
-                                                      {"I14", "2", "20"}}));
+    EXPECT_EQ(pick(display(), {0, 2, 3}),
+              (Pair_Rows{{"I105", "5", "50"}, {"I14", "8", "130"}, {"I14", "2", "20"}}));
     EXPECT_EQ(display(epGroupHeader).size(), 2u);
     // The item range bounds the rows.
     set("TO_ITEM", "I105");
