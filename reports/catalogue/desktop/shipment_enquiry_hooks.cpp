@@ -84,6 +84,25 @@ private:
     long double F_Stock_Qty = 0;
 };
 
+// Deliveries per distributor: the rows of shipments delivered fewer times within the dates than
+// the criterion asks are not printed.
+class Distributor_Deliveries_Hooks : public T_Shipment_Enquiry_Hooks {
+public:
+    void Report_Start(TR_Declared_Pair& form) override {
+        F_Dlv_Count = Text_To_Num(form.Query_Form()->Criteria_Text("DLV_COUNT"));
+    }
+    void Table_Events(TR_Declared_Pair& form, o_rep_table& table) override {
+        T_Shipment_Enquiry_Hooks::Table_Events(form, table);
+        table.Before_Print_Row = [this, &table](T_Logic& printed) {
+            if (Text_To_Num(table.Current_Field_Text("DLV_TIMES")) < F_Dlv_Count)
+                printed = Logic_False;
+        };
+    }
+
+private:
+    long double F_Dlv_Count = 0;
+};
+
 // Shipments delivered more than once: paid shipments are left out.
 class Multi_Delivered_Hooks : public T_Shipment_Enquiry_Hooks {
 public:
@@ -112,6 +131,8 @@ void Register_Shipment_Enquiry_Hooks() {
         return std::make_unique<T_Shipment_Enquiry_Hooks>(
             std::vector<T_Shipment_Status_Column>{Shipment_Status});
     });
+    Register_Pair_Hooks("Q_DS_SHIPMENT_DISTR_DLV",
+                        [] { return std::make_unique<Distributor_Deliveries_Hooks>(); });
     Register_Pair_Hooks("Q_DS_MULTI_DLV_SHIPMENT",
                         [] { return std::make_unique<Multi_Delivered_Hooks>(); });
     Register_Pair_Hooks("Q_DS_SHIPMENT_COMP_DLV_ITEMS",

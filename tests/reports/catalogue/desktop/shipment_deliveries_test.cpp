@@ -1,7 +1,9 @@
-// The shipment delivery enquiries fired from their query forms on both engines: shipments
-// delivered more than once, paid and void shipments left out.
+// The shipment delivery enquiries fired from their query forms on both engines: deliveries per
+// distributor bounded by their number within the dates, shipments delivered more than once with
+// paid and void shipments left out.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "tests/reports/catalogue/desktop/shipment_pairs_fixture.h"
@@ -46,6 +48,22 @@ protected:
                                                     {"DS_SHIPMENT", ship},
                                                     {"TRANS_DATE", date}});
     }
+    // A status document of the kind on the date, handed to R1, holding the shipments.
+    void document(const std::string& kind, const std::string& trans, const std::string& date,
+                  std::initializer_list<const char*> ships) {
+        insert_row("DS_SHIPMENT_TRANS_TBL", {{"TRANS_TYPE", kind},
+                                             {"DS_SHIPMENT_TRANS", trans},
+                                             {"TRANS_DATE", date},
+                                             {"RECEIVER", "R1"}});
+        int counter = 0;
+        for (const char* ship : ships) {
+            insert_row("DS_SHIPMENT_TRANS_DETAIL_TBL", {{"TRANS_TYPE", kind},
+                                                        {"DS_SHIPMENT_TRANS", trans},
+                                                        {"COUNTER", std::to_string(++counter)},
+                                                        {"DS_SHIPMENT", ship},
+                                                        {"TRANS_DATE", date}});
+        }
+    }
     static Pair_Rows pick(const Pair_Rows& rows, std::initializer_list<std::size_t> at) {
         Pair_Rows picked;
         for (const auto& row : rows) {
@@ -69,8 +87,8 @@ TEST_P(Shipment_Deliveries, ShipmentsDeliveredMoreThanOnceLeaveOutPaidAndVoid) {
     shipment("M6", "2024-01-15", "1", "0");
     shipment("M7", "2024-03-01", "1", "0");
     int n = 0;
-    for (const char* ship : {"M1", "M1", "M2", "M2", "M3", "M3", "M4", "M4", "M5", "M6", "M6",
-                             "M6", "M7", "M7"}) {
+    for (const char* ship :
+         {"M1", "M1", "M2", "M2", "M3", "M3", "M4", "M4", "M5", "M6", "M6", "M6", "M7", "M7"}) {
         ++n;
         detail("DLV", "T" + std::to_string(n), ship, "2024-01-2" + std::to_string(n % 10));
     }
@@ -78,8 +96,41 @@ TEST_P(Shipment_Deliveries, ShipmentsDeliveredMoreThanOnceLeaveOutPaidAndVoid) {
     open("Q_DS_MULTI_DLV_SHIPMENT");
     set("FROM_DATE", "2024-01-01");
     set("TO_DATE", "2024-01-31");
-    EXPECT_EQ(pick(display(), {0, 3, 9}), (Pair_Rows{{"M1", "2", "Deleived"},
-                                                      {"M6", "3", "Not Deleived"}}));
+    EXPECT_EQ(pick(display(), {0, 3, 9}),
+              (Pair_Rows{{"M1", "2", "Deleived"}, {"M6", "3", "Not Deleived"}}));
+}
+
+TEST_P(Shipment_Deliveries, DeliveriesPerDistributorBoundedByTheirNumberWithinTheDates) {
+    if (HasFatalFailure()) return;
+    insert_row("DS_SHIPMENT_RECEIVER_TBL",
+               {{"RECEIVER", "R1"}, {"ANAME", "Rcv"}, {"LNAME", "Rcv"}});
+    shipment_of("S1", "2023-12-15", "C1", "3", "100", "0");
+    shipment_of("S2", "2024-01-05", "C1", "3", "100", "0");
+    shipment_of("S3", "2024-01-05", "C1", "3", "100", "0", "40");
+    // S1 delivered once before the dates and once within them, S2 twice within them, S3 of
+    // another centre; a payment of S1 is no delivery.
+    document("DLV", "T1", "2024-01-10", {"S1", "S2"});
+    document("DLV", "T2", "2023-12-20", {"S1"});
+    document("DLV", "T3", "2024-01-20", {"S2"});
+    document("DLV", "T4", "2024-01-15", {"S3"});
+    document("DS_SHIPMENT_PAYMENT", "P1", "2024-01-12", {"S1", "S2"});
+    open("Q_DS_SHIPMENT_DISTR_DLV");
+    set("FROM_DATE", "2024-01-01");
+    set("TO_DATE", "2024-01-31");
+    set("FROM_DISTR", "000000");
+    set("TO_DISTR", "ZZZZZZ");
+    set("FROM_SHIPMENT", "S0");
+    set("TO_SHIPMENT", "S9");
+    EXPECT_EQ(
+        pick(display(), {0, 2, 5, 9}),
+        (Pair_Rows{{"T1", "S1", "Rcv", "1"}, {"T1", "S2", "Rcv", "2"}, {"T3", "S2", "Rcv", "2"}}));
+    set("DLV_COUNT", "2");
+    EXPECT_EQ(pick(display(), {0, 2, 9}), (Pair_Rows{{"T1", "S2", "2"}, {"T3", "S2", "2"}}));
+    // S1 alone was delivered once within the dates: no data row (the total row's lone cell of
+    // the unsummed count is left).
+    set("TO_SHIPMENT", "S1");
+    const Pair_Rows rows = display();
+    EXPECT_TRUE(std::none_of(rows.begin(), rows.end(), [](const auto& r) { return r.size() > 1; }));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Shipment_Deliveries, ::testing::Values("sqlite", "mariadb"));
