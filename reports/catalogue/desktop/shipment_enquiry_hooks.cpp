@@ -16,6 +16,7 @@
 #include "reports/catalogue/desktop/declared_report_form.h"
 #include "reports/catalogue/shipment_status_text.h"
 #include "reports/engine/rep_columns.h"
+#include "reports/engine/rep_groups.h"
 #include "reports/engine/rep_table.h"
 #include "ui/controls/data_control.h"
 
@@ -103,6 +104,44 @@ private:
     long double F_Dlv_Count = 0;
 };
 
+// An enquiry over the receivers' documents: the rows ordered by the given order, after the
+// receiver when the check box asks for grouping, and the receivers' group shown only then.
+class Receiver_Grouped_Hooks : public T_Shipment_Enquiry_Hooks {
+public:
+    Receiver_Grouped_Hooks(std::string check_id, std::string receiver_order, std::string order,
+                           std::vector<T_Shipment_Status_Column> status_columns = {})
+        : T_Shipment_Enquiry_Hooks(std::move(status_columns)),
+          F_Check_Id(std::move(check_id)),
+          F_Receiver_Order(std::move(receiver_order)),
+          F_Order(std::move(order)) {}
+
+    void Before_Fire(TQ_Declared_Pair& form) override {
+        T_Sql_Fragment order;
+        order.sql = (Grouped(form) ? F_Receiver_Order + "," : std::string()) + F_Order;
+        form.Set_Fragment("ORDER_BY", std::move(order));
+    }
+    void Table_Events(TR_Declared_Pair& form, o_rep_table& table) override {
+        T_Shipment_Enquiry_Hooks::Table_Events(form, table);
+        const bool grouped = Grouped(*form.Query_Form());
+        for (int i = 0; i < table.Group_Count(); ++i) {
+            O_Rep_Group* group = table.Get_Group(i);
+            if (!Same_Text(group->Id(), "RECEIVER_GRP")) continue;
+            if (grouped)
+                group->Show_Item();
+            else
+                group->Hide_Item();
+        }
+    }
+
+private:
+    bool Grouped(const TQ_Declared_Pair& form) const {
+        return Trim_Text(form.Criteria_Text(F_Check_Id)) == "1";
+    }
+    std::string F_Check_Id;
+    std::string F_Receiver_Order;
+    std::string F_Order;
+};
+
 // Shipments delivered more than once: paid shipments are left out.
 class Multi_Delivered_Hooks : public T_Shipment_Enquiry_Hooks {
 public:
@@ -133,6 +172,11 @@ void Register_Shipment_Enquiry_Hooks() {
     });
     Register_Pair_Hooks("Q_DS_SHIPMENT_DISTR_DLV",
                         [] { return std::make_unique<Distributor_Deliveries_Hooks>(); });
+    Register_Pair_Hooks("Q_DS_SHIPMENT_RCV_TRANS", [] {
+        return std::make_unique<Receiver_Grouped_Hooks>(
+            "Group_by_receiver", "A.RECEIVER", "A.TRANS_DATE",
+            std::vector<T_Shipment_Status_Column>{Shipment_Status});
+    });
     Register_Pair_Hooks("Q_DS_MULTI_DLV_SHIPMENT",
                         [] { return std::make_unique<Multi_Delivered_Hooks>(); });
     Register_Pair_Hooks("Q_DS_SHIPMENT_COMP_DLV_ITEMS",

@@ -1,6 +1,6 @@
 // The shipment delivery enquiries fired from their query forms on both engines: deliveries per
 // distributor bounded by their number within the dates, shipments delivered more than once with
-// paid and void shipments left out.
+// paid and void shipments left out, shipments handed to receivers by date or by receiver.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -74,6 +74,41 @@ protected:
         return picked;
     }
 };
+
+TEST_P(Shipment_Deliveries, ShipmentsHandedToReceiversByDateOrGroupedByReceiver) {
+    if (HasFatalFailure()) return;
+    for (const char* r : {"R1", "R2"})
+        insert_row("DS_SHIPMENT_RECEIVER_TBL", {{"RECEIVER", r}, {"ANAME", r}, {"LNAME", r}});
+    shipment_of("S1", "2024-01-05", "C1", "3", "100", "0");
+    shipment_of("S2", "2024-01-05", "C1", "4", "100", "40");
+    shipment_of("S3", "2024-01-05", "C1", "1", "100", "0", "40");
+    document("DLV", "T1", "2024-01-20", {"S1"});
+    insert_row("DS_SHIPMENT_TRANS_TBL", {{"TRANS_TYPE", "DLV"},
+                                         {"DS_SHIPMENT_TRANS", "T2"},
+                                         {"TRANS_DATE", "2024-01-10"},
+                                         {"RECEIVER", "R2"}});
+    insert_row("DS_SHIPMENT_TRANS_DETAIL_TBL", {{"TRANS_TYPE", "DLV"},
+                                                {"DS_SHIPMENT_TRANS", "T2"},
+                                                {"COUNTER", "1"},
+                                                {"DS_SHIPMENT", "S2"},
+                                                {"TRANS_DATE", "2024-01-10"}});
+    document("DLV", "T3", "2024-01-15", {"S2", "S3"});
+    open("Q_DS_SHIPMENT_RCV_TRANS");
+    set("FROM_DATE", "2024-01-01");
+    set("TO_DATE", "2024-01-31");
+    set("FROM_RECEIVER", "R1");
+    set("TO_RECEIVER", "R2");
+    // By date: T2's S2 (R2), T3's S2 (R1), T1's S1 (R1); S3 is of another centre. The status
+    // column prints the status words.
+    EXPECT_EQ(pick(display(), {0, 4}),
+              (Pair_Rows{{"S2", "Partaily Paid"}, {"S2", "Partaily Paid"}, {"S1", "Deleived"}}));
+    EXPECT_TRUE(display(epGroupHeader).empty());
+    set("Group_by_receiver", "1");
+    // Grouped: R1's T3 and T1 by date, then R2's T2.
+    EXPECT_EQ(pick(display(), {0, 1}),
+              (Pair_Rows{{"S2", "2024-01-15"}, {"S1", "2024-01-20"}, {"S2", "2024-01-10"}}));
+    EXPECT_EQ(display(epGroupHeader).size(), 2u);
+}
 
 TEST_P(Shipment_Deliveries, ShipmentsDeliveredMoreThanOnceLeaveOutPaidAndVoid) {
     if (HasFatalFailure()) return;
