@@ -2,14 +2,18 @@
 #include "reports/catalogue/desktop/shipment_enquiry_hooks.h"
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
 
+#include "core/data_table.h"
+#include "core/field_records.h"
 #include "core/field_sql.h"
 #include "core/numbers.h"
 #include "core/text_basics.h"
 #include "core/typed_values.h"
+#include "data/record_reads.h"
 #include "directsales/kernel/sa_params.h"
 #include "directsales/kernel/stock_queries.h"
 #include "reports/catalogue/desktop/declared_query_form.h"
@@ -142,6 +146,50 @@ private:
     std::string F_Order;
 };
 
+// Cash counts of shipment payments: each payment document's paid amount is the sum of its
+// shipments' amounts, read once when the report starts; 0 for a document without shipments.
+class Payment_Money_Hooks : public Receiver_Grouped_Hooks {
+public:
+    Payment_Money_Hooks()
+        : Receiver_Grouped_Hooks("GROUP_BY_RECEIVER", "DS_TRANS.RECEIVER",
+                                 "DS_TRANS.TRANS_DATE,MONEY.DS_SHIPMENT_TRANS") {}
+
+    void Report_Start(TR_Declared_Pair& form) override {
+        F_Paid.clear();
+        const Text_Lines sql{
+            "select A.DS_SHIPMENT_TRANS,SUM(SHIPMENT.SHIPMENT_AMOUNT) as SHIPMENT_AMOUNT",
+            "From &DS_SHIPMENT_TRANS_DETAIL_TBL A, &DS_SHIPMENT_TBL SHIPMENT",
+            "Where A.DS_SHIPMENT=SHIPMENT.DS_SHIPMENT",
+            "  And A.TRANS_DATE >= :FROM_DATE And A.TRANS_DATE <= :TO_DATE",
+            "  And A.TRANS_TYPE =\"DS_SHIPMENT_PAYMENT\"",
+            "Group By A.DS_SHIPMENT_TRANS Order By A.DS_SHIPMENT_TRANS"};
+        O_Flds params;
+        params.Add_Text_Fld("FROM_DATE", form.Query_Form()->Criteria_Text("FROM_DATE"));
+        params.Add_Text_Fld("TO_DATE", form.Query_Form()->Criteria_Text("TO_DATE"));
+        O_Data_Table rows;
+        if (Fast_Sql_To_Data_Table_Params(form.session_id(), sql, &params, rows) != 0) return;
+        for (int row = 0; row < rows.Rows_Count(); ++row)
+            F_Paid[Trim_Text(rows.Get_Cell_AsText("DS_SHIPMENT_TRANS", row))] =
+                Text_To_Num(rows.Get_Cell_AsText("SHIPMENT_AMOUNT", row));
+    }
+    void Table_Events(TR_Declared_Pair& form, o_rep_table& table) override {
+        Receiver_Grouped_Hooks::Table_Events(form, table);
+        table.Before_Print_Row = [this, &table](T_Logic&) {
+            const auto it = F_Paid.find(Trim_Text(table.Current_Field_Text("DS_SHIPMENT_TRANS")));
+            F_Row_Paid = it != F_Paid.end() ? it->second : 0;
+        };
+    }
+    bool Column_Value(const O_Rep_Column& column, T_Language, O_Value& value) override {
+        if (!Same_Text(column.Id(), "SHIPMENT_AMOUNT")) return false;
+        value.set_AsNum(F_Row_Paid);
+        return true;
+    }
+
+private:
+    std::map<std::string, long double> F_Paid;  // by payment document
+    long double F_Row_Paid = 0;
+};
+
 // Shipments delivered more than once: paid shipments are left out.
 class Multi_Delivered_Hooks : public T_Shipment_Enquiry_Hooks {
 public:
@@ -177,6 +225,8 @@ void Register_Shipment_Enquiry_Hooks() {
             "Group_by_receiver", "A.RECEIVER", "A.TRANS_DATE",
             std::vector<T_Shipment_Status_Column>{Shipment_Status});
     });
+    Register_Pair_Hooks("Q_DS_SHIPMENT_MONEY",
+                        [] { return std::make_unique<Payment_Money_Hooks>(); });
     Register_Pair_Hooks("Q_DS_MULTI_DLV_SHIPMENT",
                         [] { return std::make_unique<Multi_Delivered_Hooks>(); });
     Register_Pair_Hooks("Q_DS_SHIPMENT_COMP_DLV_ITEMS",

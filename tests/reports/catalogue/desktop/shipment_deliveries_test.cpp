@@ -1,6 +1,7 @@
 // The shipment delivery enquiries fired from their query forms on both engines: deliveries per
 // distributor bounded by their number within the dates, shipments delivered more than once with
-// paid and void shipments left out, shipments handed to receivers by date or by receiver.
+// paid and void shipments left out, shipments handed to receivers by date or by receiver, and
+// the cash counts of shipment payments with their paid amounts.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -166,6 +167,32 @@ TEST_P(Shipment_Deliveries, DeliveriesPerDistributorBoundedByTheirNumberWithinTh
     set("TO_SHIPMENT", "S1");
     const Pair_Rows rows = display();
     EXPECT_TRUE(std::none_of(rows.begin(), rows.end(), [](const auto& r) { return r.size() > 1; }));
+}
+
+TEST_P(Shipment_Deliveries, PaymentCashCountsWithTheirShipmentsAmounts) {
+    if (HasFatalFailure()) return;
+    shipment_of("S1", "2024-01-05", "C1", "4", "100", "100");
+    shipment_of("S2", "2024-01-05", "C1", "4", "20.5", "20.5");
+    shipment_of("S3", "2024-01-05", "C1", "4", "30", "30");
+    // P1 pays three shipments and counts its cash; P2 has no money row; P3 holds no shipment.
+    document("DS_SHIPMENT_PAYMENT", "P1", "2024-01-10", {"S1", "S2", "S3"});
+    document("DS_SHIPMENT_PAYMENT", "P2", "2024-01-11", {"S1"});
+    document("DS_SHIPMENT_PAYMENT", "P3", "2024-01-12", {});
+    document("DLV", "T1", "2024-01-09", {"S1"});
+    insert_row("DS_PAYMENT_MONEY_TBL", {{"TRANS_TYPE", "DS_SHIPMENT_PAYMENT"},
+                                        {"DS_SHIPMENT_TRANS", "P1"},
+                                        {"TRANS_DATE", "2024-01-10"},
+                                        {"VISA_AMOUNT", "50"},
+                                        {"POUNDS_200", "0"},
+                                        {"POUNDS_100", "1"},
+                                        {"CENTS", "50"}});
+    open("Q_DS_SHIPMENT_MONEY");
+    set("FROM_DATE", "2024-01-01");
+    set("TO_DATE", "2024-01-31");
+    // Paid amount, visa and 100 pounds; a missing money row's counts print as 0.
+    EXPECT_EQ(
+        pick(display(), {0, 2, 3, 5}),
+        (Pair_Rows{{"P1", "150.5", "50", "1"}, {"P2", "100", "0", "0"}, {"P3", "0", "0", "0"}}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Shipment_Deliveries, ::testing::Values("sqlite", "mariadb"));
