@@ -190,6 +190,27 @@ private:
     long double F_Row_Paid = 0;
 };
 
+// Zone summary: the ticked status boxes choose the statuses counted, each bound; none ticked
+// counts nothing.
+class Zone_Summary_Hooks : public T_Shipment_Enquiry_Hooks {
+public:
+    void Before_Fire(TQ_Declared_Pair& form) override {
+        T_Sql_Fragment filter;
+        std::string any;
+        for (const auto& [box, status] :
+             {std::pair{"SHIPMENT_STATUS_DISCOUNT", "1"}, std::pair{"SHIPMENT_STATUS_COUNTED", "2"},
+              std::pair{"SHIPMENT_STATUS_RETURN", "6"}}) {
+            if (Trim_Text(form.Criteria_Text(box)) != "1") continue;
+            if (!any.empty()) any += " OR ";
+            any += "(DS_SHIPMENT.SHIPMENT_STATUS =" + filter.params.Add(IS_TEXT, status) + ")";
+        }
+        filter.sql = any.empty()
+                         ? "and DS_SHIPMENT.SHIPMENT_STATUS =" + filter.params.Add(IS_TEXT, "XXXX")
+                         : "and (" + any + ")";
+        form.Set_Fragment("STATUS_FILTER", std::move(filter));
+    }
+};
+
 // Shipments delivered more than once: paid shipments are left out.
 class Multi_Delivered_Hooks : public T_Shipment_Enquiry_Hooks {
 public:
@@ -227,6 +248,7 @@ void Register_Shipment_Enquiry_Hooks() {
     });
     Register_Pair_Hooks("Q_DS_SHIPMENT_MONEY",
                         [] { return std::make_unique<Payment_Money_Hooks>(); });
+    Register_Pair_Hooks("Q_DS_ZONE_SUMMARY", [] { return std::make_unique<Zone_Summary_Hooks>(); });
     Register_Pair_Hooks("Q_DS_MULTI_DLV_SHIPMENT",
                         [] { return std::make_unique<Multi_Delivered_Hooks>(); });
     Register_Pair_Hooks("Q_DS_SHIPMENT_COMP_DLV_ITEMS",
