@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "core/data_table.h"
+#include "core/dates.h"
 #include "core/field_records.h"
 #include "core/field_sql.h"
 #include "core/numbers.h"
@@ -93,6 +94,14 @@ private:
 // the criterion asks are not printed.
 class Distributor_Deliveries_Hooks : public T_Shipment_Enquiry_Hooks {
 public:
+    // The dates start at this month's first day and end today.
+    void Query_Start(TQ_Declared_Pair& form) override {
+        T_Shipment_Enquiry_Hooks::Query_Start(form);
+        const std::string today = Today_Date_Text();
+        if (O_Control* from = form.Criteria("From_Date"))
+            from->set_AsText(today.substr(0, 8) + "01");
+        if (O_Control* to = form.Criteria("To_Date")) to->set_AsText(today);
+    }
     void Report_Start(TR_Declared_Pair& form) override {
         F_Dlv_Count = Text_To_Num(form.Query_Form()->Criteria_Text("DLV_COUNT"));
     }
@@ -194,6 +203,12 @@ private:
 // counts nothing.
 class Zone_Summary_Hooks : public T_Shipment_Enquiry_Hooks {
 public:
+    // The dates start at this month's first day.
+    void Query_Start(TQ_Declared_Pair& form) override {
+        T_Shipment_Enquiry_Hooks::Query_Start(form);
+        if (O_Control* from = form.Criteria("FROM_DATE"))
+            from->set_AsText(Today_Date_Text().substr(0, 8) + "01");
+    }
     void Before_Fire(TQ_Declared_Pair& form) override {
         T_Sql_Fragment filter;
         std::string any;

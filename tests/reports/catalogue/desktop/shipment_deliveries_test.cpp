@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/dates.h"
 #include "tests/reports/catalogue/desktop/shipment_pairs_fixture.h"
 
 namespace qzv {
@@ -151,6 +152,10 @@ TEST_P(Shipment_Deliveries, DeliveriesPerDistributorBoundedByTheirNumberWithinTh
     document("DLV", "T4", "2024-01-15", {"S3"});
     document("DS_SHIPMENT_PAYMENT", "P1", "2024-01-12", {"S1", "S2"});
     open("Q_DS_SHIPMENT_DISTR_DLV");
+    // The dates start at this month's first day and end today.
+    const std::string today = Today_Date_Text();
+    EXPECT_EQ(query_->Criteria_Text("From_Date"), today.substr(0, 8) + "01");
+    EXPECT_EQ(query_->Criteria_Text("To_Date"), today);
     set("FROM_DATE", "2024-01-01");
     set("TO_DATE", "2024-01-31");
     set("FROM_DISTR", "000000");
