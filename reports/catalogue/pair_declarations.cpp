@@ -102,6 +102,11 @@ T_Pair_Query_Form read_query(const json& node) {
         control.From_Id = text_of(c, "From");
         control.To_Id = text_of(c, "To");
         control.Valid = text_of(c, "Valid");
+        if (!control.Valid.empty() && !Same_Text(control.Valid, "first") &&
+            !Same_Text(control.Valid, "first_exist") && !Same_Text(control.Valid, "last"))
+            throw Error("Unknown range validation \"" + control.Valid + "\" of " + control.Id);
+        control.Master_Id = text_of(c, "Master");
+        control.Master_Fields = caption_of(c, "Master_Fields");
         for (const json& item : array_of(c, "Items")) control.Items.push_back(pair_text(item));
         q.Controls.push_back(std::move(control));
     }
@@ -134,7 +139,8 @@ T_Pair_Table read_table(const json& node) {
     for (const json& g : array_of(node, "Groups"))
         t.Groups.push_back({text_of(g, "Id"), text_of(g, "Field"), caption_of(g),
                             int_of(g, "Level", 1), text_of(g, "Dict_Id"),
-                            bool_of(g, "Hidden", false)});
+                            bool_of(g, "Hidden", false), caption_of(g, "Name_Fields"),
+                            text_of(g, "Break_Field")});
     return t;
 }
 

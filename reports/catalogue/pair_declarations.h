@@ -56,6 +56,10 @@ struct T_Pair_Control {
     // A code edit's range check: "first", "first_exist" or "last" (an empty edit takes the
     // first or last code); none by default.
     std::string Valid;
+    // A name edit: the code edit it follows and the Arabic and Latin fields of that code's
+    // row it shows.
+    std::string Master_Id;
+    T_Pair_Text Master_Fields;
 };
 
 // A dictionary field set offered as added report columns and as the extra filter.
@@ -125,6 +129,11 @@ struct T_Pair_Group {
     std::string Dict_Id;
     // A hidden group takes no part until the pair's hooks show it.
     bool Hidden = false;
+    // The Arabic and Latin name fields shown after the code; none when empty.
+    T_Pair_Text Name_Fields;
+    // The group breaks when this field of the rows changes, whatever it shows; empty: when
+    // what it shows changes.
+    std::string Break_Field;
 };
 
 // A named query of the report form: the driving query, or one a table or the hooks choose.

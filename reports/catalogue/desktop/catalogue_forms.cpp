@@ -21,6 +21,7 @@
 #include "reports/catalogue/desktop/shipment_places_hooks.h"
 #include "reports/catalogue/desktop/shipment_print_hooks.h"
 #include "reports/catalogue/desktop/shipment_trans_hooks.h"
+#include "reports/catalogue/desktop/shipment_enquiry_hooks.h"
 #include "reports/catalogue/pair_declarations.h"
 
 namespace qzv {
@@ -134,6 +135,7 @@ void Register_Catalogue_Forms() {
     Register_Sl_Trans_Hooks();
     Register_Compensations_Hooks();
     Register_Shipment_Trans_Hooks();
+    Register_Shipment_Enquiry_Hooks();
     for (const T_Pair_Declaration& pair : Pair_Declarations()) Register_Declared_Pair(pair);
 }
 

@@ -37,7 +37,11 @@ void TQ_Declared_Pair::Design() {
     prop->set_Id(q.Id);
     prop->set_ROForm_Id(q.ROForm_Id);
     prop->Caption().Assign(q.Caption.A, q.Caption.L);
-    prop->OnStartForm = [this](plat::Component*) { F_Hooks->Query_Start(*this); };
+    prop->OnStartForm = [this](plat::Component*) {
+        // The name edits follow their code edits once the dictionaries are loaded.
+        Adjust_Slave_Ctrls();
+        F_Hooks->Query_Start(*this);
+    };
     prop->Before_Fire = [this](plat::Component*) { Before_Fire_Run(); };
     for (const T_Pair_Control& c : q.Controls) {
         if (c.Kind == pckButton)
@@ -115,6 +119,11 @@ O_Control* TQ_Declared_Pair::Make_Control(const T_Pair_Control& declared) {
         control->set_Valid_type(cvtfirstexist);
     else if (Same_Text(declared.Valid, "last"))
         control->set_Valid_type(cvtlast);
+    if (!declared.Master_Id.empty()) {
+        control->set_Master_Ctrl_ID(declared.Master_Id);
+        control->set_Master_FldName(declared.Master_Fields.A);
+        control->set_Master_FldName_Latin(declared.Master_Fields.L);
+    }
     if (declared.Kind == pckFragment || Same_Text(declared.Mode, "hidden"))
         control->Put_Org_Mode(CONTROL_IS_ALWAYS_HIDDEN);
     else if (Same_Text(declared.Mode, "displayed"))

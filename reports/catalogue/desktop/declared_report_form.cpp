@@ -6,6 +6,8 @@
 
 #include "core/text_basics.h"
 #include "data/sessions.h"
+#include "dictionary/dictionary_entries.h"
+#include "dictionary/dictionary_lists.h"
 #include "reports/catalogue/desktop/declared_query_form.h"
 #include "reports/engine/rep_columns.h"
 #include "reports/engine/rep_groups.h"
@@ -198,6 +200,15 @@ void TR_Declared_Pair::Make_Table(const T_Pair_Table& declared) {
         group->Caption.Assign(g.Caption.A, g.Caption.L);
         group->Dict_Id = g.Dict_Id;
         if (g.Hidden) group->Hide_Item();
+        group->Fld_Name_Arab2 = g.Name_Fields.A;
+        group->Fld_Name_Latin2 = g.Name_Fields.L;
+        if (!g.Break_Field.empty()) {
+            // The key is the break field's value alone, taken before and after each move.
+            group->Group_change_Event = [field = g.Break_Field](O_Rep_Group& grp, O_Flds& keys) {
+                if (const o_rep_table* t = grp.Table())
+                    keys.put_text(field, t->Current_Field_Text(field));
+            };
+        }
     }
     F_Tables.push_back(table);
 }
@@ -231,6 +242,13 @@ void TR_Declared_Pair::Start_Form(plat::Component* sender) {
     F_Report->set_Language(Language());
     for (const std::unique_ptr<O_Query>& query : F_Queries)
         query->set_db_info(Get_Sys_DB_Info(session_id()));
+    // A column declared without a caption takes its dictionary entry's.
+    for (std::size_t t = 0; t < F_Tables.size(); ++t)
+        for (const T_Pair_Column& c : F_Pair->Report.Tables[t].Columns)
+            if (c.Caption.A.empty() && c.Caption.L.empty() && !c.Dict_Id.empty())
+                if (const O_Dict* dict = Get_Dict_By_Id(session_id(), c.Dict_Id))
+                    if (O_Rep_Column* column = F_Tables[t]->Column(c.Id))
+                        column->Caption.Assign(dict->Caption().AText(), dict->Caption().LText());
     TQ_Declared_Pair* q = Query_Form();
     // The header labels: the title, and each label bound to a criteria control followed by its
     // text. Value items read the driving query themselves.

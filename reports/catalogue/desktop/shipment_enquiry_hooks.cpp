@@ -1,0 +1,273 @@
+// The shipment enquiries' shared hooks and those of the invoice and stock-issue checks.
+#include "reports/catalogue/desktop/shipment_enquiry_hooks.h"
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "core/data_table.h"
+#include "core/dates.h"
+#include "core/field_records.h"
+#include "core/field_sql.h"
+#include "core/numbers.h"
+#include "core/text_basics.h"
+#include "core/typed_values.h"
+#include "data/record_reads.h"
+#include "directsales/kernel/sa_params.h"
+#include "directsales/kernel/stock_queries.h"
+#include "reports/catalogue/desktop/declared_query_form.h"
+#include "reports/catalogue/desktop/declared_report_form.h"
+#include "reports/catalogue/shipment_status_text.h"
+#include "reports/engine/rep_columns.h"
+#include "reports/engine/rep_groups.h"
+#include "reports/engine/rep_table.h"
+#include "ui/controls/data_control.h"
+
+namespace qzv {
+
+void T_Shipment_Enquiry_Hooks::Query_Start(TQ_Declared_Pair& form) {
+    if (O_Control* centre = form.Criteria("SERVICE_CENTER"))
+        centre->set_AsText(Get_SA_Params().Text("DEF_SL_LOC"));
+}
+
+void T_Shipment_Enquiry_Hooks::Table_Events(TR_Declared_Pair&, o_rep_table& table) {
+    for (const T_Shipment_Status_Column& s : F_Status_Columns) {
+        O_Rep_Column* column = table.Column(s.Column_Id);
+        if (column == nullptr) continue;
+        const auto words = [&table, s](T_Language side, O_Value& value) {
+            value.set_AsText(
+                Shipment_Status_Text(side, table.Current_Field_Text(s.Status_Field),
+                                     Text_To_Num(table.Current_Field_Text(s.Amount_Field)),
+                                     Text_To_Num(table.Current_Field_Text(s.Paid_Field))));
+        };
+        column->Col_Value_Arabic_Event = [words](O_Rep_Column&, int, O_Value& value) {
+            words(ARABIC, value);
+        };
+        column->Col_Value_Latin_Event = [words](O_Rep_Column&, int, O_Value& value) {
+            words(LATIN, value);
+        };
+    }
+}
+
+namespace {
+
+const T_Shipment_Status_Column Shipment_Status = {"SHIPMENT_STATUS", "SHIPMENT_STATUS",
+                                                  "SHIPMENT_AMOUNT", "PAID_AMOUNT"};
+
+// The delivered items per shipping company: before each row, what the invoice's sales-issue
+// vouchers issued of the line's item beyond its invoice stock quantity.
+class Company_Delivered_Items_Hooks : public T_Shipment_Enquiry_Hooks {
+public:
+    Company_Delivered_Items_Hooks() : T_Shipment_Enquiry_Hooks({Shipment_Status}) {}
+
+    void Table_Events(TR_Declared_Pair& form, o_rep_table& table) override {
+        T_Shipment_Enquiry_Hooks::Table_Events(form, table);
+        const std::string session = form.session_id();
+        table.Before_Print_Row = [this, &table, session](T_Logic&) {
+            F_Inv_St_Qty = Text_To_Num(table.Current_Field_Text("ST_QTY"));
+            const long double issued = Get_Inv_Item_Issued_Qty(
+                session, table.Current_Field_Text("FLAG_TYPE"), table.Current_Field_Text("DOC_ID"),
+                table.Current_Field_Text("ITEM_ID"));
+            F_Stock_Qty = std::max(issued - F_Inv_St_Qty, 0.0L);
+        };
+    }
+    bool Column_Value(const O_Rep_Column& column, T_Language, O_Value& value) override {
+        if (Same_Text(column.Id(), "STOCK_DLV_QTY")) {
+            value.set_AsNum(F_Stock_Qty);
+            return true;
+        }
+        if (Same_Text(column.Id(), "TOTAL_RCV_QTY")) {
+            value.set_AsNum(F_Stock_Qty + F_Inv_St_Qty);
+            return true;
+        }
+        return false;
+    }
+
+private:
+    long double F_Inv_St_Qty = 0;
+    long double F_Stock_Qty = 0;
+};
+
+// Deliveries per distributor: the rows of shipments delivered fewer times within the dates than
+// the criterion asks are not printed.
+class Distributor_Deliveries_Hooks : public T_Shipment_Enquiry_Hooks {
+public:
+    // The dates start at this month's first day and end today.
+    void Query_Start(TQ_Declared_Pair& form) override {
+        T_Shipment_Enquiry_Hooks::Query_Start(form);
+        const std::string today = Today_Date_Text();
+        if (O_Control* from = form.Criteria("From_Date"))
+            from->set_AsText(today.substr(0, 8) + "01");
+        if (O_Control* to = form.Criteria("To_Date")) to->set_AsText(today);
+    }
+    void Report_Start(TR_Declared_Pair& form) override {
+        F_Dlv_Count = Text_To_Num(form.Query_Form()->Criteria_Text("DLV_COUNT"));
+    }
+    void Table_Events(TR_Declared_Pair& form, o_rep_table& table) override {
+        T_Shipment_Enquiry_Hooks::Table_Events(form, table);
+        table.Before_Print_Row = [this, &table](T_Logic& printed) {
+            if (Text_To_Num(table.Current_Field_Text("DLV_TIMES")) < F_Dlv_Count)
+                printed = Logic_False;
+        };
+    }
+
+private:
+    long double F_Dlv_Count = 0;
+};
+
+// An enquiry over the receivers' documents: the rows ordered by the given order, after the
+// receiver when the check box asks for grouping, and the receivers' group shown only then.
+class Receiver_Grouped_Hooks : public T_Shipment_Enquiry_Hooks {
+public:
+    Receiver_Grouped_Hooks(std::string check_id, std::string receiver_order, std::string order,
+                           std::vector<T_Shipment_Status_Column> status_columns = {})
+        : T_Shipment_Enquiry_Hooks(std::move(status_columns)),
+          F_Check_Id(std::move(check_id)),
+          F_Receiver_Order(std::move(receiver_order)),
+          F_Order(std::move(order)) {}
+
+    void Before_Fire(TQ_Declared_Pair& form) override {
+        T_Sql_Fragment order;
+        order.sql = (Grouped(form) ? F_Receiver_Order + "," : std::string()) + F_Order;
+        form.Set_Fragment("ORDER_BY", std::move(order));
+    }
+    void Table_Events(TR_Declared_Pair& form, o_rep_table& table) override {
+        T_Shipment_Enquiry_Hooks::Table_Events(form, table);
+        const bool grouped = Grouped(*form.Query_Form());
+        for (int i = 0; i < table.Group_Count(); ++i) {
+            O_Rep_Group* group = table.Get_Group(i);
+            if (!Same_Text(group->Id(), "RECEIVER_GRP")) continue;
+            if (grouped)
+                group->Show_Item();
+            else
+                group->Hide_Item();
+        }
+    }
+
+private:
+    bool Grouped(const TQ_Declared_Pair& form) const {
+        return Trim_Text(form.Criteria_Text(F_Check_Id)) == "1";
+    }
+    std::string F_Check_Id;
+    std::string F_Receiver_Order;
+    std::string F_Order;
+};
+
+// Cash counts of shipment payments: each payment document's paid amount is the sum of its
+// shipments' amounts, read once when the report starts; 0 for a document without shipments.
+class Payment_Money_Hooks : public Receiver_Grouped_Hooks {
+public:
+    Payment_Money_Hooks()
+        : Receiver_Grouped_Hooks("GROUP_BY_RECEIVER", "DS_TRANS.RECEIVER",
+                                 "DS_TRANS.TRANS_DATE,MONEY.DS_SHIPMENT_TRANS") {}
+
+    void Report_Start(TR_Declared_Pair& form) override {
+        F_Paid.clear();
+        const Text_Lines sql{
+            "select A.DS_SHIPMENT_TRANS,SUM(SHIPMENT.SHIPMENT_AMOUNT) as SHIPMENT_AMOUNT",
+            "From &DS_SHIPMENT_TRANS_DETAIL_TBL A, &DS_SHIPMENT_TBL SHIPMENT",
+            "Where A.DS_SHIPMENT=SHIPMENT.DS_SHIPMENT",
+            "  And A.TRANS_DATE >= :FROM_DATE And A.TRANS_DATE <= :TO_DATE",
+            "  And A.TRANS_TYPE =\"DS_SHIPMENT_PAYMENT\"",
+            "Group By A.DS_SHIPMENT_TRANS Order By A.DS_SHIPMENT_TRANS"};
+        O_Flds params;
+        params.Add_Text_Fld("FROM_DATE", form.Query_Form()->Criteria_Text("FROM_DATE"));
+        params.Add_Text_Fld("TO_DATE", form.Query_Form()->Criteria_Text("TO_DATE"));
+        O_Data_Table rows;
+        if (Fast_Sql_To_Data_Table_Params(form.session_id(), sql, &params, rows) != 0) return;
+        for (int row = 0; row < rows.Rows_Count(); ++row)
+            F_Paid[Trim_Text(rows.Get_Cell_AsText("DS_SHIPMENT_TRANS", row))] =
+                Text_To_Num(rows.Get_Cell_AsText("SHIPMENT_AMOUNT", row));
+    }
+    void Table_Events(TR_Declared_Pair& form, o_rep_table& table) override {
+        Receiver_Grouped_Hooks::Table_Events(form, table);
+        table.Before_Print_Row = [this, &table](T_Logic&) {
+            const auto it = F_Paid.find(Trim_Text(table.Current_Field_Text("DS_SHIPMENT_TRANS")));
+            F_Row_Paid = it != F_Paid.end() ? it->second : 0;
+        };
+    }
+    bool Column_Value(const O_Rep_Column& column, T_Language, O_Value& value) override {
+        if (!Same_Text(column.Id(), "SHIPMENT_AMOUNT")) return false;
+        value.set_AsNum(F_Row_Paid);
+        return true;
+    }
+
+private:
+    std::map<std::string, long double> F_Paid;  // by payment document
+    long double F_Row_Paid = 0;
+};
+
+// Zone summary: the ticked status boxes choose the statuses counted, each bound; none ticked
+// counts nothing.
+class Zone_Summary_Hooks : public T_Shipment_Enquiry_Hooks {
+public:
+    // The dates start at this month's first day.
+    void Query_Start(TQ_Declared_Pair& form) override {
+        T_Shipment_Enquiry_Hooks::Query_Start(form);
+        if (O_Control* from = form.Criteria("FROM_DATE"))
+            from->set_AsText(Today_Date_Text().substr(0, 8) + "01");
+    }
+    void Before_Fire(TQ_Declared_Pair& form) override {
+        T_Sql_Fragment filter;
+        std::string any;
+        for (const auto& [box, status] :
+             {std::pair{"SHIPMENT_STATUS_DISCOUNT", "1"}, std::pair{"SHIPMENT_STATUS_COUNTED", "2"},
+              std::pair{"SHIPMENT_STATUS_RETURN", "6"}}) {
+            if (Trim_Text(form.Criteria_Text(box)) != "1") continue;
+            if (!any.empty()) any += " OR ";
+            any += "(DS_SHIPMENT.SHIPMENT_STATUS =" + filter.params.Add(IS_TEXT, status) + ")";
+        }
+        filter.sql = any.empty()
+                         ? "and DS_SHIPMENT.SHIPMENT_STATUS =" + filter.params.Add(IS_TEXT, "XXXX")
+                         : "and (" + any + ")";
+        form.Set_Fragment("STATUS_FILTER", std::move(filter));
+    }
+};
+
+// Shipments delivered more than once: paid shipments are left out.
+class Multi_Delivered_Hooks : public T_Shipment_Enquiry_Hooks {
+public:
+    Multi_Delivered_Hooks() : T_Shipment_Enquiry_Hooks({Shipment_Status}) {}
+
+    void Before_Fire(TQ_Declared_Pair& form) override {
+        T_Sql_Fragment filter;
+        filter.sql = "and A.SHIPMENT_STATUS <> " + filter.params.Add(IS_TEXT, "4");
+        form.Set_Fragment("STATUS_FILTER", std::move(filter));
+    }
+};
+
+}  // namespace
+
+void Register_Shipment_Enquiry_Hooks() {
+    const auto plain = [] { return std::make_unique<T_Shipment_Enquiry_Hooks>(); };
+    for (const char* id : {"Q_DS_INV_WITH_NO_SHIPMENT", "Q_DS_INV_NOT_IN_SHIPMENT_MONTH",
+                           "Q_DS_SHIPMENT_COMP_ITEMS"})
+        Register_Pair_Hooks(id, plain);
+    Register_Pair_Hooks("Q_DS_ST_ISSUE_SHIPMENT", [] {
+        return std::make_unique<T_Shipment_Enquiry_Hooks>(std::vector<T_Shipment_Status_Column>{
+            {"SHIPMENT_STATUS", "INV_SHIPMENT_STATUS", "INV_SHIPMENT_AMOUNT",
+             "INV_SHIPMENT_PAID_AMOUNT"}});
+    });
+    Register_Pair_Hooks("Q_DS_SHIPMENT_COMP_RSV_ITEMS", [] {
+        return std::make_unique<T_Shipment_Enquiry_Hooks>(
+            std::vector<T_Shipment_Status_Column>{Shipment_Status});
+    });
+    Register_Pair_Hooks("Q_DS_SHIPMENT_DISTR_DLV",
+                        [] { return std::make_unique<Distributor_Deliveries_Hooks>(); });
+    Register_Pair_Hooks("Q_DS_SHIPMENT_RCV_TRANS", [] {
+        return std::make_unique<Receiver_Grouped_Hooks>(
+            "Group_by_receiver", "A.RECEIVER", "A.TRANS_DATE",
+            std::vector<T_Shipment_Status_Column>{Shipment_Status});
+    });
+    Register_Pair_Hooks("Q_DS_SHIPMENT_MONEY",
+                        [] { return std::make_unique<Payment_Money_Hooks>(); });
+    Register_Pair_Hooks("Q_DS_ZONE_SUMMARY", [] { return std::make_unique<Zone_Summary_Hooks>(); });
+    Register_Pair_Hooks("Q_DS_MULTI_DLV_SHIPMENT",
+                        [] { return std::make_unique<Multi_Delivered_Hooks>(); });
+    Register_Pair_Hooks("Q_DS_SHIPMENT_COMP_DLV_ITEMS",
+                        [] { return std::make_unique<Company_Delivered_Items_Hooks>(); });
+}
+
+}  // namespace qzv
