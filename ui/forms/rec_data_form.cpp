@@ -43,12 +43,12 @@ O_EDIT* TO_Rec_Data_Form::place_user(const char* id, const char* name_id, int to
 void TO_Rec_Data_Form::Create() {
     O_Form::Create();
     Set_Dialog_Frame(this, "O_Rec_Data_Form", 720, 380, "", "");
-    const T_Control_Mode shown = CONTROL_IS_DISPLAYED_NON_STOP;
-    auto place_edit = [this, shown](const char* id, int row, const char* a, const char* l) {
+    static constexpr T_Control_Mode shown = CONTROL_IS_DISPLAYED_NON_STOP;
+    auto place_edit = [this](const char* id, int row, const char* a, const char* l) {
         return Place_Captioned(plat::Make<O_EDIT>(this), this, id, 10, row_top(row), Column_Width,
                                Caption_Width, a, l, shown);
     };
-    auto place_date = [this, shown](const char* id, int row, const char* a, const char* l) {
+    auto place_date = [this](const char* id, int row, const char* a, const char* l) {
         auto* date = plat::Make<O_Date_EDIT>(this);
         date->set_Date_Format(DD_MM_YY);
         return Place_Captioned(date, this, id, 10, row_top(row), Column_Width, Caption_Width, a, l,

@@ -13,15 +13,15 @@
 #include "reports/catalogue/desktop/ds_item_trans_hooks.h"
 #include "reports/catalogue/desktop/items_sales_summary_hooks.h"
 #include "reports/catalogue/desktop/sales_enquiry_base_hooks.h"
-#include "reports/catalogue/desktop/sales_orders_hooks.h"
-#include "reports/catalogue/desktop/sales_obj_sales_hooks.h"
 #include "reports/catalogue/desktop/sales_level_trans_hooks.h"
+#include "reports/catalogue/desktop/sales_obj_sales_hooks.h"
+#include "reports/catalogue/desktop/sales_orders_hooks.h"
 #include "reports/catalogue/desktop/sales_transactions_hooks.h"
 #include "reports/catalogue/desktop/sales_voucher_base_hooks.h"
+#include "reports/catalogue/desktop/shipment_enquiry_hooks.h"
 #include "reports/catalogue/desktop/shipment_places_hooks.h"
 #include "reports/catalogue/desktop/shipment_print_hooks.h"
 #include "reports/catalogue/desktop/shipment_trans_hooks.h"
-#include "reports/catalogue/desktop/shipment_enquiry_hooks.h"
 #include "reports/catalogue/pair_declarations.h"
 
 namespace qzv {
