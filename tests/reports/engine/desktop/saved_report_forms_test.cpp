@@ -1,9 +1,10 @@
 // The report output form's saving and sending on both databases, and the saved-report form
 // showing what was saved: a report of three pages saved as data (00001, R01001.RPT) and as
 // pictures, a second save refused, the menus in the form's language, the temporary PDF handed
-// to the e-mail form and sent to a local WhatsApp gateway, gone afterwards, the internal mail
-// with the report saved; the saved reports opened again by number, from a file and from a
-// message's attachment, without the saving buttons; the default configuration's module.
+// to the e-mail form and sent to a local SMTP server and WhatsApp gateway, gone afterwards, the
+// internal mail with the report saved; the saved reports opened again by number, from a file
+// and from a message's attachment, without the saving buttons; the default configuration's
+// module.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,7 +18,6 @@
 #include "output/desktop/outlook_mail_form.h"
 #include "output/desktop/resalah_form.h"
 #include "output/desktop/send_whats_form.h"
-#include "output/message_senders.h"
 #include "platform/gui/application.h"
 #include "platform/gui/form.h"
 #include "platform/net/secure_transfer.h"
@@ -26,6 +26,7 @@
 #include "reports/engine/rep_table.h"
 #include "reports/engine/report.h"
 #include "shell/desktop/popup_menus.h"
+#include "tests/output/smtp_peer.h"
 #include "tests/output/whats_gateway_peer.h"
 #include "tests/shell/password_test_support.h"
 #include "tests/temp_folders.h"
@@ -86,6 +87,7 @@ protected:
     }
     void TearDown() override {
         Set_Message_Presenter(nullptr);
+        plat::Set_Trusted_Certificates_File("");  // also when a sending test stopped half-way
         Db_Test::TearDown();
     }
     plat::Owned<Sales_Report_Form> run_report() {
@@ -186,40 +188,44 @@ TEST_P(Saved_Report_Forms, SavedOnceAsDataOrAsPicturesFromTheMenu) {
 
 TEST_P(Saved_Report_Forms, SentAsATemporaryPdfThatIsGoneAfterwards) {
     auto form = run_report();
-    std::vector<T_Smtp_Mail> mails;
-    bool attached_existed = false;
-    const T_Smtp_Mail_Sender kept = Set_Smtp_Mail_Sender([&](const T_Smtp_Mail& mail) {
-        mails.push_back(mail);
-        attached_existed = mail.attachments.size() == 1 && fs::exists(mail.attachments[0]);
-        return 0;
-    });
+    // E-mail: the PDF goes to a local SMTP server over STARTTLS.
+    test::Loopback_Certificate certificate((test::temp_folder() / "peers.pem").string());
+    plat::Set_Trusted_Certificates_File(certificate.pem_file());
+    test::Smtp_Peer smtp(certificate, true, false);
     o_main_sys_params& params = Get_Session_Main_Params(sid_);
     const Text_Lines kept_params = params;
-    params.put("S_SMTP_SERVER_NAME", "mail.example.test");
+    params.put("S_SMTP_SERVER_NAME", "127.0.0.1");
+    params.put("S_SMTP_PORT_NO", std::to_string(smtp.port()));
+    params.put("S_SMTP_MODE", "1");
     params.put("S_SMTP_USER_NAME", "mailer");
     params.put("S_SMTP_USER_PASSWORD", Code_Password("Secret"));
+    params.put("S_SMTP_MAIL", "reports@example.test");
     std::string sent_file;
+    int mail_sent = -1;
     test::Modal_Watch<TOutlook_Mail_Form> mail_watch([&](TOutlook_Mail_Form& mail) {
         const Text_Lines attached = mail.Attached_Files();
         ASSERT_EQ(attached.count(), 1);
         sent_file = attached[0];
         mail.SEND_TO_EDT()->set_AsText("ann@x.test");
-        mail.SEND_BTNClick(nullptr);
+        mail_sent = mail.SEND_BTNClick(nullptr);
         mail.set_ModalResult(plat::modal::cancel);
     });
     form->Send_By_EMail();
     ASSERT_TRUE(mail_watch.Seen());
+    EXPECT_EQ(mail_sent, 0);
+    const std::vector<test::Seen_Mail> mails = smtp.mails();
     ASSERT_EQ(mails.size(), 1U);
-    EXPECT_TRUE(attached_existed);
+    EXPECT_TRUE(mails[0].secure);
+    EXPECT_EQ(mails[0].to, std::vector<std::string>{"RCPT TO:<ann@x.test>"});
     EXPECT_TRUE(sent_file.ends_with(".PDF")) << sent_file;
+    EXPECT_NE(mails[0].data.find(fs::path(sent_file).filename().string()), std::string::npos);
+    EXPECT_TRUE(
+        test::Part_Bytes(mails[0].data, "Content-Type: application/pdf").starts_with("%PDF"));
     EXPECT_FALSE(fs::exists(sent_file));
-    Set_Smtp_Mail_Sender(kept);
 
     // WhatsApp: the PDF goes to the gateway with the form's caption.
-    test::Loopback_Certificate certificate((test::temp_folder() / "gateway.pem").string());
     test::Gateway_Peer gateway(certificate);
     gateway.answer("200 OK", R"([{"id":1,"sent":"true"}])");
-    plat::Set_Trusted_Certificates_File(certificate.pem_file());
     params.put("S_WHATS_PROVIDER_URL", gateway.base());
     params.put("S_WHATS_USER_ID", "inst");
     params.set_whats_token("tok");
@@ -237,7 +243,6 @@ TEST_P(Saved_Report_Forms, SentAsATemporaryPdfThatIsGoneAfterwards) {
     });
     form->Send_By_WhatsApp();
     ASSERT_TRUE(whats_watch.Seen());
-    plat::Set_Trusted_Certificates_File("");
     static_cast<Text_Lines&>(params) = kept_params;
     EXPECT_TRUE(whats_existed);
     EXPECT_EQ(whats_sent, 0);
