@@ -33,7 +33,8 @@ T_Sql_Fragment Vou_List_Where_Param(int kind_index, bool by_voucher, std::string
     const std::string low(Trim_Text(from));
     const std::string high(Trim_Text(to));
     std::string range;
-    if (!low.empty()) range = field + " >= " + fragment.params.Add_Named("FROM_VALUE", type, low) + " ";
+    if (!low.empty())
+        range = field + " >= " + fragment.params.Add_Named("FROM_VALUE", type, low) + " ";
     if (!high.empty()) {
         if (!range.empty()) range += "AND ";
         range += field + " <= " + fragment.params.Add_Named("TO_VALUE", type, high);

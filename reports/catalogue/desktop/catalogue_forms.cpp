@@ -12,6 +12,7 @@
 #include "reports/catalogue/desktop/sales_level_trans_hooks.h"
 #include "reports/catalogue/desktop/sales_transactions_hooks.h"
 #include "reports/catalogue/desktop/sales_voucher_base_hooks.h"
+#include "reports/catalogue/desktop/sales_voucher_list_hooks.h"
 #include "reports/catalogue/pair_declarations.h"
 
 namespace qzv {
@@ -113,6 +114,7 @@ void Register_Declared_Pair(const T_Pair_Declaration& pair) {
 void Register_Catalogue_Forms() {
     Register_Daily_Sales_Hooks();
     Register_Sales_Voucher_Base_Hooks();
+    Register_Sales_Vou_List_Hooks();
     Register_Sales_Enquiry_Base_Hooks();
     Register_Sales_Trans_Hooks();
     Register_Sl_Trans_Hooks();

@@ -95,7 +95,8 @@ protected:
                                "FROM &AR_INV_TBL A", where.sql},
                               nullptr, row, &where.params),
                   0);
-        return std::to_string(static_cast<int>(row.get_num("N"))) + " " + row.get_text("LO") + " " + row.get_text("HI");
+        return std::to_string(static_cast<int>(row.get_num("N"))) + " " + row.get_text("LO") + " " +
+               row.get_text("HI");
     }
 };
 
