@@ -44,8 +44,8 @@ struct T_Vou_Group {
     const char* Hidden_Column;
 };
 constexpr T_Vou_Group Vou_Groups[] = {
-    {"CU_GRP", "CUSTOMER"},    {"CU_GRP_GRP", ""},     {"BRANCH_GRP", "BRANCH"},
-    {"PRJ_GROUP", ""},         {"SALESMAN_GRP", "SALESMAN"}, {"SALES_AREA_GRP", ""},
+    {"CU_GRP", "CUSTOMER"}, {"CU_GRP_GRP", ""},           {"BRANCH_GRP", "BRANCH"},
+    {"PRJ_GROUP", ""},      {"SALESMAN_GRP", "SALESMAN"}, {"SALES_AREA_GRP", ""},
 };
 
 }  // namespace
@@ -53,10 +53,12 @@ constexpr T_Vou_Group Vou_Groups[] = {
 void T_Sales_Vou_List_Hooks::Query_Start(TQ_Declared_Pair& form) {
     if (O_ComboBox* groupings = combo(form, "Grouping_Options")) {
         groupings->set_Items_Count(0);
-        const char* texts[][2] = {{"بالعملاء", "By Customers"},   {"بمجموعات العملاء", "By Customers groups"},
-                                  {"بالفروع", "By Branches"},     {"بالأنشطة", "By Projects"},
-                                  {"بالمندوبين", "By Salesmen"},  {"بمناطق المبيعات", "By Sales Areas"}};
-        for (int i = 0; i < 6; ++i) groupings->Add_item_row(std::to_string(i), texts[i][0], texts[i][1]);
+        const char* texts[][2] = {
+            {"بالعملاء", "By Customers"},  {"بمجموعات العملاء", "By Customers groups"},
+            {"بالفروع", "By Branches"},    {"بالأنشطة", "By Projects"},
+            {"بالمندوبين", "By Salesmen"}, {"بمناطق المبيعات", "By Sales Areas"}};
+        for (int i = 0; i < 6; ++i)
+            groupings->Add_item_row(std::to_string(i), texts[i][0], texts[i][1]);
         // No grouping until the operator chooses one.
         groupings->set_Selected_Item(-1);
     }
@@ -152,10 +154,29 @@ void T_Sales_Vou_List_Hooks::Table_Events(TR_Declared_Pair&, o_rep_table& table)
                            Same_Text(group->Id(), Vou_Groups[F_Grouping].Group_Id);
         group->set_Item_Mode(shown ? imVisible : imHidden);
         // The shown group breaks when its field's value changes.
+        group->Footer_Draw = Bool_To_Logic(shown);
         if (shown)
             group->Group_Print_Event = [this, group](O_Flds& keys) {
                 keys.put_text("GROUP_KEY", F_Table->Current_Field_Text(group->Fld_Name_Latin));
             };
+    }
+    table.Group_Footer_Draw = Bool_To_Logic(F_Grouping >= 0 && F_Grouping < 6);
+    F_Group_Count = F_Report_Count = 0;
+    if (O_Rep_Column* status = table.Column("STATUS_COL")) {
+        // The group footer counts the vouchers printed since the last footer, the report footer
+        // all of them.
+        status->Group_Footer_Draw = Logic_True;
+        status->FootCaption_Event = [this](O_Text& caption) {
+            const std::string count = std::to_string(F_Group_Count);
+            caption.Assign(" عدد الفواتير : " + count, " No. Of Invoice : " + count);
+            F_Group_Count = 0;
+        };
+        status->Rep_Footer_Arabic_Data_Event = [this](O_Value& value) {
+            value.set_AsText(" إجمالي عدد الفواتير : " + std::to_string(F_Report_Count));
+        };
+        status->Rep_Footer_Latin_Data_Event = [this](O_Value& value) {
+            value.set_AsText(" Total No. Of Invoice : " + std::to_string(F_Report_Count));
+        };
     }
     table.Before_Print_Row = [this](T_Logic& print) {
         F_Inv_Total = Row_Num(F_Price_After_Tax ? "TOTAL_VAL2" : "TOTAL_VAL");
@@ -165,12 +186,13 @@ void T_Sales_Vou_List_Hooks::Table_Events(TR_Declared_Pair&, o_rep_table& table)
             print = Logic_False;
             return;
         }
-        F_Items_Total =
-            F_Include_Items
-                ? Get_Inv_Items_Total(F_Session, Bool_To_Logic(F_Price_After_Tax),
-                                      Trim_Text(F_Table->Current_Field_Text("FLAG_TYPE")),
-                                      Trim_Text(F_Table->Current_Field_Text("DOC_ID")))
-                : 0;
+        ++F_Group_Count;
+        ++F_Report_Count;
+        F_Items_Total = F_Include_Items ? Get_Inv_Items_Total(
+                                              F_Session, Bool_To_Logic(F_Price_After_Tax),
+                                              Trim_Text(F_Table->Current_Field_Text("FLAG_TYPE")),
+                                              Trim_Text(F_Table->Current_Field_Text("DOC_ID")))
+                                        : 0;
     };
 }
 

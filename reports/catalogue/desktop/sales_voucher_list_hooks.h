@@ -35,6 +35,8 @@ private:
     T_SL_VOUCHER_STATUS F_Status = vsTOTAL_DELIVERY;
     long double F_Inv_Total = 0;
     long double F_Items_Total = 0;
+    int F_Group_Count = 0;   // printed since the last group footer
+    int F_Report_Count = 0;  // printed in the whole report
     o_rep_table* F_Table = nullptr;
 };
 

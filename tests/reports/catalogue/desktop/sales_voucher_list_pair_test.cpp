@@ -81,13 +81,20 @@ protected:
     }
     void world() {
         invoice("CA", "C1", Day_1, {{"I2", "100"}},
-                {{"TOTAL_VAL", "100"}, {"NET_VAL", "90"}, {"DISC_VAL", "10"}, {"CURR_RATE", "2"},
-                 {"AR_AC_ID", "K2"}, {"SM_ID", "S1"}});
+                {{"TOTAL_VAL", "100"},
+                 {"NET_VAL", "90"},
+                 {"DISC_VAL", "10"},
+                 {"CURR_RATE", "2"},
+                 {"AR_AC_ID", "K2"},
+                 {"SM_ID", "S1"}});
         invoice("CA", "C'2", Day_2, {{"I2", "40"}},
                 {{"TOTAL_VAL", "40"}, {"NET_VAL", "40"}, {"AR_AC_ID", "K1"}, {"SM_ID", "S2"}});
         invoice("CA", "C3", Day_3, {{"I2", "30"}},
-                {{"TOTAL_VAL", "30"}, {"NET_VAL", "30"}, {"INV_NET_AFTER_TAX", "33"},
-                 {"AR_AC_ID", "K1"}, {"SM_ID", "S1"}});
+                {{"TOTAL_VAL", "30"},
+                 {"NET_VAL", "30"},
+                 {"INV_NET_AFTER_TAX", "33"},
+                 {"AR_AC_ID", "K1"},
+                 {"SM_ID", "S1"}});
         invoice("CR", "R1", Day_1, {{"I2", "70"}},
                 {{"TOTAL_VAL", "70"}, {"NET_VAL", "70"}, {"AR_AC_ID", "K1"}});
     }
@@ -116,13 +123,12 @@ TEST_P(Sales_Voucher_List_Pair, KindsDeliveryRangesAndOrdering) {
     set("Delivered_CheckBox", "1");
     // Net at the rate (2 x 90); "Value After Tax" equals "Net Value" with prices after tax off.
     // At rate 2 the voucher's net 90 reads 180, and no tax is made of the rate.
-    const Rows all = {
-        {"C'2", "2026-03-11", "Cash AR Inv.", "Delivered", "K1", "S2", "", "", "40", "0", "40",
-         "0", "40"},
-        {"C1", "2026-03-10", "Cash AR Inv.", "Delivered", "K2", "S1", "", "", "100", "10", "180",
-         "0", "180"},
-        {"C3", "2026-03-12", "Cash AR Inv.", "Delivered", "K1", "S1", "", "", "30", "0", "30", "0",
-         "30"}};
+    const Rows all = {{"C'2", "2026-03-11", "Cash AR Inv.", "Delivered", "K1", "S2", "", "", "40",
+                       "0", "40", "0", "40"},
+                      {"C1", "2026-03-10", "Cash AR Inv.", "Delivered", "K2", "S1", "", "", "100",
+                       "10", "180", "0", "180"},
+                      {"C3", "2026-03-12", "Cash AR Inv.", "Delivered", "K1", "S1", "", "", "30",
+                       "0", "30", "0", "30"}};
     EXPECT_EQ(run(), all);
     set("ALL_CHECK", "1");
     EXPECT_EQ(Trim_Text(form.Criteria_Text("Delivered_CheckBox")), "0");
@@ -157,16 +163,27 @@ TEST_P(Sales_Voucher_List_Pair, GroupedByCustomerWithoutTheCustomerColumn) {
     set("ALL_CHECK", "1");
     dynamic_cast<O_ComboBox*>(form.Criteria("Grouping_Options"))->set_Selected_Item(0);
     // The customer column gives way to the customer's group.
-    EXPECT_EQ(run(),
-              (Rows{{"#  - K1"},
-                    {"C'2", "2026-03-11", "Cash AR Inv.", "Delivered", "S2", "", "", "40", "0",
-                     "40", "0", "40"},
-                    {"C3", "2026-03-12", "Cash AR Inv.", "Delivered", "S1", "", "", "30", "0",
-                     "30", "0", "30"},
-                    {"#  - K2"},
-                    {"C1", "2026-03-10", "Cash AR Inv.", "Delivered", "S1", "", "", "100", "10",
-                     "180", "0", "180"}}));
+    EXPECT_EQ(run(), (Rows{{"#  - K1"},
+                           {"C'2", "2026-03-11", "Cash AR Inv.", "Delivered", "S2", "", "", "40",
+                            "0", "40", "0", "40"},
+                           {"C3", "2026-03-12", "Cash AR Inv.", "Delivered", "S1", "", "", "30",
+                            "0", "30", "0", "30"},
+                           // The group footer's other cells; its count is checked below.
+                           {"", "", "", "", "", "", "0", "0", "0", "0", "0"},
+                           {"#  - K2"},
+                           {"C1", "2026-03-10", "Cash AR Inv.", "Delivered", "S1", "", "", "100",
+                            "10", "180", "0", "180"},
+                           {"", "", "", "", "", "", "0", "0", "0", "0", "0"}}));
     EXPECT_EQ(form.Fragment("ORDER_PARAM").sql, "A.AR_AC_ID,A.FLAG_TYPE,A.DOC_ID");
+    // The invoice counts: each group footer from its own group, the report footer all.
+    std::vector<std::string> counts;
+    const auto* report = dynamic_cast<TR_Declared_Pair*>(form_->ROForm());
+    for (const test::Recorded_Element& e : test::Recorded(*report->Form_Report()))
+        if (e.latin.find("No. Of Invoice") != std::string::npos ||
+            e.arabic.find("عدد الفواتير") != std::string::npos)
+            counts.push_back(e.latin.empty() ? e.arabic : e.latin);
+    EXPECT_EQ(counts, (std::vector<std::string>{" No. Of Invoice : 2", " No. Of Invoice : 1",
+                                                " Total No. Of Invoice : 3"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Sales_Voucher_List_Pair, ::testing::Values("sqlite", "mariadb"));
