@@ -186,6 +186,28 @@ TEST_P(Sales_Voucher_List_Pair, GroupedByCustomerWithoutTheCustomerColumn) {
                                                 " Total No. Of Invoice : 3"}));
 }
 
+// Items value shown: the lines' quantity x price (after tax with prices after tax), less the
+// voucher's items net as its discount; the value after tax then reads INV_NET_AFTER_TAX.
+TEST_P(Sales_Voucher_List_Pair, ItemsValueAndPricesAfterTax) {
+    inv_header("CA", "P1", "D02", Day_1,
+               {{"TOTAL_VAL", "45"}, {"NET_VAL", "45"}, {"INV_NET_AFTER_TAX", "50"}});
+    inv_line("CA", "P1", "1", "I2", {{"QTY", "2"}, {"PRICE", "25"}, {"PRICE2", "30"}});
+    if (HasFatalFailure()) return;
+    TQ_Declared_Pair& form = open();
+    set("ALL_CHECK", "1");
+    set("INCLUDE_ITEMS", "1");
+    EXPECT_EQ(run(), (Rows{{"P1", "2026-03-10", "Cash AR Inv.", "Delivered", "", "", "", "", "50",
+                            "5", "45", "0", "45", "0", "45"}}));
+    set("PRICE_AFTER_TAX", "1");
+    const Rows after_tax = run();
+    ASSERT_EQ(after_tax.size(), 1u);
+    ASSERT_EQ(after_tax[0].size(), 15u);
+    EXPECT_EQ(after_tax[0][8], "60");
+    EXPECT_EQ(after_tax[0][13], "5");
+    EXPECT_EQ(after_tax[0][14], "50");
+    (void)form;
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, Sales_Voucher_List_Pair, ::testing::Values("sqlite", "mariadb"));
 
 }  // namespace
