@@ -42,15 +42,15 @@ protected:
     std::string selected(int kind, bool by_voucher, const char* from, const char* to) {
         const T_Sql_Fragment selection = Vou_Print_Selection(by_voucher, from, to, {});
         O_Flds row;
-        EXPECT_EQ(Get_Sql_Rec(sid_,
-                              {"SELECT COUNT(*) AS N, MIN(INV.DOC_ID) AS LO, MAX(INV.DOC_ID) AS HI",
-                               "FROM &AR_INV_TBL INV",
-                               "WHERE ( " + Vou_Print_Trans_Selection(kind) + " )",
-                               "  AND ( " + selection.sql + " )"},
-                              nullptr, row, &selection.params),
+        EXPECT_EQ(Get_Sql_Rec(
+                      sid_,
+                      {"SELECT COUNT(*) AS N, MIN(INV.DOC_ID) AS LO, MAX(INV.DOC_ID) AS HI",
+                       "FROM &AR_INV_TBL INV", "WHERE ( " + Vou_Print_Trans_Selection(kind) + " )",
+                       "  AND ( " + selection.sql + " )"},
+                      nullptr, row, &selection.params),
                   0);
-        return std::to_string(static_cast<int>(row.get_num("N"))) + " " + row.get_text("LO") +
-               " " + row.get_text("HI");
+        return std::to_string(static_cast<int>(row.get_num("N"))) + " " + row.get_text("LO") + " " +
+               row.get_text("HI");
     }
 };
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "dictionary/data_modules.h"
@@ -206,6 +207,29 @@ TEST_P(Sales_Voucher_List_Pair, ItemsValueAndPricesAfterTax) {
     EXPECT_EQ(after_tax[0][13], "5");
     EXPECT_EQ(after_tax[0][14], "50");
     (void)form;
+}
+
+// The kind re-binds both voucher edits, which stay editable by voucher number and accept an
+// empty bound (it takes an end of the dictionary).
+TEST_P(Sales_Voucher_List_Pair, VoucherEditsFollowTheKind) {
+    world();
+    if (HasFatalFailure()) return;
+    TQ_Declared_Pair& form = open();
+    set("SELECTION_OPTION", "1");
+    for (const auto& [kind, dict] :
+         {std::pair{"1", "AR_RET_CASH"}, std::pair{"2", "AR_CREDIT_INV"},
+          std::pair{"3", "AR_RET_CREDIT"}, std::pair{"0", "AR_CASH_INV"}}) {
+        SCOPED_TRACE(kind);
+        set("Trans_Selection_RadioGroup", kind);
+        for (const char* id : {"FROM_VOUCHER_NO", "TO_VOUCHER_NO"}) {
+            O_Control* control = form.Criteria(id);
+            EXPECT_EQ(control->Dict_ID(), dict);
+            EXPECT_EQ(control->Ctrl_Mode(), CONTROL_IS_EDITED);
+            T_Logic ok = Logic_False;
+            control->OnValidate()(control, ok);
+            EXPECT_EQ(ok, Logic_True);
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Sales_Voucher_List_Pair, ::testing::Values("sqlite", "mariadb"));
