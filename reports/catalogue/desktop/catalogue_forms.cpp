@@ -22,6 +22,7 @@
 #include "reports/catalogue/desktop/shipment_places_hooks.h"
 #include "reports/catalogue/desktop/shipment_print_hooks.h"
 #include "reports/catalogue/desktop/shipment_trans_hooks.h"
+#include "reports/catalogue/desktop/sales_voucher_list_hooks.h"
 #include "reports/catalogue/pair_declarations.h"
 
 namespace qzv {
@@ -123,6 +124,7 @@ void Register_Declared_Pair(const T_Pair_Declaration& pair) {
 void Register_Catalogue_Forms() {
     Register_Daily_Sales_Hooks();
     Register_Sales_Voucher_Base_Hooks();
+    Register_Sales_Vou_List_Hooks();
     Register_Sales_Enquiry_Base_Hooks();
     Register_Shipment_Places_Hooks();
     Register_Shipment_Print_Hooks();
