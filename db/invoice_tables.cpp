@@ -36,6 +36,8 @@ std::vector<T_System_Table> Invoice_Tables() {
             {"UNIQUE FLAG_TYPE;DOC_ID", "DISTR_ID;DOC_DATE;VOID;TOTAL_BP", "ORG_INV_ID;FLAG_TYPE",
              "PERIOD_NO", "DOC_DATE;DISTR_ID;VOID", "DS_SHIPMENT"}),
         // The invoice lines; DOC_DATE, STORE_ID and PERIOD_NO are copied from the header.
+        // FREE_QTY is the free quantity given with the line, QTY2 its quantity in the item's
+        // other unit; USER_ID and ADD_TIME who added the line and when.
         Module_Table("SA_INVOICES_ITEMS_TBL", "SAINVIT", "SA",
                      {"DOC_TYPE;C;10",
                       "DOC_ID;C;50",
@@ -67,7 +69,11 @@ std::vector<T_System_Table> Invoice_Tables() {
                       "OFFER_ITEM_ID;C;50",
                       "OFFER2_ITEM_ID;C;50",
                       "DLV_QTY;N",
-                      "PRICE2;N"},
+                      "PRICE2;N",
+                      "FREE_QTY;N",
+                      "QTY2;N",
+                      "USER_ID;C;50",
+                      "ADD_TIME;C;10"},
                      {"DOC_TYPE;DOC_ID"}),
         // One tax header row per invoice: the sums of its detail rows.
         Module_Table(

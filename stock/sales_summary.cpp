@@ -302,6 +302,33 @@ void Add_Sales_Info(const SA_Sales_Info& from, SA_Sales_Info& into) {
     for (long double SA_Sales_Info::*figure : Summed_Figures) into.*figure += from.*figure;
 }
 
+int Add_Sales_Kind_Figures(std::string_view type, SA_Sales_Info& info, long double gross,
+                           long double total, long double net, long double cost, long double qty,
+                           long double free_qty) {
+    const Sales_Kind_Figures* kind = Kind_Figures_Of(type);
+    if (kind == nullptr) return 0;
+    info.*(kind->Gross) += gross;
+    info.*(kind->Total) += total;
+    info.*(kind->Net) += net;
+    info.*(kind->Cost) += cost;
+    info.*(kind->Qty) += qty;
+    info.*(kind->Free_Qty) += free_qty;
+    const int sign = kind->Is_Return ? -1 : 1;
+    info.Quantity += sign * qty;
+    info.Free_Quantity += sign * free_qty;
+    return sign;
+}
+
+void Calc_Sales_Totals(SA_Sales_Info& info) {
+    info.Gross_Sales =
+        info.Gross_Cash + info.Gross_Credit - (info.Gross_Ret_Cash + info.Gross_Ret_Credit);
+    info.Total_Sales =
+        info.Total_Cash + info.Total_Credit - (info.Total_Ret_Cash + info.Total_Ret_Credit);
+    info.Net_Sales = info.Net_Cash + info.Net_Credit - (info.Net_Ret_Cash + info.Net_Ret_Credit);
+    info.Total_Cost = info.Cash_Sales_Cost + info.Credit_Sales_Cost -
+                      (info.Returned_Cash_Sales_Cost + info.Returned_Credit_Sales_Cost);
+}
+
 int Calc_Sales_Summary(std::string_view session_id, std::string_view from_date,
                        std::string_view to_date, SA_Sales_Info& info, char net_flag, char qty_flag,
                        int first_period, const Text_Lines* conditions) {
@@ -316,43 +343,26 @@ int Calc_Sales_Summary(std::string_view session_id, std::string_view from_date,
         return error;
     const std::string comp_id = Get_Session_Comp_Id(session_id);
     for (int row = 0; row < docs.Rows_Count(); ++row) {
-        const Sales_Kind_Figures* kind =
-            Kind_Figures_Of(Trim_Text(docs.Get_Cell_AsText("FLAG_TYPE", row)));
-        if (kind == nullptr) continue;
+        const std::string type = Trim_Text(docs.Get_Cell_AsText("FLAG_TYPE", row));
         const long double doc_total = docs.Get_Cell_AsNum("INV_TOTAL_VAL", row);
         const long double ratio =
             doc_total > 0 ? docs.Get_Cell_AsNum("INV_NET_VAL", row) / doc_total : 1;
         long double rate = docs.Get_Cell_AsNum("CURR_RATE", row);
         if (rate == 0) rate = 1;
-        const long double gross = docs.Get_Cell_AsNum("DETAIL_TOTAL", row) * rate;
         const long double total = docs.Get_Cell_AsNum("DETAIL_NET_TOTAL", row);
         long double net = total * ratio * rate;
         long double qty = qty_flag == '0' ? docs.Get_Cell_AsNum("SUM_QTY", row) : 0;
-        const long double free_qty = 0;
-        info.*(kind->Gross) += gross;
-        info.*(kind->Total) += total;
-        info.*(kind->Net) += net;
-        info.*(kind->Cost) += docs.Get_Cell_AsNum("SUM_COST", row);
-        info.*(kind->Qty) += qty;
-        info.*(kind->Free_Qty) += free_qty;
-        info.Quantity += kind->Is_Return ? -qty : qty;
-        info.Free_Quantity += kind->Is_Return ? -free_qty : free_qty;
-        if (first_period <= 0) continue;
-        if (kind->Is_Return) {
-            net = -net;
-            qty = -qty;
-        }
+        const int sign =
+            Add_Sales_Kind_Figures(type, info, docs.Get_Cell_AsNum("DETAIL_TOTAL", row) * rate,
+                                   total, net, docs.Get_Cell_AsNum("SUM_COST", row), qty, 0);
+        if (sign == 0 || first_period <= 0) continue;
+        net *= sign;
+        qty *= sign;
         const std::string date = Trim_Text(docs.Get_Cell_AsText("DOC_DATE", row)).substr(0, 10);
         Add_Period_Sales(Get_Date_Period_Num(session_id, "SA", comp_id, date) - first_period + 1,
                          info, net, qty);
     }
-    info.Gross_Sales =
-        info.Gross_Cash + info.Gross_Credit - (info.Gross_Ret_Cash + info.Gross_Ret_Credit);
-    info.Total_Sales =
-        info.Total_Cash + info.Total_Credit - (info.Total_Ret_Cash + info.Total_Ret_Credit);
-    info.Net_Sales = info.Net_Cash + info.Net_Credit - (info.Net_Ret_Cash + info.Net_Ret_Credit);
-    info.Total_Cost = info.Cash_Sales_Cost + info.Credit_Sales_Cost -
-                      (info.Returned_Cash_Sales_Cost + info.Returned_Credit_Sales_Cost);
+    Calc_Sales_Totals(info);
     return 0;
 }
 

@@ -102,6 +102,15 @@ void Add_Period_Sales(int period_no, SA_Sales_Info& info, long double amount, lo
 // average cost and the periods are not added.
 void Add_Sales_Info(const SA_Sales_Info& from, SA_Sales_Info& into);
 
+// Adds one document's figures into those of its kind ("CA" cash, "CR" credit, "RC" and "RD"
+// their returns): gross, total, net, cost, stock quantity and free quantity. Answers the kind's
+// sign on the quantities (1 for sales, -1 for returns); 0 for any other kind, which adds nothing.
+int Add_Sales_Kind_Figures(std::string_view type, SA_Sales_Info& info, long double gross,
+                           long double total, long double net, long double cost, long double qty,
+                           long double free_qty);
+// Gross_Sales, Total_Sales, Net_Sales and Total_Cost: cash plus credit less both returns.
+void Calc_Sales_Totals(SA_Sales_Info& info);
+
 // The summary of the non-void sales documents dated from..to that meet every condition line
 // (each added as "And " and the line; the aliases INV, INV_IT and ST_ITEM are known). Per
 // document: ratio = net ÷ total (1 when the total is not above 0; the net after tax with
