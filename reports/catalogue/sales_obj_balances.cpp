@@ -1,0 +1,105 @@
+// The items additional data balances and profit: levels, conditions, fragments and row figures.
+#include "reports/catalogue/sales_obj_balances.h"
+
+#include "core/sql_pieces.h"
+#include "reports/catalogue/order_entries.h"
+#include "reports/catalogue/sales_obj_figures.h"
+
+namespace qzv {
+
+const std::vector<std::string>& Sales_Obj_Level_Dicts() {
+    static const std::vector<std::string> dicts = {"ST_ITEM", "ST_GROUP", "ST_STORE",
+                                                   "BRANCH",  "CC",       "PRJ"};
+    return dicts;
+}
+
+T_Pair_Text Sales_Obj_Title(const T_Pair_Text& level) {
+    return {"كشف  ملخص حركة " + level.A, level.L + " Trans. Summary Report"};
+}
+
+std::string Sales_Obj_Trans_Fld(std::string_view dict_id, std::string_view fld) {
+    return Trans_Fld_Table_Alias(dict_id) + "." + std::string(fld);
+}
+
+T_Obj_Condition Make_Obj_Condition(std::string_view field, const T_Pair_Text& obj_text,
+                                   std::string_view from, std::string_view to) {
+    const std::string f(from), t(to);
+    return {std::string(field), f, t,
+            {"من رقم " + obj_text.A + " >= " + f + "  إلى رقم " + obj_text.A + " <= " + t,
+             "From " + obj_text.L + " ID >= " + f + "   To " + obj_text.L + " ID <= " + t}};
+}
+
+bool Add_Obj_Condition(std::vector<T_Obj_Condition>& conditions, T_Obj_Condition condition) {
+    for (const T_Obj_Condition& c : conditions)
+        if (c.Field == condition.Field && c.From == condition.From && c.To == condition.To)
+            return false;
+    conditions.push_back(std::move(condition));
+    return true;
+}
+
+T_Sql_Fragment Obj_Conditions_Sql(const std::vector<T_Obj_Condition>& conditions) {
+    T_Sql_Fragment fragment;
+    for (const T_Obj_Condition& c : conditions) {
+        if (!fragment.sql.empty()) fragment.sql += " And ";
+        fragment.sql += "(" + c.Field + " >= " + fragment.params.Add(IS_TEXT, c.From) + ") AND (" +
+                        c.Field + " <= " + fragment.params.Add(IS_TEXT, c.To) + ")";
+    }
+    return fragment;
+}
+
+T_Obj_Fragments Sales_Obj_Fragments(const T_Obj_Level& level, std::string_view from_id,
+                                    std::string_view to_id,
+                                    const std::vector<T_Obj_Condition>& conditions,
+                                    bool use_additional, bool detailed_by_items) {
+    T_Obj_Fragments f;
+    const std::string key = level.Alias + "." + level.Fld;
+    f.Filter = Code_Range_Filter(key, from_id, to_id);
+    if (!level.Dict_Filter.empty()) f.Filter.sql = " And " + level.Dict_Filter + f.Filter.sql;
+    const std::string& id = level.Dict_Id;
+    if (id != "ST_ITEM" && id != "ST_GROUP" && id != "ST_STORE") {
+        f.Filter_Join = "And " + key + " = " + Sales_Obj_Trans_Fld(id, level.Fld);
+        f.Table_Info = ",&" + level.Table_Name + " " + level.Alias;
+        if (id == "AR_ACC")
+            f.Filter_Join += " And " + level.Alias + ".IS_CUST = " + Sql_Text_Literal("1");
+    }
+    if (use_additional) {
+        for (const T_Obj_Condition& c : conditions) {
+            if (!f.Fields.empty()) f.Fields += ",";
+            f.Fields += c.Field;
+        }
+    } else {
+        f.Fields = key;
+    }
+    if (detailed_by_items) f.Fields += (f.Fields.empty() ? "" : ",") + std::string("TBL_AR.ITEM_ID");
+    return f;
+}
+
+int Sales_Obj_Row_Figures(std::string_view session_id, const T_Obj_Row_Run& run,
+                          const T_Obj_Row& row, SA_Sales_Info& info) {
+    Text_Lines extra = run.Extra_Lines;
+    if (run.Detailed)
+        extra.add("TBL_AR.ITEM_ID = " + Sql_Text_Literal(row.Item_Id));
+    else if (!run.Use_Additional)
+        extra.add(run.Trans_Fld + " = " + Sql_Text_Literal(row.Code));
+    const bool balance = run.Report == orBalance;
+    return Calc_Obj_Trans_Info(session_id, run.Dict_Id, balance ? row.Code : run.From_Id,
+                               balance ? row.Code : run.To_Id, run.Trans_Fld,
+                               run.Use_Additional ? run.Fld_Names : Text_Lines{},
+                               run.Use_Additional ? row.Values : Text_Lines{}, run.From_Date,
+                               run.To_Date, extra, info);
+}
+
+bool Sales_Obj_Profit_Column_Value(const SA_Sales_Info& info, std::string_view column_id,
+                                   long double& value) {
+    if (column_id == "SL_VALUE")
+        value = info.Net_Sales;
+    else if (column_id == "SL_COST")
+        value = info.Total_Cost;
+    else if (column_id == "PROF")
+        value = info.Net_Sales - info.Total_Cost;
+    else
+        return false;
+    return true;
+}
+
+}  // namespace qzv
