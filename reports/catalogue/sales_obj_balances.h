@@ -96,6 +96,38 @@ struct T_Obj_Row {
 int Sales_Obj_Row_Figures(std::string_view session_id, const T_Obj_Row_Run& run,
                           const T_Obj_Row& row, SA_Sales_Info& info);
 
+// The switches a run takes: additional data only when the level offers an additional-data field;
+// detail by items not for the item level itself without additional data.
+struct T_Obj_Switches {
+    bool Use_Additional = false;
+    bool Detailed = false;
+};
+T_Obj_Switches Sales_Obj_Switches(std::string_view dict_id, bool use_additional,
+                                  bool has_obj_fields, bool detailed_by_items);
+// The search filter of the code edits: customers only for the accounts level, else none.
+std::string Sales_Obj_Code_Search_Filter(std::string_view dict_id);
+// The advanced selection's choices: the fixed dimensions, then each distribution dictionary
+// (id, its distribution field and its names) on the lines (balances) or the invoice (profit).
+struct T_Obj_Distr_Dict {
+    std::string Dict_Id;
+    std::string Fld;
+    T_Pair_Text Text;
+};
+Text_Lines Sales_Obj_Adv_Choices(T_Obj_Report report, const std::vector<T_Obj_Distr_Dict>& dicts);
+
+// The row's texts in one language: OBJ_VAL (the item with detail, else the additional-data
+// values each after " ", else the code), OBJ_DESCRIPTION (the values' names each after two
+// blanks with additional data and without detail, else the code's or item's name) and the
+// caption of the object group (per value two blanks, the value, three blanks and its name; else
+// the level's object name, "  :  ", the code, two blanks and its name).
+std::string Sales_Obj_Val_Text(bool use_additional, bool detailed, std::string_view code,
+                               std::string_view item_id, const Text_Lines& values);
+std::string Sales_Obj_Description_Text(bool use_additional, bool detailed,
+                                       const Text_Lines& value_names, std::string_view id_name);
+std::string Sales_Obj_Group_Caption(bool use_additional, const Text_Lines& values,
+                                    const Text_Lines& value_names, std::string_view obj_name,
+                                    std::string_view code, std::string_view code_name);
+
 // The profit columns: SL_VALUE the net sales, SL_COST the cost, PROF their difference. False
 // for another column.
 bool Sales_Obj_Profit_Column_Value(const SA_Sales_Info& info, std::string_view column_id,

@@ -103,6 +103,45 @@ TEST(Sales_Obj_Fragments, PerLevelAndDetail) {
     EXPECT_EQ(Sales_Obj_Title({"الفرع", "Branch"}).L, "Branch Trans. Summary Report");
 }
 
+// The run's switches, the code search filter, the advanced choices and the row's texts.
+TEST(Sales_Obj_Rows, SwitchesChoicesAndTexts) {
+    const struct {
+        const char* level;
+        bool additional, has_fields, detailed;
+        bool want_additional, want_detailed;
+    } switches[] = {
+        {"ST_ITEM", true, false, true, false, false},  // no field: both off for items
+        {"ST_ITEM", true, true, true, true, true},    {"ST_ITEM", false, true, true, false, false},
+        {"BRANCH", false, false, true, false, true},  {"BRANCH", true, false, false, false, false},
+    };
+    for (const auto& c : switches) {
+        const T_Obj_Switches s =
+            Sales_Obj_Switches(c.level, c.additional, c.has_fields, c.detailed);
+        EXPECT_EQ(s.Use_Additional, c.want_additional) << c.level << c.additional << c.has_fields;
+        EXPECT_EQ(s.Detailed, c.want_detailed) << c.level << c.additional << c.has_fields;
+    }
+    EXPECT_EQ(Sales_Obj_Code_Search_Filter("AR_ACC"), R"( DETAILED = "1"  And IS_CUST = "1")");
+    EXPECT_EQ(Sales_Obj_Code_Search_Filter("BRANCH"), "");
+
+    const std::vector<T_Obj_Distr_Dict> distr{{"DS_ZONE", "ZONE_ID", {"منطقة", "Zone"}}};
+    const Text_Lines balance = Sales_Obj_Adv_Choices(orBalance, distr);
+    ASSERT_EQ(balance.count(), 11);
+    EXPECT_EQ(balance[5], "AR_ACC;TBL_87.AR_AC_ID;العميل;Customer");
+    EXPECT_EQ(balance[10], "DS_ZONE;TBL_AR.ZONE_ID;منطقة;Zone");
+    EXPECT_EQ(Sales_Obj_Adv_Choices(orProfit, distr)[10], "DS_ZONE;TBL_87.ZONE_ID;منطقة;Zone");
+
+    const Text_Lines values{"RED", "XL"}, names{"Red", "Large"};
+    EXPECT_EQ(Sales_Obj_Val_Text(true, true, "G1", "I14", values), "I14");
+    EXPECT_EQ(Sales_Obj_Val_Text(true, false, "G1", "I14", values), " RED XL");
+    EXPECT_EQ(Sales_Obj_Val_Text(false, false, "G1", "", {}), "G1");
+    EXPECT_EQ(Sales_Obj_Description_Text(true, false, names, "Item 14"), "  Red  Large");
+    EXPECT_EQ(Sales_Obj_Description_Text(true, true, names, "Item 14"), "Item 14");
+    EXPECT_EQ(Sales_Obj_Group_Caption(true, values, names, "Group", "G1", "First"),
+              "  RED   Red  XL   Large");
+    EXPECT_EQ(Sales_Obj_Group_Caption(false, values, names, "Group", "G1", "First"),
+              "Group  :  G1  First");
+}
+
 class Sales_Obj_Balances_Db : public test::Sales_Obj_Test {
 protected:
     void SetUp() override {
@@ -137,15 +176,32 @@ TEST_P(Sales_Obj_Balances_Db, RowFiguresPerReport) {
         T_Obj_Row row;
         double net, qty, cost;
     } cases[] = {
-        {"balance of centre 1", run(orBalance, false, false, "40", "40"), {"1", "", {}}, 177, 5, 30},
+        {"balance of centre 1",
+         run(orBalance, false, false, "40", "40"),
+         {"1", "", {}},
+         177,
+         5,
+         30},
         {"profit narrowed to 40", run(orProfit, false, false, "1", "40"), {"40", "", {}}, 0, 2, 10},
         {"balance of I14 in 1", run(orBalance, false, true, "", ""), {"1", "I14", {}}, 170, 4, 30},
-        {"profit of I14 in 40..40", run(orProfit, false, true, "40", "40"), {"1", "I14", {}}, 0, 2,
+        {"profit of I14 in 40..40",
+         run(orProfit, false, true, "40", "40"),
+         {"1", "I14", {}},
+         0,
+         2,
          10},
         {"balance of group G2", run(orBalance, true, false, "", ""), {"", "", {"G2"}}, 7, 1, 0},
-        {"profit of G1 in 1..1", run(orProfit, true, false, "1", "1"), {"", "", {"G1"}}, 170, 4,
+        {"profit of G1 in 1..1",
+         run(orProfit, true, false, "1", "1"),
+         {"", "", {"G1"}},
+         170,
+         4,
          30},
-        {"forged row code", run(orBalance, false, false, "", ""), {"1' Or '1' = '1", "", {}}, 0, 0,
+        {"forged row code",
+         run(orBalance, false, false, "", ""),
+         {"1' Or '1' = '1", "", {}},
+         0,
+         0,
          0},
     };
     for (const auto& c : cases) {
