@@ -203,6 +203,18 @@ TEST_P(Sales_Obj_Balances_Db, RowFiguresPerReport) {
          0,
          0,
          0},
+        {"forged row code, double quotes",
+         run(orProfit, false, false, "", ""),
+         {"1\" Or \"1\" = \"1", "", {}},
+         0,
+         0,
+         0},
+        {"forged item",
+         run(orBalance, false, true, "", ""),
+         {"1", "I14\" Or \"1\" = \"1", {}},
+         0,
+         0,
+         0},
     };
     for (const auto& c : cases) {
         SA_Sales_Info info;
