@@ -70,6 +70,12 @@ std::string Shipment_Status_English_Text(std::string_view code) {
     return status ? std::string(status->l_text) : std::string();
 }
 
+std::vector<std::string> Shipment_Status_Codes() {
+    std::vector<std::string> codes;
+    for (const Code_Texts& status : shipment_statuses) codes.emplace_back(status.code);
+    return codes;
+}
+
 bool Is_Shipment_Status_Open(std::string_view code) { return code < "2"; }
 
 bool Is_Shipment_Status_Open_2(std::string_view code) { return Is_Shipment_Status_Open(code); }

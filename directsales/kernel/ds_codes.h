@@ -11,6 +11,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/text_basics.h"
 
@@ -19,6 +20,8 @@ namespace qzv {
 // Shipment status texts ("0" none ... "705"); any other code has an empty text.
 std::string Shipment_Status_Arabic_Text(std::string_view code);
 std::string Shipment_Status_English_Text(std::string_view code);
+// The codes that have a text, in their order.
+std::vector<std::string> Shipment_Status_Codes();
 
 // The code sorts before "2": a new shipment or one with its discount calculated.
 bool Is_Shipment_Status_Open(std::string_view code);

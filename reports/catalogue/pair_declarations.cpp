@@ -67,7 +67,10 @@ constexpr std::pair<const char*, T_Pair_Control_Kind> control_kinds[] = {
     {"check", pckCheck},
     {"radio", pckRadio},
     {"combo", pckCombo},
-    {"fragment", pckFragment}};
+    {"fragment", pckFragment},
+    {"list", pckList},
+    {"button", pckButton},
+    {"order_panel", pckOrderPanel}};
 
 constexpr std::pair<const char*, T_Pair_Column_Kind> column_kinds[] = {
     {"text", pcoText}, {"code", pcoCode}, {"number", pcoNumber}, {"date", pcoDate}};
@@ -124,6 +127,7 @@ T_Pair_Table read_table(const json& node) {
         column.Summed = bool_of(c, "Summed", false);
         column.Field = text_of(c, "Field");
         column.Latin_Field = text_of(c, "Latin_Field", column.Field);
+        column.Mode = text_of(c, "Mode", "visible");
         t.Columns.push_back(std::move(column));
     }
     t.Query_Id = text_of(node, "Query");

@@ -6,6 +6,7 @@
 
 #include "platform/gui/class_registry.h"
 #include "reports/catalogue/desktop/coded_reports_hooks.h"
+#include "reports/catalogue/desktop/compensations_hooks.h"
 #include "reports/catalogue/desktop/daily_sales_hooks.h"
 #include "reports/catalogue/desktop/declared_query_form.h"
 #include "reports/catalogue/desktop/declared_report_form.h"
@@ -14,6 +15,8 @@
 #include "reports/catalogue/desktop/sales_voucher_base_hooks.h"
 #include "reports/catalogue/desktop/shipment_places_hooks.h"
 #include "reports/catalogue/desktop/shipment_print_hooks.h"
+#include "reports/catalogue/desktop/sales_transactions_hooks.h"
+#include "reports/catalogue/desktop/shipment_trans_hooks.h"
 #include "reports/catalogue/pair_declarations.h"
 
 namespace qzv {
@@ -120,6 +123,9 @@ void Register_Catalogue_Forms() {
     Register_Shipment_Print_Hooks();
     Register_Coded_Reports_Hooks();
     Register_Sales_Orders_Hooks();
+    Register_Compensations_Hooks();
+    Register_Sales_Trans_Hooks();
+    Register_Shipment_Trans_Hooks();
     for (const T_Pair_Declaration& pair : Pair_Declarations()) Register_Declared_Pair(pair);
 }
 

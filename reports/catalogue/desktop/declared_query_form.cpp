@@ -7,10 +7,13 @@
 
 #include "core/text_basics.h"
 #include "reports/engine/desktop/ro_form.h"
+#include "ui/controls/buttons.h"
 #include "ui/controls/check_box.h"
 #include "ui/controls/code_edits.h"
 #include "ui/controls/combo_boxes.h"
 #include "ui/controls/date_controls.h"
+#include "ui/controls/list_boxes.h"
+#include "ui/controls/order_list_panel.h"
 #include "ui/controls/radio_group.h"
 #include "ui/controls/typed_edits.h"
 #include "ui/forms/form_properties.h"
@@ -36,11 +39,25 @@ void TQ_Declared_Pair::Design() {
     prop->Caption().Assign(q.Caption.A, q.Caption.L);
     prop->OnStartForm = [this](plat::Component*) { F_Hooks->Query_Start(*this); };
     prop->Before_Fire = [this](plat::Component*) { Before_Fire_Run(); };
-    for (const T_Pair_Control& c : q.Controls) Make_Control(c);
+    for (const T_Pair_Control& c : q.Controls) {
+        if (c.Kind == pckButton)
+            Make_Button(c);
+        else
+            Make_Control(c);
+    }
     Link_Date_Combos();
 }
 
 O_Control* TQ_Declared_Pair::Make_Control(const T_Pair_Control& declared) {
+    if (declared.Kind == pckOrderPanel) {
+        // The panel holds no value of its own: the hooks find it through Part.
+        auto* panel = plat::Make<o_panel_order_list>(this);
+        panel->set_Name(declared.Id);
+        panel->set_Parent(this);
+        panel->SetBounds(declared.Left, declared.Top, declared.Width, declared.Height);
+        panel->Caption().Assign(declared.Caption.A, declared.Caption.L);
+        return nullptr;
+    }
     O_Control* control = nullptr;
     switch (declared.Kind) {
         case pckText:
@@ -68,6 +85,12 @@ O_Control* TQ_Declared_Pair::Make_Control(const T_Pair_Control& declared) {
         case pckCombo:
             control = plat::Make<O_ComboBox>(this);
             break;
+        case pckList:
+            control = plat::Make<O_ListBox>(this);
+            break;
+        case pckButton:  // no data control: Make_Button makes it
+        case pckOrderPanel:
+            return nullptr;
         case pckRadio: {
             auto* radio = plat::Make<o_radiogroupbox>(this);
             // The value of an item is its index.
@@ -103,6 +126,15 @@ O_Control* TQ_Declared_Pair::Make_Control(const T_Pair_Control& declared) {
     return control;
 }
 
+void TQ_Declared_Pair::Make_Button(const T_Pair_Control& declared) {
+    auto* button = plat::Make<o_button>(this);
+    button->set_Name(declared.Id);
+    button->set_ID(declared.Id);
+    button->set_Parent(this);
+    button->Caption().Assign(declared.Caption.A, declared.Caption.L);
+    button->SetBounds(declared.Left, declared.Top, declared.Width, declared.Height);
+}
+
 void TQ_Declared_Pair::Link_Date_Combos() {
     for (const T_Pair_Control& c : F_Pair->Query.Controls) {
         if (c.Kind != pckDateCombo) continue;
@@ -134,9 +166,21 @@ O_Control* TQ_Declared_Pair::Criteria(std::string_view id) const {
     return nullptr;
 }
 
+o_button* TQ_Declared_Pair::Button(std::string_view id) const {
+    for (plat::Component* c : Components())
+        if (auto* button = dynamic_cast<o_button*>(c);
+            button != nullptr && Same_Text(Trim_Text(button->ID()), Trim_Text(id)))
+            return button;
+    return nullptr;
+}
+
 std::string TQ_Declared_Pair::Criteria_Text(std::string_view id) const {
     const O_Control* control = Criteria(id);
     return control != nullptr ? control->AsText() : std::string();
+}
+
+plat::Component* TQ_Declared_Pair::Part(std::string_view id) const {
+    return Find_Component(std::string(Trim_Text(id)));
 }
 
 void TQ_Declared_Pair::Set_Fragment(std::string_view id, T_Sql_Fragment fragment) {

@@ -16,6 +16,7 @@
 namespace qzv {
 
 class O_Control;
+class o_button;
 
 class TQ_Declared_Pair : public O_RQForm {
 protected:
@@ -37,6 +38,10 @@ public:
     O_Control* Criteria(std::string_view id) const;
     // Its text; empty without the control.
     std::string Criteria_Text(std::string_view id) const;
+    // The declared button of the id (ignoring case); none when absent.
+    o_button* Button(std::string_view id) const;
+    // The declared order panel (or other part without a value) of the id; none when absent.
+    plat::Component* Part(std::string_view id) const;
 
     // ---- SQL fragments: what a hook writes into a fragment control before a run. Its text
     // holds ":NAME" placeholders whose values travel with it, so typed values are bound; an
@@ -47,6 +52,7 @@ public:
 
 private:
     O_Control* Make_Control(const T_Pair_Control& declared);
+    void Make_Button(const T_Pair_Control& declared);
     void Link_Date_Combos();
     void Before_Fire_Run();
 

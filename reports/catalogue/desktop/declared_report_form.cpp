@@ -158,6 +158,10 @@ void TR_Declared_Pair::Make_Table(const T_Pair_Table& declared) {
         table->Add_Column(column);
         // The declared decimals stand over those of the dictionary entry.
         column->Decimals = c.Decimals;
+        if (Same_Text(c.Mode, "hidden"))
+            column->set_Item_Mode(imHidden);
+        else if (Same_Text(c.Mode, "always_hidden"))
+            column->set_Item_Mode(imAlwaysHidden);
         if (c.Summed) {
             column->Alignment = haRight;
             column->Summed = Logic_True;

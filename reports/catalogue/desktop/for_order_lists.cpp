@@ -1,0 +1,314 @@
+// The "for" choice with its grouping order, and the groups of the report that follow it.
+#include "reports/catalogue/desktop/for_order_lists.h"
+
+#include <utility>
+
+#include "core/text_basics.h"
+#include "dictionary/code_services.h"
+#include "dictionary/dictionary_entries.h"
+#include "dictionary/dictionary_lists.h"
+#include "dictionary/distribution_dicts.h"
+#include "reports/catalogue/desktop/declared_query_form.h"
+#include "reports/engine/rep_columns.h"
+#include "reports/engine/rep_groups.h"
+#include "reports/engine/rep_table.h"
+#include "reports/engine/report_items.h"
+#include "ui/controls/buttons.h"
+#include "ui/controls/combo_boxes.h"
+#include "ui/controls/data_control.h"
+#include "ui/controls/list_boxes.h"
+#include "ui/forms/dict_list_fillers.h"
+#include "ui/forms/list_fillers.h"
+
+namespace qzv {
+
+T_For_Order_Lists::T_For_Order_Lists(T_For_Order_Settings settings)
+    : F_Settings(std::move(settings)) {}
+
+void T_For_Order_Lists::Start(TQ_Declared_Pair& form) {
+    F_Form = &form;
+    const T_For_Order_Settings& s = F_Settings;
+    F_Combo = dynamic_cast<O_ComboBox*>(form.Criteria(s.For_Combo));
+    F_Obj_List = dynamic_cast<O_ListBox*>(form.Criteria(s.Obj_List));
+    F_Order_List = dynamic_cast<O_ListBox*>(form.Criteria(s.Order_List));
+    F_From = form.Criteria(s.From_Code);
+    F_To = form.Criteria(s.To_Code);
+    if (F_Combo == nullptr || F_Obj_List == nullptr || F_Order_List == nullptr) return;
+
+    const std::pair<const std::string*, void (T_For_Order_Lists::*)()> buttons[] = {
+        {&s.Sel_Btn, &T_For_Order_Lists::Sel},
+        {&s.Sel_All_Btn, &T_For_Order_Lists::Sel_All},
+        {&s.Un_Sel_Btn, &T_For_Order_Lists::Un_Sel},
+        {&s.Un_Sel_All_Btn, &T_For_Order_Lists::Un_Sel_All},
+        {&s.Up_Btn, &T_For_Order_Lists::Up},
+        {&s.Down_Btn, &T_For_Order_Lists::Down}};
+    for (const auto& button_action : buttons)
+        if (o_button* button = form.Button(*button_action.first))
+            button->set_OnClick(
+                [this, action = button_action.second](plat::Component*) { (this->*action)(); });
+    // The range ends must exist: an empty one takes the first (last) code of the dictionary.
+    if (F_From != nullptr)
+        F_From->set_OnValidate([this](O_Control* sender, T_Logic& ok) {
+            ok = Logic_True;
+            if (!Range_Has_Dict()) return;
+            ok = F_Form->Execute_Error(F_Form->Valid_first_Id(sender, Logic_True));
+            Show_Names(sender, "FROM");
+        });
+    if (F_To != nullptr)
+        F_To->set_OnValidate([this](O_Control* sender, T_Logic& ok) {
+            ok = Logic_True;
+            if (!Range_Has_Dict()) return;
+            ok = F_Form->Execute_Error(F_Form->Valid_last_Id(sender, Logic_True));
+            Show_Names(sender, "TO");
+        });
+
+    Fill_Entries();
+    // Adding items chooses the last one; the form starts with the first or with none.
+    F_Combo->set_Selected_Item(s.Choose_First && !F_Entries.empty() ? 0 : -1);
+    F_Combo->set_OnChangeValue([this](plat::Component*) { For_Change(); });
+    F_Last_Rep_Type.clear();
+    For_Change();
+}
+
+void T_For_Order_Lists::Fill_Entries() {
+    F_Entries.clear();
+    F_Combo->set_Items_Count(0);
+    F_Obj_List->Clear_list();
+    F_Order_List->Clear_list();
+    const std::string session = F_Form->session_id();
+    for (const std::string& id : F_Settings.Dicts)
+        if (const O_Dict* dict = Get_Dict_By_Id(session, id)) {
+            const std::string field = F_Settings.Entry_Field ? F_Settings.Entry_Field(*dict)
+                                                             : Dict_Item_Fld_Name(*dict, 0, "");
+            Add_Entry(*dict, field);
+        }
+    if (!F_Settings.Distr_Module.empty()) {
+        O_module_Dict_List distr;
+        Get_Distr_Dicts(session, F_Settings.Distr_Module, distr);
+        for (int i = 0; i < distr.count(); ++i)
+            if (const O_Dict* dict = distr.Get_Item(i))
+                Add_Entry(*dict, Dict_Item_Fld_Name(*dict, 1, ""));
+    }
+    if (F_Settings.None_Entry) {
+        F_Entries.push_back({"", "", {"بدون", "None"}});
+        F_Combo->Add_Item("", "", "بدون", "None");
+    }
+    F_Obj_List->Refresh_Lists();
+}
+
+void T_For_Order_Lists::Add_Entry(const O_Dict& dict, std::string field) {
+    T_Order_Entry entry{
+        dict.Id(), std::move(field), {dict.Obj_Name().AText(), dict.Obj_Name().LText()}};
+    F_Combo->Add_Item(entry.Dict_Id, entry.Field, entry.Text.A, entry.Text.L);
+    F_Obj_List->Add_raw_Item(entry.Text.A, entry.Text.L, entry.Dict_Id, entry.Field);
+    F_Entries.push_back(std::move(entry));
+}
+
+int T_For_Order_Lists::Chosen_Index() const {
+    const int index = F_Combo != nullptr ? F_Combo->Selected_Item() : -1;
+    return index >= 0 && index < static_cast<int>(F_Entries.size()) ? index : -1;
+}
+
+const T_Order_Entry* T_For_Order_Lists::Chosen() const {
+    const int index = Chosen_Index();
+    return index >= 0 ? &F_Entries[index] : nullptr;
+}
+
+std::vector<T_Order_Entry> T_For_Order_Lists::Order_Entries() const {
+    std::vector<T_Order_Entry> entries;
+    if (F_Order_List == nullptr) return entries;
+    for (int i = 0; i < F_Order_List->Items_Count(); ++i)
+        entries.push_back({F_Order_List->Get_Buffer_Item(i),
+                           F_Order_List->Get_Buffer_Latin_Item(i),
+                           {F_Order_List->Get_AItem(i), F_Order_List->Get_LItem(i)}});
+    return entries;
+}
+
+std::string T_For_Order_Lists::Range_Dict() const {
+    return F_From != nullptr ? Trim_Text(F_From->Dict_ID()) : std::string();
+}
+
+std::string T_For_Order_Lists::Range_Field() const {
+    return F_From != nullptr && Range_Has_Dict() ? F_From->Master_FldName() : std::string();
+}
+
+bool T_For_Order_Lists::Range_Has_Dict() const {
+    return F_From != nullptr && F_From->Dictionary() != nullptr;
+}
+
+int T_For_Order_Lists::Index_Of(const O_ListBox& list, const std::string& dict_id) {
+    for (int i = 0; i < list.Items_Count(); ++i)
+        if (Same_Text(list.Get_Buffer_Item(i), dict_id)) return i;
+    return -1;
+}
+
+void T_For_Order_Lists::For_Change() {
+    const T_Order_Entry* chosen = Chosen();
+    if (chosen == nullptr) return;
+    Rebind_Range(chosen->Dict_Id);
+    Place_For_Entry();
+    if (F_Settings.On_For_Change) F_Settings.On_For_Change(*chosen);
+}
+
+void T_For_Order_Lists::Rebind_Range(const std::string& dict_id) {
+    for (O_Control* edit : {F_From, F_To}) {
+        if (edit == nullptr) continue;
+        edit->set_Dict_ID(dict_id);
+        edit->set_Fld_Name("");
+        edit->set_Master_FldName("");
+        edit->force_Load_From_Dict();
+        edit->Clear_Data();
+        edit->Put_Mode(dict_id.empty() ? CONTROL_IS_DISPLAYED_NON_STOP : CONTROL_IS_EDITED);
+    }
+    for (const std::string* id : {&F_Settings.From_Name, &F_Settings.To_Name})
+        if (O_Control* name = F_Form->Criteria(*id)) name->Clear_Data();
+}
+
+void T_For_Order_Lists::Show_Names(O_Control* code, const char* which) {
+    O_Control* name = F_Form->Criteria(std::string_view(which) == "FROM" ? F_Settings.From_Name
+                                                                         : F_Settings.To_Name);
+    if (name == nullptr) return;
+    std::string lname, aname;
+    Get_Dict_Code_Names(F_Form->session_id(), Range_Dict(), Trim_Text(code->AsText()), lname,
+                        aname);
+    name->Get_Buffer(ARABIC)->set_AsText(aname);
+    name->Get_Buffer(LATIN)->set_AsText(lname);
+}
+
+void T_For_Order_Lists::Place_For_Entry() {
+    if (!F_Last_Rep_Type.empty()) {
+        const int last = Index_Of(*F_Order_List, F_Last_Rep_Type);
+        if (last >= 0) Take_Back(last);
+    }
+    const T_Order_Entry* chosen = Chosen();
+    F_Last_Rep_Type = chosen != nullptr ? chosen->Dict_Id : std::string();
+    if (F_Last_Rep_Type.empty() || !F_Settings.For_In_Order) return;
+    const int index = Index_Of(*F_Obj_List, F_Last_Rep_Type);
+    if (index < 0) return;
+    F_Obj_List->set_Selected_Item(index);
+    Move_List_Item_To(*F_Obj_List, *F_Order_List);
+}
+
+bool T_For_Order_Lists::Take_Back(int index) {
+    const int count = F_Order_List->Items_Count();
+    if (index < 0 || index >= count) return false;
+    const T_Order_Entry* chosen = Chosen();
+    if (chosen != nullptr && !chosen->Dict_Id.empty() &&
+        Same_Text(F_Order_List->Get_Buffer_Item(index), chosen->Dict_Id)) {
+        F_Order_List->set_Selected_Item(index + 1 < count ? index + 1 : 0);
+        return false;
+    }
+    F_Order_List->set_Selected_Item(index);
+    Move_List_Item_To(*F_Order_List, *F_Obj_List);
+    return true;
+}
+
+void T_For_Order_Lists::Sel() {
+    if (F_Obj_List == nullptr || !Range_Has_Dict()) return;
+    if (F_Order_List->Items_Count() >= F_Settings.Max_Order) return;
+    if (!F_Settings.For_In_Order) {
+        // The "for" entry stays out: the selection passes to the next entry instead.
+        const T_Order_Entry* chosen = Chosen();
+        const int selected = F_Obj_List->Selected_Item();
+        const int count = F_Obj_List->Items_Count();
+        if (chosen != nullptr && selected >= 0 && selected < count &&
+            Same_Text(F_Obj_List->Get_Buffer_Item(selected), chosen->Dict_Id)) {
+            F_Obj_List->set_Selected_Item(selected + 1 < count ? selected + 1 : 0);
+            return;
+        }
+    }
+    Move_List_Item_To(*F_Obj_List, *F_Order_List);
+}
+
+void T_For_Order_Lists::Sel_All() {
+    if (F_Obj_List == nullptr || !Range_Has_Dict()) return;
+    const int selected = F_Obj_List->Selected_Item();
+    if (selected < 0 || selected >= F_Obj_List->Items_Count()) F_Obj_List->set_Selected_Item(0);
+    while (F_Obj_List->Items_Count() > 0 && F_Order_List->Items_Count() < F_Settings.Max_Order)
+        Move_List_Item_To(*F_Obj_List, *F_Order_List);
+}
+
+void T_For_Order_Lists::Un_Sel() {
+    if (F_Order_List == nullptr) return;
+    Take_Back(F_Order_List->Selected_Item());
+}
+
+void T_For_Order_Lists::Un_Sel_All() {
+    if (F_Order_List == nullptr || F_Order_List->Items_Count() == 0) return;
+    F_Order_List->set_Selected_Item(0);
+    const T_Order_Entry* chosen = Chosen();
+    const int keep = chosen != nullptr && !chosen->Dict_Id.empty() ? 1 : 0;
+    // Each round moves an entry or passes the chosen one; two rounds per entry always suffice.
+    for (int rounds = 2 * F_Order_List->Items_Count() + 1;
+         F_Order_List->Items_Count() > keep && rounds > 0; --rounds) {
+        const int selected = F_Order_List->Selected_Item();
+        Take_Back(selected >= 0 ? selected : 0);
+    }
+}
+
+void T_For_Order_Lists::Up() {
+    if (F_Order_List == nullptr) return;
+    const int index = F_Order_List->Selected_Item();
+    if (index < 1 || index >= F_Order_List->Items_Count()) return;
+    F_Order_List->Swap_Items(index, index - 1);
+    F_Order_List->set_Selected_Item(index - 1);
+}
+
+void T_For_Order_Lists::Down() {
+    if (F_Order_List == nullptr) return;
+    const int index = F_Order_List->Selected_Item();
+    if (index < 0 || index + 1 >= F_Order_List->Items_Count()) return;
+    F_Order_List->Swap_Items(index, index + 1);
+    F_Order_List->set_Selected_Item(index + 1);
+}
+
+// ---- The report side.
+
+void Bind_Order_Groups(o_rep_table& table, const std::vector<std::string>& group_ids,
+                       const std::string& none_group, int entries,
+                       std::function<std::string(int index)> key_of,
+                       std::function<std::string(int index, T_Language side)> caption_of) {
+    for (int g = 0; g < table.Group_Count(); ++g) {
+        O_Rep_Group* group = table.Get_Group(g);
+        if (!none_group.empty() && Same_Text(group->Id(), none_group)) {
+            group->set_Item_Mode(entries == 0 ? imVisible : imHidden);
+            continue;
+        }
+        int index = -1;
+        for (int i = 0; i < static_cast<int>(group_ids.size()); ++i)
+            if (Same_Text(group->Id(), group_ids[i])) index = i;
+        if (index < 0) continue;
+        if (index >= entries) {
+            group->set_Item_Mode(imHidden);
+            continue;
+        }
+        group->set_Item_Mode(imVisible);
+        group->Group_Print_Event = [key_of, index](O_Flds& keys) {
+            keys.put_text("GROUP_KEY", key_of(index));
+        };
+        group->Get_Data_Arab_Event = [caption_of, index](std::string& value) {
+            value = caption_of(index, ARABIC);
+        };
+        group->Get_Data_Latin_Event = [caption_of, index](std::string& value) {
+            value = caption_of(index, LATIN);
+        };
+    }
+}
+
+void Draw_Order_Group_Footers(o_rep_table& table, const std::string& none_group) {
+    table.Group_Footer_Draw = Logic_True;
+    for (O_Rep_Column* column : table.Columns())
+        if (column->Summed == Logic_True) column->Group_Footer_Draw = Logic_True;
+    for (int g = 0; g < table.Group_Count(); ++g) {
+        O_Rep_Group* group = table.Get_Group(g);
+        group->Footer_Draw = Logic_True;
+        if (Same_Text(group->Id(), none_group)) group->Header_Draw = Logic_False;
+    }
+}
+
+void Caption_Code_Range(O_Rep_Label_Item& item, const std::string& from, const std::string& to) {
+    const T_Pair_Text caption = Code_Range_Caption(from, to);
+    item.Caption.Assign(caption.A + " : " + from, caption.L + " : " + from);
+}
+
+}  // namespace qzv

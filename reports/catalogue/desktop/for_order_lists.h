@@ -1,0 +1,141 @@
+// The "for" choice of a declared query form with its grouping order: a combo of dictionaries
+// the report is run for, whose chosen one the code range edits take, an object list of
+// dictionaries and an order list of at most five of them that the report's groups follow. While
+// a dictionary is chosen "for", its entry stands in the order list and cannot be taken back;
+// choosing another gives the former one back to the object list.
+//
+// The pairs that use it differ in their settings: the dictionaries, the module whose
+// distribution dictionaries follow them, a "None" entry, whether the first entry is chosen at
+// start, the field an entry stores, and their own steps after each change of the "for" entry.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/enumerations.h"
+#include "reports/catalogue/order_entries.h"
+
+namespace qzv {
+
+class O_ComboBox;
+class O_Control;
+class O_ListBox;
+class O_Dict;
+class O_Rep_Label_Item;
+class TQ_Declared_Pair;
+class o_rep_table;
+
+struct T_For_Order_Settings {
+    // The controls' ids on the form.
+    std::string For_Combo = "REP_TYPE";
+    std::string From_Code = "FROM_ID";
+    std::string To_Code = "TO_ID";
+    std::string From_Name = "FROM_ID_NAME";
+    std::string To_Name = "TO_ID_NAME";
+    std::string Obj_List = "OBJ_LIST";
+    std::string Order_List = "ORDER_LIST";
+    std::string Sel_Btn = "Sel_Btn";
+    std::string Sel_All_Btn = "Sel_All_Btn";
+    std::string Un_Sel_Btn = "Un_Sel_Btn";
+    std::string Un_Sel_All_Btn = "Un_Sel_All_Btn";
+    std::string Up_Btn = "Up_Btn";
+    std::string Down_Btn = "Down_Btn";
+    // The most entries the order list holds.
+    int Max_Order = 5;
+    // The dictionaries of the "for" combo and of the object list, in order; an id the session
+    // does not know is left out.
+    std::vector<std::string> Dicts;
+    // The module whose distribution dictionaries follow them (their field the distribution
+    // field); empty for none.
+    std::string Distr_Module;
+    // A last "for" entry "بدون" / "None" with no dictionary.
+    bool None_Entry = false;
+    // The chosen "for" entry stands in the order list; off, it stays out of it (and Sel passes
+    // over it in the object list).
+    bool For_In_Order = true;
+    // The first "for" entry is chosen at start, so that a run never reads an empty choice.
+    bool Choose_First = false;
+    // The field an entry of a plain dictionary stores; the dictionary's Arabic field name when
+    // not given.
+    std::function<std::string(const O_Dict& dict)> Entry_Field;
+    // The pair's own steps after the "for" entry changed (the range edits already follow it);
+    // none chosen, or "None", gives an entry with an empty id.
+    std::function<void(const T_Order_Entry& chosen)> On_For_Change;
+};
+
+class T_For_Order_Lists {
+public:
+    explicit T_For_Order_Lists(T_For_Order_Settings settings);
+
+    // Binds the form's controls (the combo's change, the buttons, the range checks), fills the
+    // combo and the object list, and places and applies the "for" entry.
+    void Start(TQ_Declared_Pair& form);
+
+    // ---- What the pair reads.
+    const T_For_Order_Settings& Settings() const { return F_Settings; }
+    // The chosen "for" entry; none while no entry is chosen.
+    const T_Order_Entry* Chosen() const;
+    int Chosen_Index() const;
+    // The entries of the order list, in its order.
+    std::vector<T_Order_Entry> Order_Entries() const;
+    // The dictionary of the range edits, and the code field they read in it.
+    std::string Range_Dict() const;
+    std::string Range_Field() const;
+    O_ComboBox* For_Combo() const { return F_Combo; }
+    O_ListBox* Obj_List() const { return F_Obj_List; }
+    O_ListBox* Order_List() const { return F_Order_List; }
+
+    // ---- The actions of the combo and the buttons.
+    void For_Change();
+    void Sel();
+    void Sel_All();
+    void Un_Sel();
+    void Un_Sel_All();
+    void Up();
+    void Down();
+
+private:
+    void Fill_Entries();
+    void Add_Entry(const O_Dict& dict, std::string field);
+    // The former "for" entry back to the object list, the chosen one to the end of the order
+    // list.
+    void Place_For_Entry();
+    // Entry i of the order list back to the object list; the chosen "for" entry stays and the
+    // selection passes to the next entry. Whether it moved.
+    bool Take_Back(int index);
+    bool Range_Has_Dict() const;
+    void Rebind_Range(const std::string& dict_id);
+    void Show_Names(O_Control* code, const char* which);
+    static int Index_Of(const O_ListBox& list, const std::string& dict_id);
+
+    T_For_Order_Settings F_Settings;
+    TQ_Declared_Pair* F_Form = nullptr;  // the form that owns the controls
+    O_ComboBox* F_Combo = nullptr;
+    O_ListBox* F_Obj_List = nullptr;
+    O_ListBox* F_Order_List = nullptr;
+    O_Control* F_From = nullptr;
+    O_Control* F_To = nullptr;
+    std::vector<T_Order_Entry> F_Entries;  // the combo's entries, in its order
+    std::string F_Last_Rep_Type;           // the dictionary last placed for the "for" entry
+};
+
+// ---- The report side.
+
+// Shows the groups of the ids, one per order entry in order, and hides the rest; the group
+// none_group (when given) shows when there is no entry. Group i breaks on key_of(i) and its
+// header reads caption_of(i, side).
+void Bind_Order_Groups(o_rep_table& table, const std::vector<std::string>& group_ids,
+                       const std::string& none_group, int entries,
+                       std::function<std::string(int index)> key_of,
+                       std::function<std::string(int index, T_Language side)> caption_of);
+
+// Group footers drawn with the totals of the summed columns; the group none_group (the one of no
+// order entry) draws its footer only.
+void Draw_Order_Group_Footers(o_rep_table& table, const std::string& none_group);
+
+// The header item of a code range captioned "For Id." / "لرقم" when both codes are the same, else
+// "From Id." / "من رقم", followed by " : " and the from code.
+void Caption_Code_Range(O_Rep_Label_Item& item, const std::string& from, const std::string& to);
+
+}  // namespace qzv
