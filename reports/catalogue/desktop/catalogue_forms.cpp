@@ -15,6 +15,7 @@
 #include "reports/catalogue/desktop/sales_voucher_base_hooks.h"
 #include "reports/catalogue/desktop/shipment_places_hooks.h"
 #include "reports/catalogue/desktop/shipment_print_hooks.h"
+#include "reports/catalogue/desktop/shipment_summary_hooks.h"
 #include "reports/catalogue/desktop/sales_transactions_hooks.h"
 #include "reports/catalogue/desktop/shipment_trans_hooks.h"
 #include "reports/catalogue/pair_declarations.h"
@@ -126,6 +127,7 @@ void Register_Catalogue_Forms() {
     Register_Compensations_Hooks();
     Register_Sales_Trans_Hooks();
     Register_Shipment_Trans_Hooks();
+    Register_Shipment_Summary_Hooks();
     for (const T_Pair_Declaration& pair : Pair_Declarations()) Register_Declared_Pair(pair);
 }
 
