@@ -34,8 +34,9 @@ T_Pair_Text Ship_Summary_Order_In_Title(const T_Pair_Text& for_entry,
                                         const std::vector<T_Order_Entry>& order);
 
 // The deductions of a summary row: the bonus payments and bonus deductions of the shipments that
-// share the row's codes (shipment field, value; an empty code matches none stored), whatever their date or void mark, with the
-// advanced conditions (" And ..." runs); when both are 0, the amounts the shipments' deduction links keep.
+// share the row's codes (shipment field, value; an empty code matches none stored), whatever their
+// date or void mark, with the advanced conditions (" And ..." runs); when both are 0, the amounts
+// the shipments' deduction links keep.
 struct T_Ship_Summary_Deduct {
     long double Deserved = 0;
     long double Calculated = 0;

@@ -237,8 +237,7 @@ void T_For_Order_Lists::Sel_All() {
                               Index_Of(*F_Obj_List, Chosen()->Dict_Id) >= 0
                           ? 1
                           : 0;
-    while (F_Obj_List->Items_Count() > stays &&
-           F_Order_List->Items_Count() < F_Settings.Max_Order)
+    while (F_Obj_List->Items_Count() > stays && F_Order_List->Items_Count() < F_Settings.Max_Order)
         if (F_Settings.For_In_Order)
             Move_List_Item_To(*F_Obj_List, *F_Order_List);
         else

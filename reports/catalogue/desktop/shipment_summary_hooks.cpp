@@ -30,8 +30,8 @@ namespace {
 // "Data is empty": no "for" dictionary is chosen yet.
 constexpr int Msg_Summary_No_For = -1235;
 
-const std::vector<std::string> Summary_Group_Ids = {"GROUP_00", "GROUP_01", "GROUP_02",
-                                                    "GROUP_03", "GROUP_04"};
+const std::vector<std::string> Summary_Group_Ids = {"GROUP_00", "GROUP_01", "GROUP_02", "GROUP_03",
+                                                    "GROUP_04"};
 
 class Shipment_Summary_Hooks : public T_Pair_Hooks {
 public:
@@ -44,13 +44,12 @@ public:
             title->Get_Buffer(LATIN)->set_AsText("Shipments Transaction Summary Report");
         }
         F_Lists.Start(form);
-        Bind_Adv_Selection(form, Text_Lines({"DS_DISTR;TRANS.DISTR_ID",
-                                             "DS_SHIPMENT_COMP;TRANS.DS_SHIPMENT_COMP",
-                                             "DS_SHIPMENT_PLACE;TRANS.DS_SHIPMENT_PLACE",
-                                             "DS_SHIPMENT_RECEIVER;TRANS.RECEIVER",
-                                             "DS_SHIPMENT;TRANS.DS_SHIPMENT",
-                                             "DS_SHIPMENT_TYPE;TRANS.DS_SHIPMENT_TYPE",
-                                             "DS_STATE;TRANS.DS_STATE"}));
+        Bind_Adv_Selection(
+            form,
+            Text_Lines({"DS_DISTR;TRANS.DISTR_ID", "DS_SHIPMENT_COMP;TRANS.DS_SHIPMENT_COMP",
+                        "DS_SHIPMENT_PLACE;TRANS.DS_SHIPMENT_PLACE",
+                        "DS_SHIPMENT_RECEIVER;TRANS.RECEIVER", "DS_SHIPMENT;TRANS.DS_SHIPMENT",
+                        "DS_SHIPMENT_TYPE;TRANS.DS_SHIPMENT_TYPE", "DS_STATE;TRANS.DS_STATE"}));
     }
 
     void Before_Fire(TQ_Declared_Pair& form) override {
@@ -84,9 +83,8 @@ public:
                                       rep_title->Get_Buffer(LATIN)->AsText());
         if (O_Rep_Label_Item* order = report.Header_Item("ORDER_IN_TITLE_EDIT")) {
             const T_Order_Entry* chosen = F_Lists.Chosen();
-            const T_Pair_Text text =
-                Ship_Summary_Order_In_Title(chosen != nullptr ? chosen->Text : T_Pair_Text{},
-                                            F_Order);
+            const T_Pair_Text text = Ship_Summary_Order_In_Title(
+                chosen != nullptr ? chosen->Text : T_Pair_Text{}, F_Order);
             order->Caption.Assign(text.A, text.L);
         }
         // The advanced conditions stand in ID_FILTER already: the engine adds none of its own.

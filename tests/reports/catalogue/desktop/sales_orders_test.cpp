@@ -25,15 +25,12 @@ TEST_P(Sales_Orders_Pairs, ItemsSummaryByStatus) {
     open("Q_DS_SALES_ORDER_ITEMS_SUMMARY");
     set("From_Date", "2026-03-01");
     set("To_Date", "2026-03-31");
-    for (const auto& [status, rows] : {std::pair<const char*, Pair_Rows>{"0",
-                                                                          {{"FEE", "Item FEE", "2"},
-                                                                           {"I105", "Item I105", "1"},
-                                                                           {"I14", "Item I14", "3"}}},
-                                       {"1",
-                                        {{"FEE", "Item FEE", "2"},
-                                         {"I105", "Item I105", "1"},
-                                         {"I14", "Item I14", "2"}}},
-                                       {"2", {{"I14", "Item I14", "1"}}}}) {
+    for (const auto& [status, rows] :
+         {std::pair<const char*, Pair_Rows>{
+              "0",
+              {{"FEE", "Item FEE", "2"}, {"I105", "Item I105", "1"}, {"I14", "Item I14", "3"}}},
+          {"1", {{"FEE", "Item FEE", "2"}, {"I105", "Item I105", "1"}, {"I14", "Item I14", "2"}}},
+          {"2", {{"I14", "Item I14", "1"}}}}) {
         set("ORDER_STATUS", status);
         EXPECT_EQ(run(), rows) << status;
     }

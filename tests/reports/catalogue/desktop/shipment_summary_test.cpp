@@ -124,16 +124,16 @@ TEST_P(Shipment_Summary_Db, GroupedByOrderEntries) {
     const Lines rows = run(form);
     EXPECT_EQ(order_title(form), "Company/Receiver");
     // Distributor, then receiver (R1 only on SH1), then company; deductions by all three codes.
-    EXPECT_EQ(rows, (Lines{"# Distributor : D02   Name D02", "# Receiver :    ",
-                           "K1 | Comp One | 50 | 0 | 50 | 0 | 11 | 0 | 0 | 0 | 1", K9,
-                           "=  |  | 90 | 0 | 90 | 0 | 11 | 0 | 0 | 0 | 2",
-                           "# Receiver : R1   Rcv One",
-                           "K1 | Comp One | 100 | 150 | -50 | 0 | 7 | 0 | 0 | 0 | 1",
-                           "=  |  | 100 | 150 | -50 | 0 | 7 | 0 | 0 | 0 | 1",
-                           "=  |  | 190 | 150 | 40 | 0 | 18 | 0 | 0 | 0 | 3",
-                           "# Distributor : D03   Name D03", "# Receiver :    ", K2,
-                           "=  |  | 280 | 230 | 50 | 0 | 6 | 0 | 0 | 0 | 2",
-                           "=  |  | 280 | 230 | 50 | 0 | 6 | 0 | 0 | 0 | 2"}))
+    EXPECT_EQ(
+        rows,
+        (Lines{"# Distributor : D02   Name D02",
+               "# Receiver :    ", "K1 | Comp One | 50 | 0 | 50 | 0 | 11 | 0 | 0 | 0 | 1", K9,
+               "=  |  | 90 | 0 | 90 | 0 | 11 | 0 | 0 | 0 | 2", "# Receiver : R1   Rcv One",
+               "K1 | Comp One | 100 | 150 | -50 | 0 | 7 | 0 | 0 | 0 | 1",
+               "=  |  | 100 | 150 | -50 | 0 | 7 | 0 | 0 | 0 | 1",
+               "=  |  | 190 | 150 | 40 | 0 | 18 | 0 | 0 | 0 | 3", "# Distributor : D03   Name D03",
+               "# Receiver :    ", K2, "=  |  | 280 | 230 | 50 | 0 | 6 | 0 | 0 | 0 | 2",
+               "=  |  | 280 | 230 | 50 | 0 | 6 | 0 | 0 | 0 | 2"}))
         << testing::PrintToString(rows);
 }
 
