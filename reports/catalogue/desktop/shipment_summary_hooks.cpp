@@ -19,6 +19,7 @@
 #include "reports/catalogue/desktop/pair_hooks.h"
 #include "reports/catalogue/shipment_summary.h"
 #include "reports/engine/rep_columns.h"
+#include "reports/engine/rep_groups.h"
 #include "reports/engine/rep_table.h"
 #include "reports/engine/report_items.h"
 #include "ui/controls/data_control.h"
@@ -96,6 +97,17 @@ public:
                 id->Caption.Assign(chosen->Text.A, chosen->Text.L);
             id->Dict_Id = F_Dict_Id;
             id->Dict_Master_Id = F_Dict_Id;
+        }
+        // Page totals for the amount and the count only.
+        for (O_Rep_Column* c : F_Table->Columns())
+            if (!Same_Text(c->Id(), "SHIPMENT_AMOUNT") && !Same_Text(c->Id(), "SHIPMENT_COUNT"))
+                c->Prn_Page_Sum = Logic_False;
+        // Each shown group takes its order entry's dictionary.
+        for (int g = 0; g < F_Table->Group_Count(); ++g) {
+            O_Rep_Group* group = F_Table->Get_Group(g);
+            for (std::size_t i = 0; i < F_Order.size() && i < Summary_Group_Ids.size(); ++i)
+                if (Same_Text(group->Id(), Summary_Group_Ids[i]))
+                    group->Dict_Master_Id = F_Order[i].Dict_Id;
         }
         Draw_Order_Group_Footers(*F_Table, "");
         Bind_Order_Groups(
