@@ -182,7 +182,16 @@ void T_For_Order_Lists::Place_For_Entry() {
     }
     const T_Order_Entry* chosen = Chosen();
     F_Last_Rep_Type = chosen != nullptr ? chosen->Dict_Id : std::string();
-    if (F_Last_Rep_Type.empty() || !F_Settings.For_In_Order) return;
+    if (F_Last_Rep_Type.empty()) return;
+    if (!F_Settings.For_In_Order) {
+        // A grouping entry that has become the "for" one leaves the order list; kept there, it
+        // could not be taken back while chosen.
+        const int held = Index_Of(*F_Order_List, F_Last_Rep_Type);
+        if (held < 0) return;
+        F_Order_List->set_Selected_Item(held);
+        Move_List_Item_To(*F_Order_List, *F_Obj_List);
+        return;
+    }
     const int index = Index_Of(*F_Obj_List, F_Last_Rep_Type);
     if (index < 0) return;
     F_Obj_List->set_Selected_Item(index);

@@ -153,6 +153,11 @@ TEST_P(Shipment_Summary_Db, RefusedBeforeForChoice) {
     const auto* objects = dynamic_cast<const O_ListBox*>(form.Criteria("OBJ_LIST"));
     ASSERT_EQ(objects->Items_Count(), 1);
     EXPECT_EQ(objects->Get_Buffer_Item(0), "DS_DISTR");
+
+    // A grouping entry chosen "for" leaves the order list.
+    choose_for(form, "DS_SHIPMENT_COMP");
+    EXPECT_EQ(order(form), (Lines{"DS_SHIPMENT_RECEIVER"}));
+    EXPECT_EQ(objects->Items_Count(), 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Shipment_Summary_Db, ::testing::Values("sqlite", "mariadb"));
