@@ -13,6 +13,8 @@
 #include "reports/catalogue/desktop/catalogue_forms.h"
 #include "reports/catalogue/desktop/declared_query_form.h"
 #include "reports/catalogue/desktop/declared_report_form.h"
+#include "reports/engine/rep_columns.h"
+#include "reports/engine/rep_table.h"
 #include "reports/engine/report.h"
 #include "reports/engine/report_items.h"
 #include "tests/reports/catalogue/desktop/report_transcript.h"
@@ -103,6 +105,11 @@ TEST_P(Shipment_Summary_Db, RowsPerForCode) {
     // K9 follows K2 and has no company row: its names are empty, not K2's.
     EXPECT_EQ(run(form), (Lines{K1, K2, K9}));
     EXPECT_EQ(order_title(form), "Company");
+    // The code column is captioned by the "for" dictionary.
+    auto* report = dynamic_cast<TR_Declared_Pair*>(form.ROForm());
+    ASSERT_NE(report, nullptr);
+    EXPECT_EQ(report->Table("DATA_TABLE")->Column("ID_COL")->Get_Header_Caption().LText(),
+              "Company");
 
     // The range bound: K2 alone.
     form.Criteria("FROM_ID")->set_AsText("K2");
