@@ -23,6 +23,7 @@
 #include "reports/catalogue/desktop/shipment_print_hooks.h"
 #include "reports/catalogue/desktop/shipment_trans_hooks.h"
 #include "reports/catalogue/desktop/sales_voucher_list_hooks.h"
+#include "reports/catalogue/desktop/shipment_summary_hooks.h"
 #include "reports/catalogue/pair_declarations.h"
 
 namespace qzv {
@@ -133,11 +134,12 @@ void Register_Catalogue_Forms() {
     Register_Sales_Obj_Sales_Hooks();
     Register_Ds_Item_Trans_Hooks();
     Register_Items_Sales_Summary_Hooks();
+    Register_Compensations_Hooks();
     Register_Sales_Trans_Hooks();
     Register_Sl_Trans_Hooks();
-    Register_Compensations_Hooks();
     Register_Shipment_Trans_Hooks();
     Register_Shipment_Enquiry_Hooks();
+    Register_Shipment_Summary_Hooks();
     for (const T_Pair_Declaration& pair : Pair_Declarations()) Register_Declared_Pair(pair);
 }
 

@@ -182,7 +182,16 @@ void T_For_Order_Lists::Place_For_Entry() {
     }
     const T_Order_Entry* chosen = Chosen();
     F_Last_Rep_Type = chosen != nullptr ? chosen->Dict_Id : std::string();
-    if (F_Last_Rep_Type.empty() || !F_Settings.For_In_Order) return;
+    if (F_Last_Rep_Type.empty()) return;
+    if (!F_Settings.For_In_Order) {
+        // A grouping entry that has become the "for" one leaves the order list; kept there, it
+        // could not be taken back while chosen.
+        const int held = Index_Of(*F_Order_List, F_Last_Rep_Type);
+        if (held < 0) return;
+        F_Order_List->set_Selected_Item(held);
+        Move_List_Item_To(*F_Order_List, *F_Obj_List);
+        return;
+    }
     const int index = Index_Of(*F_Obj_List, F_Last_Rep_Type);
     if (index < 0) return;
     F_Obj_List->set_Selected_Item(index);
@@ -203,8 +212,15 @@ bool T_For_Order_Lists::Take_Back(int index) {
     return true;
 }
 
+bool T_For_Order_Lists::May_Select() const {
+    if (F_Obj_List == nullptr) return false;
+    if (Range_Has_Dict()) return true;
+    if (F_Settings.On_No_For_Choice) F_Settings.On_No_For_Choice();
+    return false;
+}
+
 void T_For_Order_Lists::Sel() {
-    if (F_Obj_List == nullptr || !Range_Has_Dict()) return;
+    if (!May_Select()) return;
     if (F_Order_List->Items_Count() >= F_Settings.Max_Order) return;
     if (!F_Settings.For_In_Order) {
         // The "for" entry stays out: the selection passes to the next entry instead.
@@ -221,11 +237,20 @@ void T_For_Order_Lists::Sel() {
 }
 
 void T_For_Order_Lists::Sel_All() {
-    if (F_Obj_List == nullptr || !Range_Has_Dict()) return;
+    if (!May_Select()) return;
     const int selected = F_Obj_List->Selected_Item();
     if (selected < 0 || selected >= F_Obj_List->Items_Count()) F_Obj_List->set_Selected_Item(0);
-    while (F_Obj_List->Items_Count() > 0 && F_Order_List->Items_Count() < F_Settings.Max_Order)
-        Move_List_Item_To(*F_Obj_List, *F_Order_List);
+    // With the "for" entry kept out it stays behind in the object list: stop once it is the
+    // only one left rather than passing over it for ever.
+    const int stays = !F_Settings.For_In_Order && Chosen() != nullptr &&
+                              Index_Of(*F_Obj_List, Chosen()->Dict_Id) >= 0
+                          ? 1
+                          : 0;
+    while (F_Obj_List->Items_Count() > stays && F_Order_List->Items_Count() < F_Settings.Max_Order)
+        if (F_Settings.For_In_Order)
+            Move_List_Item_To(*F_Obj_List, *F_Order_List);
+        else
+            Sel();
 }
 
 void T_For_Order_Lists::Un_Sel() {

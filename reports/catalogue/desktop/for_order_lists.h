@@ -62,6 +62,8 @@ struct T_For_Order_Settings {
     // The pair's own steps after the "for" entry changed (the range edits already follow it);
     // none chosen, or "None", gives an entry with an empty id.
     std::function<void(const T_Order_Entry& chosen)> On_For_Change;
+    // Called when Sel or Sel_All is refused because no "for" dictionary is chosen yet.
+    std::function<void()> On_No_For_Choice;
 };
 
 class T_For_Order_Lists {
@@ -105,6 +107,8 @@ private:
     // selection passes to the next entry. Whether it moved.
     bool Take_Back(int index);
     bool Range_Has_Dict() const;
+    // Whether an entry may move into the order list now; tells the pair when not.
+    bool May_Select() const;
     void Rebind_Range(const std::string& dict_id);
     void Show_Names(O_Control* code, const char* which);
     static int Index_Of(const O_ListBox& list, const std::string& dict_id);
