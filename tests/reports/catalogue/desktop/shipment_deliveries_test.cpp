@@ -1,7 +1,8 @@
 // The shipment delivery enquiries fired from their query forms on both engines: deliveries per
 // distributor bounded by their number within the dates, shipments delivered more than once with
 // paid and void shipments left out, shipments handed to receivers by date or by receiver, and
-// the cash counts of shipment payments with their paid amounts.
+// the cash counts of shipment payments with their paid amounts, and the branch payments totalling
+// their shipments.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -198,6 +199,27 @@ TEST_P(Shipment_Deliveries, PaymentCashCountsWithTheirShipmentsAmounts) {
     EXPECT_EQ(
         pick(display(), {0, 2, 3, 5}),
         (Pair_Rows{{"P1", "150.5", "50", "1"}, {"P2", "100", "0", "0"}, {"P3", "0", "0", "0"}}));
+}
+
+TEST_P(Shipment_Deliveries, BranchPaymentsTotalTheirShipments) {
+    if (HasFatalFailure()) return;
+    insert_row("DS_SHIPMENT_RECEIVER_TBL",
+               {{"RECEIVER", "R1"}, {"ANAME", "Rcv"}, {"LNAME", "Rcv"}});
+    shipment("S1", "2024-01-05", "4", "0");
+    shipment("S2", "2024-01-05", "4", "0");
+    shipment("S3", "2024-01-05", "4", "0");
+    // B1 pays three shipments: their total, not the largest; B2 one; B3 falls after the dates;
+    // a customer payment document is no branch payment.
+    document("DS_SHIPMENT_BR_PAY", "B2", "2024-01-20", {"S1"});
+    document("DS_SHIPMENT_BR_PAY", "B1", "2024-01-10", {"S1", "S2", "S3"});
+    document("DS_SHIPMENT_BR_PAY", "B3", "2024-02-01", {"S2"});
+    document("DS_SHIPMENT_PAYMENT", "P1", "2024-01-12", {"S3"});
+    open("Q_DS_SHIPMENT_BR_PAYMENT");
+    set("FROM_DATE", "2024-01-01");
+    set("TO_DATE", "2024-01-31");
+    EXPECT_EQ(pick(display(), {0, 1, 2, 3, 4}),
+              (Pair_Rows{{"B1", "2024-01-10", "R1", "Rcv", "300"},
+                         {"B2", "2024-01-20", "R1", "Rcv", "100"}}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Shipment_Deliveries, ::testing::Values("sqlite", "mariadb"));
