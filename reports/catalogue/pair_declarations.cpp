@@ -67,7 +67,9 @@ constexpr std::pair<const char*, T_Pair_Control_Kind> control_kinds[] = {
     {"check", pckCheck},
     {"radio", pckRadio},
     {"combo", pckCombo},
-    {"fragment", pckFragment}};
+    {"fragment", pckFragment},
+    {"list", pckList},
+    {"button", pckButton}};
 
 constexpr std::pair<const char*, T_Pair_Column_Kind> column_kinds[] = {
     {"text", pcoText}, {"code", pcoCode}, {"number", pcoNumber}, {"date", pcoDate}};

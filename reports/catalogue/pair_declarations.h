@@ -31,6 +31,8 @@ enum T_Pair_Control_Kind : int {
     pckRadio,      // a radio group; its value is the checked item's index
     pckCombo,      // a drop-down list whose entries the pair's hook fills
     pckFragment,   // hidden: an SQL fragment the pair's hook writes before the run
+    pckList,       // a list box whose items the pair's hook fills
+    pckButton,     // a button whose click the pair's hook handles
 };
 
 struct T_Pair_Control {

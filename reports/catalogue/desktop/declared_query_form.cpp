@@ -7,10 +7,12 @@
 
 #include "core/text_basics.h"
 #include "reports/engine/desktop/ro_form.h"
+#include "ui/controls/buttons.h"
 #include "ui/controls/check_box.h"
 #include "ui/controls/code_edits.h"
 #include "ui/controls/combo_boxes.h"
 #include "ui/controls/date_controls.h"
+#include "ui/controls/list_boxes.h"
 #include "ui/controls/radio_group.h"
 #include "ui/controls/typed_edits.h"
 #include "ui/forms/form_properties.h"
@@ -45,8 +47,24 @@ void TQ_Declared_Pair::Design() {
 }
 
 O_Control* TQ_Declared_Pair::Make_Control(const T_Pair_Control& declared) {
+    if (declared.Kind == pckButton) {
+        // A button is no criterion: its click goes to the hooks.
+        auto* button = plat::Make<O_UserBtn>(this);
+        button->set_Name(declared.Id);
+        button->set_Parent(this);
+        button->SetBounds(declared.Left, declared.Top, declared.Width, declared.Height);
+        button->Caption().Assign(declared.Caption.A, declared.Caption.L);
+        const std::string id = declared.Id;
+        button->set_OnClick([this, id](plat::Component*) { F_Hooks->Button_Click(*this, id); });
+        return nullptr;
+    }
     O_Control* control = nullptr;
     switch (declared.Kind) {
+        case pckButton:
+            return nullptr;
+        case pckList:
+            control = plat::Make<O_ListBox>(this);
+            break;
         case pckText:
         case pckFragment:
             control = plat::Make<O_Text_EDIT>(this);

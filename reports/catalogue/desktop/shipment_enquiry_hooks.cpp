@@ -24,6 +24,8 @@
 #include "reports/engine/rep_groups.h"
 #include "reports/engine/rep_table.h"
 #include "ui/controls/data_control.h"
+#include "ui/controls/list_boxes.h"
+#include "ui/forms/list_fillers.h"
 
 namespace qzv {
 
@@ -238,6 +240,130 @@ public:
     }
 };
 
+// Shipment list: statuses and preparation states chosen by moving them between lists, the
+// order given by the order of a list, and the print state by two boxes; every chosen code goes
+// in bound.
+class Shipment_List_Hooks : public T_Shipment_Enquiry_Hooks {
+public:
+    void Query_Start(TQ_Declared_Pair& form) override {
+        T_Shipment_Enquiry_Hooks::Query_Start(form);
+        struct Item {
+            const char* code;
+            const char* a;
+            const char* l;
+        };
+        const auto fill = [&form](const char* id, std::initializer_list<Item> items) {
+            O_PreListBox* list = List(form, id);
+            if (list == nullptr) return;
+            list->Clear_list();
+            for (const Item& i : items) list->Add_Item(i.a, i.l, i.code, i.code);
+        };
+        fill("STATUS_LIST", {{"0", "بدون", "Normal"},
+                             {"1", "تم حساب الخصم", "Calc Discount"},
+                             {"2", "تم عد الطرود", "Count the packages"},
+                             {"3", "تم التسليم", "Deleived"},
+                             {"4", "تم السداد", "Paid"}});
+        fill("PREPARE_LIST", {{"10", "جديدة", "New"},
+                              {"20", "جاهز للمراجعة", "ready to review"},
+                              {"30", "جاهز للتحضير", "ready to prepare"}});
+        fill("ORDER_BY_LIST", {{"A.DS_SHIPMENT", "رقم الشحنة", "Shipment ID"},
+                               {"A.DOC_DATE", "التاريخ", "Date"},
+                               {"A.SHIPMENT_STATUS", "الحالة", "Status"},
+                               {"A.PREPARE_STATUS", "حالة التحضير", "Prepare Status"}});
+        fill("STATUS_SELECTED_LIST", {});
+        fill("PREPARE_SELECTED_LIST", {});
+    }
+    void Button_Click(TQ_Declared_Pair& form, std::string_view id) override {
+        for (const char* prefix : {"status", "prepare"}) {
+            const std::string p = prefix;
+            O_PreListBox* all = List(form, p + "_LIST");
+            O_PreListBox* chosen = List(form, p + "_SELECTED_LIST");
+            if (all == nullptr || chosen == nullptr) continue;
+            if (Same_Text(id, p + "_Sel_Btn")) Move_List_Item_To(*all, *chosen);
+            if (Same_Text(id, p + "_Un_Sel_Btn")) Move_List_Item_To(*chosen, *all);
+            if (Same_Text(id, p + "_Sel_All_Btn")) Move_All(*all, *chosen);
+            if (Same_Text(id, p + "_Un_Sel_All_Btn")) Move_All(*chosen, *all);
+        }
+        O_PreListBox* order = List(form, "ORDER_BY_LIST");
+        if (order == nullptr) return;
+        const int at = order->Selected_Item();
+        const bool up = Same_Text(id, "Up_Btn");
+        if (!up && !Same_Text(id, "Down_Btn")) return;
+        if (at < 0 || (up && at == 0) || (!up && at + 1 >= order->Items_Count())) return;
+        // The moved item stays highlighted.
+        Move_Selected_List_Item(*order, up ? '1' : '0');
+        order->set_Selected_Item(up ? at - 1 : at + 1);
+    }
+    void Before_Fire(TQ_Declared_Pair& form) override {
+        T_Sql_Fragment order;
+        std::string captions;
+        if (O_PreListBox* list = List(form, "ORDER_BY_LIST")) {
+            for (int i = 0; i < list->Items_Count(); ++i) {
+                const std::string code = list->Get_Buffer_Item(i);
+                // Only the fixed columns of the list order the rows.
+                if (!Is_Order_Column(code)) continue;
+                if (!order.sql.empty()) order.sql += ",";
+                order.sql += code;
+                if (!captions.empty()) captions += ", ";
+                captions += list->Language() == ARABIC ? list->Get_AItem(i) : list->Get_LItem(i);
+            }
+        }
+        if (order.sql.empty()) order.sql = "A.DS_SHIPMENT";
+        form.Set_Fragment("ORDER_BY", std::move(order));
+        if (O_Control* shown = form.Criteria("ORDERED_BY_TEXT")) shown->set_AsText(captions);
+        form.Set_Fragment("STATUS_FILTER",
+                          Chosen_Filter(List(form, "STATUS_SELECTED_LIST"), "A.SHIPMENT_STATUS"));
+        form.Set_Fragment("PREPARE_FILTER",
+                          Chosen_Filter(List(form, "PREPARE_SELECTED_LIST"), "A.PREPARE_STATUS"));
+        T_Sql_Fragment print;
+        if (Trim_Text(form.Criteria_Text("PRINTED")) == "1")
+            print.sql = "and ( A.DETAILED=" + print.params.Add(IS_TEXT, "P") + " )";
+        if (Trim_Text(form.Criteria_Text("NOT_PRINTED")) == "1")
+            print.sql += " and (A.DETAILED <> " + print.params.Add(IS_TEXT, "P") +
+                         " OR A.DETAILED  IS NULL)";
+        form.Set_Fragment("PRINT_FILTER", std::move(print));
+    }
+    // The status group is hidden.
+    void Table_Events(TR_Declared_Pair& form, o_rep_table& table) override {
+        T_Shipment_Enquiry_Hooks::Table_Events(form, table);
+        for (int i = 0; i < table.Group_Count(); ++i)
+            if (O_Rep_Group* group = table.Get_Group(i); Same_Text(group->Id(), "STATUS_GROUP"))
+                group->Hide_Item();
+    }
+
+private:
+    static O_PreListBox* List(TQ_Declared_Pair& form, const std::string& id) {
+        return dynamic_cast<O_PreListBox*>(form.Criteria(id));
+    }
+    static bool Is_Order_Column(const std::string& code) {
+        for (const char* c :
+             {"A.DS_SHIPMENT", "A.DOC_DATE", "A.SHIPMENT_STATUS", "A.PREPARE_STATUS"})
+            if (code == c) return true;
+        return false;
+    }
+    // Every item of the source into the target, the first highlighted when none is.
+    static void Move_All(O_PreListBox& source, O_PreListBox& target) {
+        if (source.Items_Count() > 0 && source.Selected_Item() < 0) source.set_Selected_Item(0);
+        while (source.Items_Count() > 0) {
+            const int before = source.Items_Count();
+            Move_List_Item_To(source, target);
+            if (source.Items_Count() == before) break;
+        }
+    }
+    // "And (" the field equal to each chosen code, joined by " OR ", ")"; empty without choice.
+    static T_Sql_Fragment Chosen_Filter(const O_PreListBox* chosen, const std::string& field) {
+        T_Sql_Fragment filter;
+        std::string any;
+        for (int i = 0; chosen != nullptr && i < chosen->Items_Count(); ++i) {
+            if (!any.empty()) any += " OR ";
+            any +=
+                "(" + field + " =" + filter.params.Add(IS_TEXT, chosen->Get_Buffer_Item(i)) + ")";
+        }
+        if (!any.empty()) filter.sql = "And (" + any + ")";
+        return filter;
+    }
+};
+
 }  // namespace
 
 void Register_Shipment_Enquiry_Hooks() {
@@ -268,6 +394,8 @@ void Register_Shipment_Enquiry_Hooks() {
                         [] { return std::make_unique<Multi_Delivered_Hooks>(); });
     Register_Pair_Hooks("Q_DS_SHIPMENT_COMP_DLV_ITEMS",
                         [] { return std::make_unique<Company_Delivered_Items_Hooks>(); });
+    Register_Pair_Hooks("Q_DS_SHIPMENT_LIST",
+                        [] { return std::make_unique<Shipment_List_Hooks>(); });
 }
 
 }  // namespace qzv
