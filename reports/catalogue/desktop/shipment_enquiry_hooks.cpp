@@ -23,6 +23,8 @@
 #include "reports/engine/rep_columns.h"
 #include "reports/engine/rep_groups.h"
 #include "reports/engine/rep_table.h"
+#include "shipments/desktop/shipment_fillers.h"
+#include "shipments/shipment_lookups.h"
 #include "ui/controls/data_control.h"
 #include "ui/controls/list_boxes.h"
 #include "ui/forms/list_fillers.h"
@@ -240,6 +242,22 @@ public:
     }
 };
 
+// The list box criterion of the id; none when absent.
+O_PreListBox* List(TQ_Declared_Pair& form, const std::string& id) {
+    return dynamic_cast<O_PreListBox*>(form.Criteria(id));
+}
+// "And (" the field equal to each chosen code, joined by " OR ", ")"; empty without choice.
+T_Sql_Fragment Chosen_Filter(const O_PreListBox* chosen, const std::string& field) {
+    T_Sql_Fragment filter;
+    std::string any;
+    for (int i = 0; chosen != nullptr && i < chosen->Items_Count(); ++i) {
+        if (!any.empty()) any += " OR ";
+        any += "(" + field + " =" + filter.params.Add(IS_TEXT, chosen->Get_Buffer_Item(i)) + ")";
+    }
+    if (!any.empty()) filter.sql = "And (" + any + ")";
+    return filter;
+}
+
 // Shipment list: statuses and preparation states chosen by moving them between lists, the
 // order given by the order of a list, and the print state by two boxes; every chosen code goes
 // in bound.
@@ -332,9 +350,6 @@ public:
     }
 
 private:
-    static O_PreListBox* List(TQ_Declared_Pair& form, const std::string& id) {
-        return dynamic_cast<O_PreListBox*>(form.Criteria(id));
-    }
     static bool Is_Order_Column(const std::string& code) {
         for (const char* c :
              {"A.DS_SHIPMENT", "A.DOC_DATE", "A.SHIPMENT_STATUS", "A.PREPARE_STATUS"})
@@ -350,18 +365,100 @@ private:
             if (source.Items_Count() == before) break;
         }
     }
-    // "And (" the field equal to each chosen code, joined by " OR ", ")"; empty without choice.
-    static T_Sql_Fragment Chosen_Filter(const O_PreListBox* chosen, const std::string& field) {
-        T_Sql_Fragment filter;
-        std::string any;
-        for (int i = 0; chosen != nullptr && i < chosen->Items_Count(); ++i) {
-            if (!any.empty()) any += " OR ";
-            any +=
-                "(" + field + " =" + filter.params.Add(IS_TEXT, chosen->Get_Buffer_Item(i)) + ")";
+};
+
+// Weight review: statuses chosen by copying them into the chosen list (each bound); rows whose
+// weight difference lies outside the bounds (0 not limiting) are not printed; the last weighing
+// and items review of each shipment give its weighing time and users.
+class Weight_Review_Hooks : public T_Shipment_Enquiry_Hooks {
+public:
+    Weight_Review_Hooks() : T_Shipment_Enquiry_Hooks({Shipment_Status}) {}
+
+    // The statuses offered leave out the first one and "1" (no shipment is weighed before).
+    void Query_Start(TQ_Declared_Pair& form) override {
+        T_Shipment_Enquiry_Hooks::Query_Start(form);
+        if (O_PreListBox* all = List(form, "status_List")) {
+            Fill_Shipment_Status_List(*all);
+            if (all->Items_Count() > 0) all->Delete_Item(0);
+            all->Delete_Item_by_id("1");
         }
-        if (!any.empty()) filter.sql = "And (" + any + ")";
-        return filter;
     }
+    void Button_Click(TQ_Declared_Pair& form, std::string_view id) override {
+        O_PreListBox* all = List(form, "status_List");
+        O_PreListBox* chosen = List(form, "status_Selected_List");
+        if (all == nullptr || chosen == nullptr) return;
+        if (Same_Text(id, "status_Sel_Btn"))
+            Copy_List_Item_If_New(all->Selected_Item(), *all, *chosen);
+        else if (Same_Text(id, "status_Sel_All_Btn"))
+            Copy_List_Items(*all, *chosen);
+        else if (Same_Text(id, "O_UserBtn1") && chosen->Selected_Item() >= 0) {
+            chosen->Delete_Item(chosen->Selected_Item());
+            if (chosen->Items_Count() > 0) chosen->set_Selected_Item(0);
+        }
+    }
+    void Before_Fire(TQ_Declared_Pair& form) override {
+        form.Set_Fragment("STATUS_FILTER", Chosen_Filter(List(form, "status_Selected_List"),
+                                                         "DS_SHIPMENT.SHIPMENT_STATUS"));
+    }
+    void Report_Start(TR_Declared_Pair& form) override {
+        F_From_Diff = Text_To_Num(form.Query_Form()->Criteria_Text("FROM_DIFF"));
+        F_To_Diff = Text_To_Num(form.Query_Form()->Criteria_Text("TO_DIFF"));
+        F_Packing_Unit_Weight = Get_Packing_Weight();
+    }
+    void Table_Events(TR_Declared_Pair& form, o_rep_table& table) override {
+        T_Shipment_Enquiry_Hooks::Table_Events(form, table);
+        const std::string session = form.session_id();
+        table.Before_Print_Row = [this, &table, session](T_Logic& printed) {
+            F_Weight_Time.clear();
+            F_Weight_User_Name.clear();
+            F_Rev_User_Name.clear();
+            F_Diff = Text_To_Num(table.Current_Field_Text("GUID_WEIGHT")) -
+                     Text_To_Num(table.Current_Field_Text("ACTUAL_WEIGHT")) -
+                     Text_To_Num(table.Current_Field_Text("NO_OF_PACKING")) * F_Packing_Unit_Weight;
+            if ((F_From_Diff != 0 && F_Diff < F_From_Diff) ||
+                (F_To_Diff != 0 && F_Diff > F_To_Diff)) {
+                printed = Logic_False;
+                return;
+            }
+            const std::string shipment = table.Current_Field_Text("DS_SHIPMENT");
+            O_Flds weighing;
+            if (Get_Shipment_Last_Weighing(session, shipment, weighing) == 0) {
+                F_Weight_Time = weighing.get_text("ADD_TIME");
+                F_Weight_User_Name = User_Name(session, weighing.get_text("USER_ID"));
+            }
+            O_Flds review;
+            if (Get_Shipment_Item_Review(session, shipment, review) == 0)
+                F_Rev_User_Name = User_Name(session, review.get_text("USER_ID"));
+        };
+    }
+    bool Column_Value(const O_Rep_Column& column, T_Language, O_Value& value) override {
+        if (Same_Text(column.Id(), "DIFF_WEIGHT"))
+            value.set_AsNum(F_Diff);
+        else if (Same_Text(column.Id(), "ADD_TIME"))
+            value.set_AsText(F_Weight_Time);
+        else if (Same_Text(column.Id(), "WEIGHT_USER"))
+            value.set_AsText(F_Weight_User_Name);
+        else if (Same_Text(column.Id(), "REV_ITEMS_USER"))
+            value.set_AsText(F_Rev_User_Name);
+        else
+            return false;
+        return true;
+    }
+
+private:
+    static std::string User_Name(const std::string& session, const std::string& user) {
+        std::string name;
+        if (!Trim_Text(user).empty())
+            Get_Fld_Text(session, "S_USER_TBL", "OBJ_TYPE;USER_ID", name, "ANAME", "U;" + user);
+        return name;
+    }
+    long double F_From_Diff = 0;
+    long double F_To_Diff = 0;
+    long double F_Packing_Unit_Weight = 0.5;
+    long double F_Diff = 0;
+    std::string F_Weight_Time;
+    std::string F_Weight_User_Name;
+    std::string F_Rev_User_Name;
 };
 
 }  // namespace
@@ -394,6 +491,8 @@ void Register_Shipment_Enquiry_Hooks() {
                         [] { return std::make_unique<Multi_Delivered_Hooks>(); });
     Register_Pair_Hooks("Q_DS_SHIPMENT_COMP_DLV_ITEMS",
                         [] { return std::make_unique<Company_Delivered_Items_Hooks>(); });
+    Register_Pair_Hooks("Q_DS_SHIPMENT_ITEMS_REVIEW",
+                        [] { return std::make_unique<Weight_Review_Hooks>(); });
     Register_Pair_Hooks("Q_DS_SHIPMENT_LIST",
                         [] { return std::make_unique<Shipment_List_Hooks>(); });
 }

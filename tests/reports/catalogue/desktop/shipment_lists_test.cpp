@@ -61,7 +61,8 @@ protected:
     }
     void click(const char* name) {
         for (plat::Component* c : query_->Components())
-            if (auto* button = dynamic_cast<o_button*>(c); button != nullptr && button->Name() == name)
+            if (auto* button = dynamic_cast<o_button*>(c);
+                button != nullptr && button->Name() == name)
                 return button->Click();
         ADD_FAILURE() << "no button " << name;
     }
@@ -117,7 +118,8 @@ TEST_P(Shipment_Lists, OrderMovedUpAndPrintState) {
     click("Up_Btn");
     EXPECT_EQ(latin(order), (Ids{"Date", "Shipment ID", "Status", "Prepare Status"}));
     EXPECT_EQ(ids(), (Ids{"L2", "L3", "L1"}));
-    EXPECT_EQ(query_->Criteria_Text("ORDERED_BY_TEXT"), "Date, Shipment ID, Status, Prepare Status");
+    EXPECT_EQ(query_->Criteria_Text("ORDERED_BY_TEXT"),
+              "Date, Shipment ID, Status, Prepare Status");
     // Printed, not printed (an empty or missing mark), both: nothing.
     const struct {
         const char* printed;
