@@ -15,6 +15,7 @@
 #include "core/text_basics.h"
 #include "core/typed_values.h"
 #include "data/record_reads.h"
+#include "data/sql_runners.h"
 #include "directsales/kernel/sa_params.h"
 #include "directsales/kernel/stock_queries.h"
 #include "reports/catalogue/desktop/declared_query_form.h"
@@ -461,6 +462,68 @@ private:
     std::string F_Rev_User_Name;
 };
 
+// Shipment payment receipts: the difference of paid and shipments' amounts per document, and
+// the money counted in the payments of the dates, one row per face value.
+class Payment_Receipts_Hooks : public T_Shipment_Enquiry_Hooks {
+public:
+    void Report_Start(TR_Declared_Pair& form) override {
+        F_Money = std::make_unique<O_Data_Table>();
+        F_Money->Add_Column("SET_NAME", IS_TEXT, "SET_NAME");
+        F_Money->Add_Column("SET", IS_NUMBER, "SET");
+        F_Money->Add_Column("COUNT", IS_NUMBER, "COUNT");
+        F_Money->Add_Column("TOTAL", IS_NUMBER, "TOTAL");
+        static constexpr std::pair<const char*, long double> sets[] = {
+            {"VISA_AMOUNT", 1},        {"POUNDS_200", 200}, {"POUNDS_100", 100},
+            {"POUNDS_50", 50},         {"POUNDS_20", 20},   {"POUNDS_10", 10},
+            {"POUNDS_5", 5},           {"POUNDS_1", 1},     {"POUNDS_HALF", 0.5L},
+            {"POUNDS_QUARTER", 0.25L}, {"CENTS", 0.01L}};
+        Text_Lines sql;
+        std::string select = "select ";
+        for (const auto& [field, face] : sets) {
+            (void)face;
+            if (select.size() > 7) select += ", ";
+            select += std::string("SUM(A.") + field + ") as " + field;
+        }
+        sql.add(select);
+        sql.add("From &DS_PAYMENT_MONEY_TBL A, &DS_SHIPMENT_TRANS_TBL B");
+        sql.add("Where A.TRANS_TYPE=B.TRANS_TYPE And A.DS_SHIPMENT_TRANS=B.DS_SHIPMENT_TRANS");
+        sql.add("  And A.TRANS_TYPE=\"DS_SHIPMENT_PAYMENT\"");
+        sql.add("  And B.TRANS_DATE >= :FROM_DATE And B.TRANS_DATE <= :TO_DATE");
+        O_Flds params;
+        params.Add_Text_Fld("FROM_DATE", form.Query_Form()->Criteria_Text("FROM_DATE"));
+        params.Add_Text_Fld("TO_DATE", form.Query_Form()->Criteria_Text("TO_DATE"));
+        O_Flds sums;
+        // Without payments the sums are NULL, and a failed read leaves them out: every count
+        // then prints as 0.
+        Get_Sql_Rec(form.session_id(), sql, &params, sums);
+        for (const auto& [field, face] : sets) {
+            const int row = F_Money->Add_Empty_Row() - 1;
+            const long double count = Text_To_Num(sums.get_text(field));
+            F_Money->Set_Cell_AsText("SET_NAME", row,
+                                     Same_Text(field, "VISA_AMOUNT") ? "فيزا" : Num_To_Text(face));
+            F_Money->Set_Cell_AsNum("SET", row, face);
+            F_Money->Set_Cell_AsNum("COUNT", row, count);
+            F_Money->Set_Cell_AsNum("TOTAL", row, face * count);
+        }
+    }
+    void Table_Events(TR_Declared_Pair& form, o_rep_table& table) override {
+        T_Shipment_Enquiry_Hooks::Table_Events(form, table);
+        if (Same_Text(table.Id(), "SETS_Table")) table.Data_Table = F_Money.get();
+        if (Same_Text(table.Id(), "DATA_TABLE")) F_Receipts = &table;
+    }
+    bool Column_Value(const O_Rep_Column& column, T_Language, O_Value& value) override {
+        if (!Same_Text(column.Id(), "DIFFERENCE_AMOUNT")) return false;
+        if (F_Receipts == nullptr) return false;
+        value.set_AsNum(Text_To_Num(F_Receipts->Current_Field_Text("PAID_AMOUNT")) -
+                        Text_To_Num(F_Receipts->Current_Field_Text("SHIPMENTS_AMOUNT")));
+        return true;
+    }
+
+private:
+    std::unique_ptr<O_Data_Table> F_Money;  // the money rows the sets table prints
+    o_rep_table* F_Receipts = nullptr;
+};
+
 }  // namespace
 
 void Register_Shipment_Enquiry_Hooks() {
@@ -493,6 +556,8 @@ void Register_Shipment_Enquiry_Hooks() {
                         [] { return std::make_unique<Company_Delivered_Items_Hooks>(); });
     Register_Pair_Hooks("Q_DS_SHIPMENT_ITEMS_REVIEW",
                         [] { return std::make_unique<Weight_Review_Hooks>(); });
+    Register_Pair_Hooks("Q_DS_Shipment_Payment",
+                        [] { return std::make_unique<Payment_Receipts_Hooks>(); });
     Register_Pair_Hooks("Q_DS_SHIPMENT_LIST",
                         [] { return std::make_unique<Shipment_List_Hooks>(); });
 }

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "dictionary/business_objects.h"
 #include "directsales/kernel/sa_params.h"
 #include "tests/reports/catalogue/desktop/shipment_pairs_fixture.h"
 #include "ui/controls/buttons.h"
 #include "ui/controls/list_boxes.h"
-#include "dictionary/business_objects.h"
 
 namespace qzv {
 namespace {
@@ -25,7 +25,8 @@ protected:
         // A packing weight of 0 is read as half a unit.
         weight_ = Get_SA_Params().Get_Prop("DS_PACKING_WEIGHT");
         if (weight_ == nullptr)
-            weight_ = Get_SA_Params().Add_prop("DS_PACKING_WEIGHT", PROPERTY_NUM, "DS_PACKING_WEIGHT");
+            weight_ =
+                Get_SA_Params().Add_prop("DS_PACKING_WEIGHT", PROPERTY_NUM, "DS_PACKING_WEIGHT");
         old_weight_ = weight_->AsNum();
         weight_->set_AsNum(0);
         // id, status, amount, paid, scale weight, invoices' weight, packages, void.
@@ -38,8 +39,10 @@ protected:
         detail("W1", "DS_SHIP_WEIGHT", "1", "10:00:00", "U1");
         detail("W1", "DS_SHIP_WEIGHT", "2", "11:30:00", "U2");
         detail("W1", "DS_SHIP_ITEM_REV", "3", "12:00:00", "U1");
-        for (const auto& [id, name] : {std::pair{"U1", "Reviewer One"}, std::pair{"U2", "Weigher Two"}})
-            insert_row("S_USER_TBL", {{"OBJ_TYPE", "U"}, {"USER_ID", id}, {"ANAME", name}, {"LNAME", name}});
+        for (const auto& [id, name] :
+             {std::pair{"U1", "Reviewer One"}, std::pair{"U2", "Weigher Two"}})
+            insert_row("S_USER_TBL",
+                       {{"OBJ_TYPE", "U"}, {"USER_ID", id}, {"ANAME", name}, {"LNAME", name}});
     }
     void TearDown() override {
         if (weight_ != nullptr) weight_->set_AsNum(old_weight_);
@@ -70,17 +73,21 @@ protected:
     }
     void click(const char* name) {
         for (plat::Component* c : query_->Components())
-            if (auto* button = dynamic_cast<o_button*>(c); button != nullptr && button->Name() == name)
+            if (auto* button = dynamic_cast<o_button*>(c);
+                button != nullptr && button->Name() == name)
                 return button->Click();
         ADD_FAILURE() << "no button " << name;
     }
-    O_PreListBox& list(const char* id) { return *dynamic_cast<O_PreListBox*>(query_->Criteria(id)); }
+    O_PreListBox& list(const char* id) {
+        return *dynamic_cast<O_PreListBox*>(query_->Criteria(id));
+    }
     // Shipment, weighing time, status, difference, weighing user, review user of each row.
     Pair_Rows review() {
         Pair_Rows picked;
         for (const auto& row : display()) {
             std::vector<std::string> cells;
-            for (std::size_t i : {0, 2, 3, 8, 10, 11}) cells.push_back(i < row.size() ? row[i] : "(none)");
+            for (std::size_t i : {0, 2, 3, 8, 10, 11})
+                cells.push_back(i < row.size() ? row[i] : "(none)");
             picked.push_back(cells);
         }
         return picked;
