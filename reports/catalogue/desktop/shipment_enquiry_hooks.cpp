@@ -291,6 +291,9 @@ public:
                                {"A.PREPARE_STATUS", "حالة التحضير", "Prepare Status"}});
         fill("STATUS_SELECTED_LIST", {});
         fill("PREPARE_SELECTED_LIST", {});
+        // The dates start at today.
+        for (const char* id : {"FROM_DATE", "TO_DATE"})
+            if (O_Control* date = form.Criteria(id)) date->set_AsText(Today_Date_Text());
     }
     void Button_Click(TQ_Declared_Pair& form, std::string_view id) override {
         for (const char* prefix : {"status", "prepare"}) {

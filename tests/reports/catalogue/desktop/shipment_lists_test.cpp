@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/dates.h"
 #include "tests/reports/catalogue/desktop/shipment_pairs_fixture.h"
 #include "ui/controls/buttons.h"
 #include "ui/controls/list_boxes.h"
@@ -49,6 +50,9 @@ protected:
     }
     void start() {
         open("Q_DS_SHIPMENT_LIST");
+        // The dates start at today.
+        EXPECT_EQ(query_->Criteria_Text("FROM_DATE"), Today_Date_Text());
+        EXPECT_EQ(query_->Criteria_Text("TO_DATE"), Today_Date_Text());
         set("FROM_ID", "L0");
         set("TO_ID", "L9");
         set("FROM_DATE", "2024-01-01");
