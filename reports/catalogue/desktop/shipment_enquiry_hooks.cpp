@@ -22,6 +22,7 @@
 #include "reports/catalogue/desktop/declared_report_form.h"
 #include "reports/catalogue/shipment_status_text.h"
 #include "reports/engine/rep_columns.h"
+#include "reports/engine/rep_config.h"
 #include "reports/engine/rep_groups.h"
 #include "reports/engine/rep_table.h"
 #include "shipments/desktop/shipment_fillers.h"
@@ -408,6 +409,9 @@ public:
         F_From_Diff = Text_To_Num(form.Query_Form()->Criteria_Text("FROM_DIFF"));
         F_To_Diff = Text_To_Num(form.Query_Form()->Criteria_Text("TO_DIFF"));
         F_Packing_Unit_Weight = Get_Packing_Weight();
+        // The review's many columns print across the page.
+        if (TRep_Config* config = form.Rep_Config_Class())
+            config->set_Page_Orientation(poLandscape);
     }
     void Table_Events(TR_Declared_Pair& form, o_rep_table& table) override {
         T_Shipment_Enquiry_Hooks::Table_Events(form, table);

@@ -8,6 +8,7 @@
 
 #include "dictionary/business_objects.h"
 #include "directsales/kernel/sa_params.h"
+#include "reports/engine/rep_config.h"
 #include "tests/reports/catalogue/desktop/shipment_pairs_fixture.h"
 #include "ui/controls/buttons.h"
 #include "ui/controls/list_boxes.h"
@@ -107,6 +108,7 @@ TEST_P(Shipment_Reviews, WeightDifferencesWithinTheBoundsAndTheirUsers) {
                         {"W3", "", "Partaily Paid", "-2", "", ""},
                         {"W4", "", "Deleived", "3", "", ""}};
     EXPECT_EQ(review(), all);
+    EXPECT_EQ(query_->ROForm()->Rep_Config_Class()->Page_Orientation(), poLandscape);
     // A lower bound of 1 leaves out differences below it; an upper one those above it.
     set("FROM_DIFF", "1");
     EXPECT_EQ(review(), (Pair_Rows{all[0], all[3]}));
