@@ -346,12 +346,19 @@ public:
                          " OR A.DETAILED  IS NULL)";
         form.Set_Fragment("PRINT_FILTER", std::move(print));
     }
-    // The status group is hidden.
+    // The rows are numbered from 1; the status group is hidden.
     void Table_Events(TR_Declared_Pair& form, o_rep_table& table) override {
         T_Shipment_Enquiry_Hooks::Table_Events(form, table);
+        F_Row_No = 0;
+        table.Before_Print_Row = [this](T_Logic&) { ++F_Row_No; };
         for (int i = 0; i < table.Group_Count(); ++i)
             if (O_Rep_Group* group = table.Get_Group(i); Same_Text(group->Id(), "STATUS_GROUP"))
                 group->Hide_Item();
+    }
+    bool Column_Value(const O_Rep_Column& column, T_Language, O_Value& value) override {
+        if (!Same_Text(column.Id(), "ROW_NO")) return false;
+        value.set_AsNum(F_Row_No);
+        return true;
     }
 
 private:
@@ -361,6 +368,7 @@ private:
             if (code == c) return true;
         return false;
     }
+    int F_Row_No = 0;
     // Every item of the source into the target, the first highlighted when none is.
     static void Move_All(O_PreListBox& source, O_PreListBox& target) {
         if (source.Items_Count() > 0 && source.Selected_Item() < 0) source.set_Selected_Item(0);

@@ -76,10 +76,15 @@ protected:
         for (int i = 0; i < l.Items_Count(); ++i) out.push_back(l.Get_LItem(i));
         return out;
     }
-    // The shipment ids of the list.
+    // The shipment ids of the list, each after its row number.
     std::vector<std::string> ids() {
         std::vector<std::string> out;
-        for (const auto& row : display()) out.push_back(row.at(0));
+        for (const auto& row : display()) {
+            // Without data rows the total row's lone cell of the unsummed number is left.
+            if (row.size() < 2) continue;
+            EXPECT_EQ(row.at(0), std::to_string(out.size() + 1));
+            out.push_back(row.at(1));
+        }
         return out;
     }
     using Ids = std::vector<std::string>;
