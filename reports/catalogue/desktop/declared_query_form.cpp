@@ -64,6 +64,11 @@ O_Control* TQ_Declared_Pair::Make_Control(const T_Pair_Control& declared) {
     }
     O_Control* control = nullptr;
     switch (declared.Kind) {
+        case pckButton:
+            return nullptr;
+        case pckList:
+            control = plat::Make<O_ListBox>(this);
+            break;
         case pckText:
         case pckFragment:
             control = plat::Make<O_Text_EDIT>(this);
@@ -142,6 +147,9 @@ void TQ_Declared_Pair::Make_Button(const T_Pair_Control& declared) {
     button->set_Parent(this);
     button->Caption().Assign(declared.Caption.A, declared.Caption.L);
     button->SetBounds(declared.Left, declared.Top, declared.Width, declared.Height);
+    // A button is no criterion: its click goes to the hooks unless they bind their own.
+    const std::string id = declared.Id;
+    button->set_OnClick([this, id](plat::Component*) { F_Hooks->Button_Click(*this, id); });
 }
 
 void TQ_Declared_Pair::Link_Date_Combos() {

@@ -27,6 +27,11 @@ public:
     // Before a run: fills the fragment controls (TQ_Declared_Pair::Set_Fragment); may cancel
     // through the form's Dont_Fire.
     virtual void Before_Fire(TQ_Declared_Pair& form) { (void)form; }
+    // A declared button of the query form was clicked.
+    virtual void Button_Click(TQ_Declared_Pair& form, std::string_view button_id) {
+        (void)form;
+        (void)button_id;
+    }
     // The report form started for a run, its query form bound.
     virtual void Report_Start(TR_Declared_Pair& form) { (void)form; }
     // The events of a table of the report: scope, skip, before-row, groups.

@@ -15,15 +15,21 @@
 #include "core/text_basics.h"
 #include "core/typed_values.h"
 #include "data/record_reads.h"
+#include "data/sql_runners.h"
 #include "directsales/kernel/sa_params.h"
 #include "directsales/kernel/stock_queries.h"
 #include "reports/catalogue/desktop/declared_query_form.h"
 #include "reports/catalogue/desktop/declared_report_form.h"
 #include "reports/catalogue/shipment_status_text.h"
 #include "reports/engine/rep_columns.h"
+#include "reports/engine/rep_config.h"
 #include "reports/engine/rep_groups.h"
 #include "reports/engine/rep_table.h"
+#include "shipments/desktop/shipment_fillers.h"
+#include "shipments/shipment_lookups.h"
 #include "ui/controls/data_control.h"
+#include "ui/controls/list_boxes.h"
+#include "ui/forms/list_fillers.h"
 
 namespace qzv {
 
@@ -238,6 +244,301 @@ public:
     }
 };
 
+// The list box criterion of the id; none when absent.
+O_PreListBox* List(TQ_Declared_Pair& form, const std::string& id) {
+    return dynamic_cast<O_PreListBox*>(form.Criteria(id));
+}
+// "And (" the field equal to each chosen code, joined by " OR ", ")"; empty without choice.
+T_Sql_Fragment Chosen_Filter(const O_PreListBox* chosen, const std::string& field) {
+    T_Sql_Fragment filter;
+    std::string any;
+    for (int i = 0; chosen != nullptr && i < chosen->Items_Count(); ++i) {
+        if (!any.empty()) any += " OR ";
+        any += "(" + field + " =" + filter.params.Add(IS_TEXT, chosen->Get_Buffer_Item(i)) + ")";
+    }
+    if (!any.empty()) filter.sql = "And (" + any + ")";
+    return filter;
+}
+
+// Shipment list: statuses and preparation states chosen by moving them between lists, the
+// order given by the order of a list, and the print state by two boxes; every chosen code goes
+// in bound.
+class Shipment_List_Hooks : public T_Shipment_Enquiry_Hooks {
+public:
+    void Query_Start(TQ_Declared_Pair& form) override {
+        T_Shipment_Enquiry_Hooks::Query_Start(form);
+        struct Item {
+            const char* code;
+            const char* a;
+            const char* l;
+        };
+        const auto fill = [&form](const char* id, std::initializer_list<Item> items) {
+            O_PreListBox* list = List(form, id);
+            if (list == nullptr) return;
+            list->Clear_list();
+            for (const Item& i : items) list->Add_Item(i.a, i.l, i.code, i.code);
+        };
+        fill("STATUS_LIST", {{"0", "بدون", "Normal"},
+                             {"1", "تم حساب الخصم", "Calc Discount"},
+                             {"2", "تم عد الطرود", "Count the packages"},
+                             {"3", "تم التسليم", "Deleived"},
+                             {"4", "تم السداد", "Paid"}});
+        fill("PREPARE_LIST", {{"10", "جديدة", "New"},
+                              {"20", "جاهز للمراجعة", "ready to review"},
+                              {"30", "جاهز للتحضير", "ready to prepare"}});
+        fill("ORDER_BY_LIST", {{"A.DS_SHIPMENT", "رقم الشحنة", "Shipment ID"},
+                               {"A.DOC_DATE", "التاريخ", "Date"},
+                               {"A.SHIPMENT_STATUS", "الحالة", "Status"},
+                               {"A.PREPARE_STATUS", "حالة التحضير", "Prepare Status"}});
+        fill("STATUS_SELECTED_LIST", {});
+        fill("PREPARE_SELECTED_LIST", {});
+        // The dates start at today.
+        for (const char* id : {"FROM_DATE", "TO_DATE"})
+            if (O_Control* date = form.Criteria(id)) date->set_AsText(Today_Date_Text());
+    }
+    void Button_Click(TQ_Declared_Pair& form, std::string_view id) override {
+        for (const char* prefix : {"status", "prepare"}) {
+            const std::string p = prefix;
+            O_PreListBox* all = List(form, p + "_LIST");
+            O_PreListBox* chosen = List(form, p + "_SELECTED_LIST");
+            if (all == nullptr || chosen == nullptr) continue;
+            if (Same_Text(id, p + "_Sel_Btn")) Move_List_Item_To(*all, *chosen);
+            if (Same_Text(id, p + "_Un_Sel_Btn")) Move_List_Item_To(*chosen, *all);
+            if (Same_Text(id, p + "_Sel_All_Btn")) Move_All(*all, *chosen);
+            if (Same_Text(id, p + "_Un_Sel_All_Btn")) Move_All(*chosen, *all);
+        }
+        O_PreListBox* order = List(form, "ORDER_BY_LIST");
+        if (order == nullptr) return;
+        const int at = order->Selected_Item();
+        const bool up = Same_Text(id, "Up_Btn");
+        if (!up && !Same_Text(id, "Down_Btn")) return;
+        if (at < 0 || (up && at == 0) || (!up && at + 1 >= order->Items_Count())) return;
+        // The moved item stays highlighted.
+        Move_Selected_List_Item(*order, up ? '1' : '0');
+        order->set_Selected_Item(up ? at - 1 : at + 1);
+    }
+    void Before_Fire(TQ_Declared_Pair& form) override {
+        T_Sql_Fragment order;
+        std::string captions;
+        if (O_PreListBox* list = List(form, "ORDER_BY_LIST")) {
+            for (int i = 0; i < list->Items_Count(); ++i) {
+                const std::string code = list->Get_Buffer_Item(i);
+                // Only the fixed columns of the list order the rows.
+                if (!Is_Order_Column(code)) continue;
+                if (!order.sql.empty()) order.sql += ",";
+                order.sql += code;
+                if (!captions.empty()) captions += ", ";
+                captions += list->Language() == ARABIC ? list->Get_AItem(i) : list->Get_LItem(i);
+            }
+        }
+        if (order.sql.empty()) order.sql = "A.DS_SHIPMENT";
+        form.Set_Fragment("ORDER_BY", std::move(order));
+        if (O_Control* shown = form.Criteria("ORDERED_BY_TEXT")) shown->set_AsText(captions);
+        form.Set_Fragment("STATUS_FILTER",
+                          Chosen_Filter(List(form, "STATUS_SELECTED_LIST"), "A.SHIPMENT_STATUS"));
+        form.Set_Fragment("PREPARE_FILTER",
+                          Chosen_Filter(List(form, "PREPARE_SELECTED_LIST"), "A.PREPARE_STATUS"));
+        T_Sql_Fragment print;
+        if (Trim_Text(form.Criteria_Text("PRINTED")) == "1")
+            print.sql = "and ( A.DETAILED=" + print.params.Add(IS_TEXT, "P") + " )";
+        if (Trim_Text(form.Criteria_Text("NOT_PRINTED")) == "1")
+            print.sql += " and (A.DETAILED <> " + print.params.Add(IS_TEXT, "P") +
+                         " OR A.DETAILED  IS NULL)";
+        form.Set_Fragment("PRINT_FILTER", std::move(print));
+    }
+    // The rows are numbered from 1; the status group is hidden.
+    void Table_Events(TR_Declared_Pair& form, o_rep_table& table) override {
+        T_Shipment_Enquiry_Hooks::Table_Events(form, table);
+        F_Row_No = 0;
+        table.Before_Print_Row = [this](T_Logic&) { ++F_Row_No; };
+        for (int i = 0; i < table.Group_Count(); ++i)
+            if (O_Rep_Group* group = table.Get_Group(i); Same_Text(group->Id(), "STATUS_GROUP"))
+                group->Hide_Item();
+    }
+    bool Column_Value(const O_Rep_Column& column, T_Language, O_Value& value) override {
+        if (!Same_Text(column.Id(), "ROW_NO")) return false;
+        value.set_AsNum(F_Row_No);
+        return true;
+    }
+
+private:
+    static bool Is_Order_Column(const std::string& code) {
+        for (const char* c :
+             {"A.DS_SHIPMENT", "A.DOC_DATE", "A.SHIPMENT_STATUS", "A.PREPARE_STATUS"})
+            if (code == c) return true;
+        return false;
+    }
+    int F_Row_No = 0;
+    // Every item of the source into the target, the first highlighted when none is.
+    static void Move_All(O_PreListBox& source, O_PreListBox& target) {
+        if (source.Items_Count() > 0 && source.Selected_Item() < 0) source.set_Selected_Item(0);
+        while (source.Items_Count() > 0) {
+            const int before = source.Items_Count();
+            Move_List_Item_To(source, target);
+            if (source.Items_Count() == before) break;
+        }
+    }
+};
+
+// Weight review: statuses chosen by copying them into the chosen list (each bound); rows whose
+// weight difference lies outside the bounds (0 not limiting) are not printed; the last weighing
+// and items review of each shipment give its weighing time and users.
+class Weight_Review_Hooks : public T_Shipment_Enquiry_Hooks {
+public:
+    Weight_Review_Hooks() : T_Shipment_Enquiry_Hooks({Shipment_Status}) {}
+
+    // The statuses offered leave out the first one and "1" (no shipment is weighed before).
+    void Query_Start(TQ_Declared_Pair& form) override {
+        T_Shipment_Enquiry_Hooks::Query_Start(form);
+        if (O_PreListBox* all = List(form, "status_List")) {
+            Fill_Shipment_Status_List(*all);
+            if (all->Items_Count() > 0) all->Delete_Item(0);
+            all->Delete_Item_by_id("1");
+        }
+    }
+    void Button_Click(TQ_Declared_Pair& form, std::string_view id) override {
+        O_PreListBox* all = List(form, "status_List");
+        O_PreListBox* chosen = List(form, "status_Selected_List");
+        if (all == nullptr || chosen == nullptr) return;
+        if (Same_Text(id, "status_Sel_Btn"))
+            Copy_List_Item_If_New(all->Selected_Item(), *all, *chosen);
+        else if (Same_Text(id, "status_Sel_All_Btn"))
+            Copy_List_Items(*all, *chosen);
+        else if (Same_Text(id, "O_UserBtn1") && chosen->Selected_Item() >= 0) {
+            chosen->Delete_Item(chosen->Selected_Item());
+            if (chosen->Items_Count() > 0) chosen->set_Selected_Item(0);
+        }
+    }
+    void Before_Fire(TQ_Declared_Pair& form) override {
+        form.Set_Fragment("STATUS_FILTER", Chosen_Filter(List(form, "status_Selected_List"),
+                                                         "DS_SHIPMENT.SHIPMENT_STATUS"));
+    }
+    void Report_Start(TR_Declared_Pair& form) override {
+        F_From_Diff = Text_To_Num(form.Query_Form()->Criteria_Text("FROM_DIFF"));
+        F_To_Diff = Text_To_Num(form.Query_Form()->Criteria_Text("TO_DIFF"));
+        F_Packing_Unit_Weight = Get_Packing_Weight();
+        // The review's many columns print across the page.
+        if (TRep_Config* config = form.Rep_Config_Class())
+            config->set_Page_Orientation(poLandscape);
+    }
+    void Table_Events(TR_Declared_Pair& form, o_rep_table& table) override {
+        T_Shipment_Enquiry_Hooks::Table_Events(form, table);
+        const std::string session = form.session_id();
+        table.Before_Print_Row = [this, &table, session](T_Logic& printed) {
+            F_Weight_Time.clear();
+            F_Weight_User_Name.clear();
+            F_Rev_User_Name.clear();
+            F_Diff = Text_To_Num(table.Current_Field_Text("GUID_WEIGHT")) -
+                     Text_To_Num(table.Current_Field_Text("ACTUAL_WEIGHT")) -
+                     Text_To_Num(table.Current_Field_Text("NO_OF_PACKING")) * F_Packing_Unit_Weight;
+            if ((F_From_Diff != 0 && F_Diff < F_From_Diff) ||
+                (F_To_Diff != 0 && F_Diff > F_To_Diff)) {
+                printed = Logic_False;
+                return;
+            }
+            const std::string shipment = table.Current_Field_Text("DS_SHIPMENT");
+            O_Flds weighing;
+            if (Get_Shipment_Last_Weighing(session, shipment, weighing) == 0) {
+                F_Weight_Time = weighing.get_text("ADD_TIME");
+                F_Weight_User_Name = User_Name(session, weighing.get_text("USER_ID"));
+            }
+            O_Flds review;
+            if (Get_Shipment_Item_Review(session, shipment, review) == 0)
+                F_Rev_User_Name = User_Name(session, review.get_text("USER_ID"));
+        };
+    }
+    bool Column_Value(const O_Rep_Column& column, T_Language, O_Value& value) override {
+        if (Same_Text(column.Id(), "DIFF_WEIGHT"))
+            value.set_AsNum(F_Diff);
+        else if (Same_Text(column.Id(), "ADD_TIME"))
+            value.set_AsText(F_Weight_Time);
+        else if (Same_Text(column.Id(), "WEIGHT_USER"))
+            value.set_AsText(F_Weight_User_Name);
+        else if (Same_Text(column.Id(), "REV_ITEMS_USER"))
+            value.set_AsText(F_Rev_User_Name);
+        else
+            return false;
+        return true;
+    }
+
+private:
+    static std::string User_Name(const std::string& session, const std::string& user) {
+        std::string name;
+        if (!Trim_Text(user).empty())
+            Get_Fld_Text(session, "S_USER_TBL", "OBJ_TYPE;USER_ID", name, "ANAME", "U;" + user);
+        return name;
+    }
+    long double F_From_Diff = 0;
+    long double F_To_Diff = 0;
+    long double F_Packing_Unit_Weight = 0.5;
+    long double F_Diff = 0;
+    std::string F_Weight_Time;
+    std::string F_Weight_User_Name;
+    std::string F_Rev_User_Name;
+};
+
+// Shipment payment receipts: the difference of paid and shipments' amounts per document, and
+// the money counted in the payments of the dates, one row per face value.
+class Payment_Receipts_Hooks : public T_Shipment_Enquiry_Hooks {
+public:
+    void Report_Start(TR_Declared_Pair& form) override {
+        F_Money = std::make_unique<O_Data_Table>();
+        F_Money->Add_Column("SET_NAME", IS_TEXT, "SET_NAME");
+        F_Money->Add_Column("SET", IS_NUMBER, "SET");
+        F_Money->Add_Column("COUNT", IS_NUMBER, "COUNT");
+        F_Money->Add_Column("TOTAL", IS_NUMBER, "TOTAL");
+        static constexpr std::pair<const char*, long double> sets[] = {
+            {"VISA_AMOUNT", 1},        {"POUNDS_200", 200}, {"POUNDS_100", 100},
+            {"POUNDS_50", 50},         {"POUNDS_20", 20},   {"POUNDS_10", 10},
+            {"POUNDS_5", 5},           {"POUNDS_1", 1},     {"POUNDS_HALF", 0.5L},
+            {"POUNDS_QUARTER", 0.25L}, {"CENTS", 0.01L}};
+        Text_Lines sql;
+        std::string select = "select ";
+        for (const auto& [field, face] : sets) {
+            (void)face;
+            if (select.size() > 7) select += ", ";
+            select += std::string("SUM(A.") + field + ") as " + field;
+        }
+        sql.add(select);
+        sql.add("From &DS_PAYMENT_MONEY_TBL A, &DS_SHIPMENT_TRANS_TBL B");
+        sql.add("Where A.TRANS_TYPE=B.TRANS_TYPE And A.DS_SHIPMENT_TRANS=B.DS_SHIPMENT_TRANS");
+        sql.add("  And A.TRANS_TYPE=\"DS_SHIPMENT_PAYMENT\"");
+        sql.add("  And B.TRANS_DATE >= :FROM_DATE And B.TRANS_DATE <= :TO_DATE");
+        O_Flds params;
+        params.Add_Text_Fld("FROM_DATE", form.Query_Form()->Criteria_Text("FROM_DATE"));
+        params.Add_Text_Fld("TO_DATE", form.Query_Form()->Criteria_Text("TO_DATE"));
+        O_Flds sums;
+        // Without payments the sums are NULL, and a failed read leaves them out: every count
+        // then prints as 0.
+        Get_Sql_Rec(form.session_id(), sql, &params, sums);
+        for (const auto& [field, face] : sets) {
+            const int row = F_Money->Add_Empty_Row() - 1;
+            const long double count = Text_To_Num(sums.get_text(field));
+            F_Money->Set_Cell_AsText("SET_NAME", row,
+                                     Same_Text(field, "VISA_AMOUNT") ? "فيزا" : Num_To_Text(face));
+            F_Money->Set_Cell_AsNum("SET", row, face);
+            F_Money->Set_Cell_AsNum("COUNT", row, count);
+            F_Money->Set_Cell_AsNum("TOTAL", row, face * count);
+        }
+    }
+    void Table_Events(TR_Declared_Pair& form, o_rep_table& table) override {
+        T_Shipment_Enquiry_Hooks::Table_Events(form, table);
+        if (Same_Text(table.Id(), "SETS_Table")) table.Data_Table = F_Money.get();
+        if (Same_Text(table.Id(), "DATA_TABLE")) F_Receipts = &table;
+    }
+    bool Column_Value(const O_Rep_Column& column, T_Language, O_Value& value) override {
+        if (!Same_Text(column.Id(), "DIFFERENCE_AMOUNT")) return false;
+        if (F_Receipts == nullptr) return false;
+        value.set_AsNum(Text_To_Num(F_Receipts->Current_Field_Text("PAID_AMOUNT")) -
+                        Text_To_Num(F_Receipts->Current_Field_Text("SHIPMENTS_AMOUNT")));
+        return true;
+    }
+
+private:
+    std::unique_ptr<O_Data_Table> F_Money;  // the money rows the sets table prints
+    o_rep_table* F_Receipts = nullptr;
+};
+
 }  // namespace
 
 void Register_Shipment_Enquiry_Hooks() {
@@ -268,6 +569,12 @@ void Register_Shipment_Enquiry_Hooks() {
                         [] { return std::make_unique<Multi_Delivered_Hooks>(); });
     Register_Pair_Hooks("Q_DS_SHIPMENT_COMP_DLV_ITEMS",
                         [] { return std::make_unique<Company_Delivered_Items_Hooks>(); });
+    Register_Pair_Hooks("Q_DS_SHIPMENT_ITEMS_REVIEW",
+                        [] { return std::make_unique<Weight_Review_Hooks>(); });
+    Register_Pair_Hooks("Q_DS_Shipment_Payment",
+                        [] { return std::make_unique<Payment_Receipts_Hooks>(); });
+    Register_Pair_Hooks("Q_DS_SHIPMENT_LIST",
+                        [] { return std::make_unique<Shipment_List_Hooks>(); });
 }
 
 }  // namespace qzv

@@ -1,7 +1,8 @@
 // The shipment delivery enquiries fired from their query forms on both engines: deliveries per
 // distributor bounded by their number within the dates, shipments delivered more than once with
 // paid and void shipments left out, shipments handed to receivers by date or by receiver, and
-// the cash counts of shipment payments with their paid amounts.
+// the cash counts of shipment payments with their paid amounts, the payment receipts with the
+// money counted in them, and the branch payments totalling their shipments.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -198,6 +199,97 @@ TEST_P(Shipment_Deliveries, PaymentCashCountsWithTheirShipmentsAmounts) {
     EXPECT_EQ(
         pick(display(), {0, 2, 3, 5}),
         (Pair_Rows{{"P1", "150.5", "50", "1"}, {"P2", "100", "0", "0"}, {"P3", "0", "0", "0"}}));
+}
+
+TEST_P(Shipment_Deliveries, BranchPaymentsTotalTheirShipments) {
+    if (HasFatalFailure()) return;
+    insert_row("DS_SHIPMENT_RECEIVER_TBL",
+               {{"RECEIVER", "R1"}, {"ANAME", "Rcv"}, {"LNAME", "Rcv"}});
+    shipment("S1", "2024-01-05", "4", "0");
+    shipment("S2", "2024-01-05", "4", "0");
+    shipment("S3", "2024-01-05", "4", "0");
+    // B1 pays three shipments: their total, not the largest; B2 one; B3 falls after the dates;
+    // a customer payment document is no branch payment.
+    document("DS_SHIPMENT_BR_PAY", "B2", "2024-01-20", {"S1"});
+    document("DS_SHIPMENT_BR_PAY", "B1", "2024-01-10", {"S1", "S2", "S3"});
+    document("DS_SHIPMENT_BR_PAY", "B3", "2024-02-01", {"S2"});
+    document("DS_SHIPMENT_PAYMENT", "P1", "2024-01-12", {"S3"});
+    open("Q_DS_SHIPMENT_BR_PAYMENT");
+    set("FROM_DATE", "2024-01-01");
+    set("TO_DATE", "2024-01-31");
+    EXPECT_EQ(pick(display(), {0, 1, 2, 3, 4}),
+              (Pair_Rows{{"B1", "2024-01-10", "R1", "Rcv", "300"},
+                         {"B2", "2024-01-20", "R1", "Rcv", "100"}}));
+}
+
+TEST_P(Shipment_Deliveries, PaymentReceiptsWithTheMoneyCounted) {
+    if (HasFatalFailure()) return;
+    insert_row("DS_SHIPMENT_RECEIVER_TBL",
+               {{"RECEIVER", "R1"}, {"ANAME", "Rcv"}, {"LNAME", "Rcv"}});
+    // Receipt A1 pays three shipments, A2 one; A3 falls after the dates, B1 is no receipt.
+    for (const auto& [type, id, date, paid] :
+         {std::tuple{"PR", "A1", "2024-01-10", "150"}, std::tuple{"PR", "A2", "2024-01-11", "50"},
+          std::tuple{"PR", "A3", "2024-02-01", "10"}, std::tuple{"SR", "B1", "2024-01-10", "10"}})
+        insert_row("AR_INV_TBL", {{"FLAG_TYPE", type},
+                                  {"DOC_ID", id},
+                                  {"DOC_DATE", date},
+                                  {"SM_ID", "R1"},
+                                  {"NET_VAL", paid},
+                                  {"AREMARKS", "Note"}});
+    for (const auto& [type, id, counter, amount] :
+         {std::tuple{"PR", "A1", "1", "100"}, std::tuple{"PR", "A1", "2", "20.5"},
+          std::tuple{"PR", "A1", "3", "30"}, std::tuple{"PR", "A2", "1", "60"},
+          std::tuple{"PR", "A3", "1", "10"}, std::tuple{"SR", "B1", "1", "10"}})
+        insert_row("DS_SHIPMENT_PAYMENT_TBL", {{"FLAG_TYPE", type},
+                                               {"DOC_ID", id},
+                                               {"COUNTER", counter},
+                                               {"DS_SHIPMENT", "S1"},
+                                               {"AMOUNT", amount}});
+    // The cash of the payment documents within the dates; P2's falls after them.
+    document("DS_SHIPMENT_PAYMENT", "P1", "2024-01-10", {});
+    document("DS_SHIPMENT_PAYMENT", "P2", "2024-02-01", {});
+    for (const auto& [trans, visa, hundreds, cents] :
+         {std::tuple{"P1", "50", "1", "50"}, std::tuple{"P2", "7", "7", "7"}})
+        insert_row("DS_PAYMENT_MONEY_TBL", {{"TRANS_TYPE", "DS_SHIPMENT_PAYMENT"},
+                                            {"DS_SHIPMENT_TRANS", trans},
+                                            {"VISA_AMOUNT", visa},
+                                            {"POUNDS_100", hundreds},
+                                            {"CENTS", cents}});
+    open("Q_DS_Shipment_Payment");
+    set("FROM_DATE", "2024-01-01");
+    set("TO_DATE", "2024-01-31");
+    // The receipts (paid, shipments, difference), then the eleven money rows (face, count,
+    // total), the Visa row named in Arabic; faces without money count 0.
+    const Pair_Rows rows = display();
+    Pair_Rows receipts;
+    Pair_Rows money;
+    // The two tables' rows share their row numbers on the page: a receipt's nine cells come
+    // first, the money row's five after them.
+    for (const auto& row : rows) {
+        if (row.size() >= 9) receipts.emplace_back(row.begin(), row.begin() + 9);
+        if (row.size() == 5 || row.size() == 14) money.emplace_back(row.end() - 5, row.end());
+    }
+    EXPECT_EQ(pick(receipts, {0, 1, 2, 3, 4, 5, 6, 7}),
+              (Pair_Rows{{"A1", "2024-01-10", "R1", "Rcv", "150.5", "150", "-0.5", "Note"},
+                         {"A2", "2024-01-11", "R1", "Rcv", "60", "50", "-10", "Note"}}));
+    EXPECT_EQ(pick(money, {1, 2, 3}), (Pair_Rows{{"فيزا", "50", "50"},
+                                                 {"200", "0", "0"},
+                                                 {"100", "1", "100"},
+                                                 {"50", "0", "0"},
+                                                 {"20", "0", "0"},
+                                                 {"10", "0", "0"},
+                                                 {"5", "0", "0"},
+                                                 {"1", "0", "0"},
+                                                 {"0.5", "0", "0"},
+                                                 {"0.25", "0", "0"},
+                                                 {"0.01", "50", "0.5"}}));
+    // A period without receipts or money rows: eleven money rows of zero count and total.
+    set("FROM_DATE", "2023-01-01");
+    set("TO_DATE", "2023-01-31");
+    Pair_Rows none;
+    for (const auto& row : display())
+        if (row.size() == 5) none.push_back({row[2], row[3]});
+    EXPECT_EQ(none, Pair_Rows(11, {"0", "0"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Shipment_Deliveries, ::testing::Values("sqlite", "mariadb"));
