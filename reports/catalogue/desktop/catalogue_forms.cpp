@@ -18,12 +18,12 @@
 #include "reports/catalogue/desktop/sales_orders_hooks.h"
 #include "reports/catalogue/desktop/sales_transactions_hooks.h"
 #include "reports/catalogue/desktop/sales_voucher_base_hooks.h"
+#include "reports/catalogue/desktop/sales_voucher_list_hooks.h"
 #include "reports/catalogue/desktop/shipment_enquiry_hooks.h"
 #include "reports/catalogue/desktop/shipment_places_hooks.h"
 #include "reports/catalogue/desktop/shipment_print_hooks.h"
-#include "reports/catalogue/desktop/shipment_trans_hooks.h"
-#include "reports/catalogue/desktop/sales_voucher_list_hooks.h"
 #include "reports/catalogue/desktop/shipment_summary_hooks.h"
+#include "reports/catalogue/desktop/shipment_trans_hooks.h"
 #include "reports/catalogue/pair_declarations.h"
 
 namespace qzv {

@@ -64,11 +64,6 @@ O_Control* TQ_Declared_Pair::Make_Control(const T_Pair_Control& declared) {
     }
     O_Control* control = nullptr;
     switch (declared.Kind) {
-        case pckButton:
-            return nullptr;
-        case pckList:
-            control = plat::Make<O_ListBox>(this);
-            break;
         case pckText:
         case pckFragment:
             control = plat::Make<O_Text_EDIT>(this);
