@@ -12,6 +12,7 @@
 #include "reports/catalogue/desktop/items_sales_summary_hooks.h"
 #include "reports/catalogue/desktop/sales_enquiry_base_hooks.h"
 #include "reports/catalogue/desktop/sales_obj_sales_hooks.h"
+#include "reports/catalogue/desktop/sales_summary_hooks.h"
 #include "reports/catalogue/desktop/sales_voucher_base_hooks.h"
 #include "reports/catalogue/pair_declarations.h"
 
@@ -118,6 +119,7 @@ void Register_Catalogue_Forms() {
     Register_Sales_Obj_Sales_Hooks();
     Register_Ds_Item_Trans_Hooks();
     Register_Items_Sales_Summary_Hooks();
+    Register_Sales_Summary_Hooks();
     for (const T_Pair_Declaration& pair : Pair_Declarations()) Register_Declared_Pair(pair);
 }
 

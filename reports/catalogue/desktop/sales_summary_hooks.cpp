@@ -1,0 +1,162 @@
+// The sales summary by dimension: one printed row per run of invoice lines whose dimension code
+// cut to the chosen level is the same (within one grouping value), its figures computed for the
+// code and every code below it.
+#include "reports/catalogue/desktop/sales_summary_hooks.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/numbers.h"
+#include "core/sql_pieces.h"
+#include "core/text_basics.h"
+#include "core/typed_values.h"
+#include "data/query.h"
+#include "reports/catalogue/desktop/declared_query_form.h"
+#include "reports/catalogue/desktop/declared_report_form.h"
+#include "reports/catalogue/desktop/sales_enquiry_base_hooks.h"
+#include "reports/catalogue/sales_obj_figures.h"
+#include "reports/catalogue/sales_summary_report.h"
+#include "reports/engine/rep_columns.h"
+#include "reports/engine/rep_table.h"
+#include "stock/sales_summary.h"
+#include "ui/controls/combo_boxes.h"
+#include "ui/controls/data_control.h"
+
+namespace qzv {
+
+namespace {
+
+// The chosen entry of a combo among the entries; none when no entry is chosen.
+template <class T>
+const T* chosen_entry(const TQ_Declared_Pair& form, const char* id, const std::vector<T>& entries) {
+    const auto* box = dynamic_cast<const O_ComboBox*>(form.Criteria(id));
+    const int index = box != nullptr ? box->Selected_Item() : -1;
+    return index >= 0 && index < static_cast<int>(entries.size()) ? &entries[index] : nullptr;
+}
+
+class Sales_Summary_Hooks : public T_Sales_Enquiry_Base_Hooks {
+public:
+    void Report_Start(TR_Declared_Pair& form) override {
+        TQ_Declared_Pair* q = form.Query_Form();
+        F_Session = form.session_id();
+        F_Price_After_Tax = Trim_Text(q->Criteria_Text("PRICE_AFTER_TAX")) == "1" ? '1' : '0';
+        F_From_Date = q->Criteria_Text("FROM_DATE");
+        F_To_Date = q->Criteria_Text("TO_DATE");
+        F_Extra_Where = form.Extra_Where();
+        F_Obj_Level = Sales_Up_To_Level(Text_To_Int(q->Criteria_Text("UP_TO_LEVEL")), F_Levels);
+        F_Level_Is_Final = F_Obj_Level == F_Levels;
+        F_Key_Fld = Sales_Dimension_Key_Fld(F_Obj_Sign);
+        const std::vector<T_Sales_Grouping> groupings = Sales_Groupings(F_Obj_Sign);
+        const T_Sales_Grouping* g = chosen_entry(*q, "GROUPING_OPTIONS", groupings);
+        F_Main_Group_Fld_With_Alias = g != nullptr ? g->Value : std::string();
+        F_Main_Group_Fld = Strip_Table_Alias(F_Main_Group_Fld_With_Alias);
+        F_Current_Id.clear();
+        if (o_rep_table* table = form.Table("Data_Table")) {
+            const std::string a = Sales_Dimension_ACaption(F_Obj_Sign);
+            const std::string l = Sales_Dimension_LCaption(F_Obj_Sign);
+            if (O_Rep_Column* id = table->Column("Object_Id"))
+                id->Caption.Assign("رقم " + a, l + " No");
+            if (O_Rep_Column* name = table->Column("Object_Decsr")) {
+                name->Caption.Assign("اسم " + a, l + " Name");
+                name->Footer_Caption.Assign("الإجمالي", "Total");
+            }
+        }
+    }
+
+    void Table_Events(TR_Declared_Pair&, o_rep_table& table) override {
+        // Moves past every line of the current run.
+        table.OnSkip = [this, &table] {
+            O_Query* query = table.Query;
+            if (query == nullptr || !query->Active()) return;
+            const std::string run = Run_Key(table);
+            do query->Next();
+            while (!query->Eof() && Run_Key(table) == run);
+        };
+        table.Before_Print_Row = [this, &table](T_Logic&) {
+            const std::string code = Trim_Text(table.Current_Field_Text(F_Key_Fld));
+            F_Current_Id = Cut_Code(code);
+            Text_Lines conditions = F_Extra_Where;
+            conditions.add(Sales_Summary_Code_Condition(F_Session, F_Obj_Sign, code, F_Obj_Level,
+                                                        F_Level_Is_Final));
+            if (!F_Main_Group_Fld.empty())
+                conditions.add(F_Main_Group_Fld_With_Alias + "=" +
+                               Sql_Text_Literal(Trim_Text(
+                                   table.Current_Field_Text(F_Main_Group_Fld))));
+            Calc_Sales_Summary(F_Session, F_From_Date, F_To_Date, F_Data_Record,
+                               F_Price_After_Tax, '0', 0, &conditions);
+            // A code without a name leaves both names empty.
+            Get_Sales_Dimension_Names(F_Session, F_Obj_Sign, F_Current_Id, F_Latin_Name,
+                                      F_Arabic_Name);
+        };
+    }
+
+    bool Column_Value(const O_Rep_Column& column, T_Language side, O_Value& value) override {
+        const std::string id = Upper_Text(column.Id());
+        if (id == "OBJECT_ID") {
+            value.set_AsText(F_Current_Id);
+            return true;
+        }
+        if (id == "OBJECT_DECSR") {
+            value.set_AsText(side == LATIN ? F_Latin_Name : F_Arabic_Name);
+            return true;
+        }
+        long double number = 0;
+        if (id == "NET_SALES")
+            number = F_Data_Record.Net_Sales;
+        else if (!Sales_Figure_Column_Value(F_Data_Record, id, number))
+            return false;
+        value.set_AsNum(number);
+        return true;
+    }
+
+protected:
+    void Prepare_Order_Options(TQ_Declared_Pair& form) override {
+        const auto* types = dynamic_cast<const O_ComboBox*>(form.Criteria("REPORT_TYPE"));
+        const int index = types != nullptr ? types->Selected_Item() : -1;
+        if (index < 0 || index >= static_cast<int>(Sales_Report_Types().size())) return;
+        const std::vector<T_Sales_Grouping> groupings = Sales_Groupings(F_Obj_Sign);
+        const T_Sales_Grouping* grouping = chosen_entry(form, "GROUPING_OPTIONS", groupings);
+        const T_Sales_Order order = Sales_Summary_Order_Options(
+            F_Obj_Sign, Sales_Report_Types()[index].Shown,
+            grouping != nullptr ? *grouping : groupings.front());
+        // The key field and grouping value come from the form's own lists, never typed text.
+        form.Set_Fragment("ORDER_OPTIONS", {order.Options, {}});
+        if (O_Control* title = form.Criteria("ORDER_TITLE")) {
+            title->Get_Buffer(ARABIC)->set_AsText(order.Title.A);
+            title->Get_Buffer(LATIN)->set_AsText(order.Title.L);
+        }
+    }
+
+private:
+    std::string Cut_Code(const std::string& code) const {
+        return F_Level_Is_Final ? code
+                                : Get_Dict_Code_Level_Text(F_Session, F_Dict_Id, code, F_Obj_Level);
+    }
+    // The cut code of the current line, behind its grouping value when a grouping is chosen.
+    std::string Run_Key(const o_rep_table& table) const {
+        std::string key = Cut_Code(Trim_Text(table.Current_Field_Text(F_Key_Fld)));
+        if (!F_Main_Group_Fld.empty())
+            key = Trim_Text(table.Current_Field_Text(F_Main_Group_Fld)) + '\x01' + key;
+        return key;
+    }
+
+    std::string F_Session, F_From_Date, F_To_Date;
+    char F_Price_After_Tax = '1';
+    Text_Lines F_Extra_Where;
+    int F_Obj_Level = 1;
+    bool F_Level_Is_Final = true;
+    std::string F_Key_Fld;
+    std::string F_Main_Group_Fld, F_Main_Group_Fld_With_Alias;
+    std::string F_Current_Id, F_Arabic_Name, F_Latin_Name;
+    SA_Sales_Info F_Data_Record;
+};
+
+}  // namespace
+
+void Register_Sales_Summary_Hooks() {
+    Register_Pair_Hooks("Q_SALES_SUMMARY", [] { return std::make_unique<Sales_Summary_Hooks>(); });
+}
+
+}  // namespace qzv

@@ -1,0 +1,97 @@
+// The sales summary by dimension run from its query form on both engines: at the item code's
+// last level a row per item; at the first level one row per run of items whose cut codes match,
+// its figures summing every code under the cut one.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "dictionary/dictionary_lists.h"
+#include "directsales/desktop/ds_form_classes.h"
+#include "platform/gui/application.h"
+#include "reports/catalogue/desktop/declared_query_form.h"
+#include "reports/catalogue/desktop/declared_report_form.h"
+#include "reports/engine/report.h"
+#include "tests/reports/catalogue/sales_obj_fixture.h"
+#include "tests/reports/engine/recording_report.h"
+#include "ui/controls/combo_boxes.h"
+#include "ui/controls/form_ids.h"
+#include "ui/forms/tool_bars.h"
+
+namespace qzv {
+namespace {
+
+using Rows = std::vector<std::vector<std::string>>;
+
+constexpr int Items_Report_Type = 8;
+
+class Sales_Summary_Pair : public test::Sales_Obj_Test {
+protected:
+    void SetUp() override {
+        Sales_Obj_Test::SetUp();
+        if (HasFatalFailure()) return;
+        Register_DS_Forms();
+        sales_obj_world();
+        // I105 sold in the range: under I1 with I14.
+        inv_header("CA", "A3", "D02", Day_1, {{"NET_VAL", "5"}, {"INV_NET_AFTER_TAX", "5"}, {"TOTAL_VAL", "5"}});
+        inv_line("CA", "A3", "1", "I105", {{"QTY", "1"}, {"PRICE", "5"}, {"NET_TOTAL", "5"}});
+        // Item codes of two levels of two characters, without a separator.
+        O_Dict* items = Get_Dict_By_Id(sid_, "ST_ITEM");
+        ASSERT_NE(items, nullptr);
+        items->Format().Levels().Put(1, 2);
+        items->Format().Levels().Put(2, 2);
+        items->Format().set_Separator("");
+    }
+    void TearDown() override {
+        if (form_) {
+            if (O_ROForm* report = form_->ROForm()) report->Free();
+            form_.reset();
+        }
+        if (plat::Application* app = plat::Application::Instance()) app->Process_Messages();
+        Sales_Obj_Test::TearDown();
+    }
+    Rows run(const char* level) {
+        if (!form_) {
+            form_ = plat::Owned<TQ_Declared_Pair>(
+                dynamic_cast<TQ_Declared_Pair*>(Create_Form_By_Id("Q_SALES_SUMMARY")));
+            EXPECT_TRUE(form_);
+            if (!form_) return {};
+            form_->set_session_id(sid_);
+            form_->Set_Lang(LATIN);
+            form_->Start_Form(form_.get());
+            form_->Criteria("FROM_DATE")->set_AsText(Day_0);
+            form_->Criteria("TO_DATE")->set_AsText(Day_3);
+            dynamic_cast<O_ComboBox*>(form_->Criteria("REPORT_TYPE"))
+                ->set_Selected_Item(Items_Report_Type);
+        }
+        form_->Criteria("UP_TO_LEVEL")->set_AsText(level);
+        form_->RQForm_ToolBar()->click_btn("SYS_BTN_DISPLAY");
+        const auto* report = dynamic_cast<TR_Declared_Pair*>(form_->ROForm());
+        if (report == nullptr) return {};
+        std::map<int, std::vector<std::string>> rows;
+        for (const test::Recorded_Element& e : test::Recorded(*report->Form_Report()))
+            if (!e.is_line && e.element->Is_Visible() == Logic_True && e.kind == epColumnData)
+                rows[e.page * 10000 + e.row].push_back(e.latin);
+        Rows all;
+        for (auto& [row, cells] : rows) all.push_back(cells);
+        return all;
+    }
+
+    plat::Owned<TQ_Declared_Pair> form_;
+};
+
+TEST_P(Sales_Summary_Pair, RowsPerCodeCutToTheLevel) {
+    // Cash, cash returns, credit, credit returns, net; I14's debit note moves no figure.
+    const std::vector<std::string> i2 = {"I2", "Item I2", "7", "0", "0", "0", "7"};
+    EXPECT_EQ(run("2"), (Rows{{"I105", "Item I105", "5", "0", "0", "0", "5"},
+                              {"I14", "Item I14", "180", "10", "20", "0", "190"},
+                              i2}));
+    // I1 has no item of its own: no name; its figures are those of I105 and I14.
+    EXPECT_EQ(run("1"), (Rows{{"I1", "", "185", "10", "20", "0", "195"}, i2}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, Sales_Summary_Pair, ::testing::Values("sqlite", "mariadb"));
+
+}  // namespace
+}  // namespace qzv
