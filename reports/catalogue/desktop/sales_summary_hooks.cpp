@@ -19,6 +19,7 @@
 #include "reports/catalogue/sales_obj_figures.h"
 #include "reports/catalogue/sales_summary_report.h"
 #include "reports/engine/rep_columns.h"
+#include "reports/engine/rep_groups.h"
 #include "reports/engine/rep_table.h"
 #include "stock/sales_summary.h"
 #include "ui/controls/combo_boxes.h"
@@ -66,6 +67,7 @@ public:
     }
 
     void Table_Events(TR_Declared_Pair&, o_rep_table& table) override {
+        Parent_Group_Events(table);
         // Moves past every line of the current run.
         table.OnSkip = [this, &table] {
             O_Query* query = table.Query;
@@ -81,11 +83,11 @@ public:
             conditions.add(Sales_Summary_Code_Condition(F_Session, F_Obj_Sign, code, F_Obj_Level,
                                                         F_Level_Is_Final));
             if (!F_Main_Group_Fld.empty())
-                conditions.add(F_Main_Group_Fld_With_Alias + "=" +
-                               Sql_Text_Literal(Trim_Text(
-                                   table.Current_Field_Text(F_Main_Group_Fld))));
-            Calc_Sales_Summary(F_Session, F_From_Date, F_To_Date, F_Data_Record,
-                               F_Price_After_Tax, '0', 0, &conditions);
+                conditions.add(
+                    F_Main_Group_Fld_With_Alias + "=" +
+                    Sql_Text_Literal(Trim_Text(table.Current_Field_Text(F_Main_Group_Fld))));
+            Calc_Sales_Summary(F_Session, F_From_Date, F_To_Date, F_Data_Record, F_Price_After_Tax,
+                               '0', 0, &conditions);
             // A code without a name leaves both names empty.
             Get_Sales_Dimension_Names(F_Session, F_Obj_Sign, F_Current_Id, F_Latin_Name,
                                       F_Arabic_Name);
@@ -118,9 +120,9 @@ protected:
         if (index < 0 || index >= static_cast<int>(Sales_Report_Types().size())) return;
         const std::vector<T_Sales_Grouping> groupings = Sales_Groupings(F_Obj_Sign);
         const T_Sales_Grouping* grouping = chosen_entry(form, "GROUPING_OPTIONS", groupings);
-        const T_Sales_Order order = Sales_Summary_Order_Options(
-            F_Obj_Sign, Sales_Report_Types()[index].Shown,
-            grouping != nullptr ? *grouping : groupings.front());
+        const T_Sales_Order order =
+            Sales_Summary_Order_Options(F_Obj_Sign, Sales_Report_Types()[index].Shown,
+                                        grouping != nullptr ? *grouping : groupings.front());
         // The key field and grouping value come from the form's own lists, never typed text.
         form.Set_Fragment("ORDER_OPTIONS", {order.Options, {}});
         if (O_Control* title = form.Criteria("ORDER_TITLE")) {
@@ -130,6 +132,49 @@ protected:
     }
 
 private:
+    // Above the first level the runs group under their code cut one level less: the group breaks
+    // when that parent code changes; its caption the parent code, two blanks and its name, and
+    // its footer "Total Of :" and that name.
+    void Parent_Group_Events(o_rep_table& table) {
+        O_Rep_Group* group = nullptr;
+        for (int i = 0; i < table.Group_Count(); ++i)
+            if (Same_Text(table.Get_Group(i)->Id(), "Obj_Grp")) group = table.Get_Group(i);
+        if (group == nullptr) return;
+        if (F_Obj_Level < 2) {
+            group->Hide_Item();
+            return;
+        }
+        group->Show_Item();
+        group->Footer_Draw = Logic_True;
+        table.Group_Footer_Draw = Logic_True;
+        for (int i = 0; i < table.Column_Count(); ++i)
+            table.Get_Column(i)->Group_Footer_Draw = Logic_True;
+        group->Group_change_Event = [this, &table](O_Rep_Group&, O_Flds& keys) {
+            keys.put_text("OLD_ID", Parent_Code(table));
+        };
+        // Both sides read the name: the side printed first is the form language's.
+        const auto caption = [this, &table](std::string& text, bool latin) {
+            F_Old_Id = Parent_Code(table);
+            Get_Sales_Dimension_Names(F_Session, F_Obj_Sign, F_Old_Id, F_Obj_Latin_Name,
+                                      F_Obj_Arabic_Name);
+            text = F_Old_Id + "  " + (latin ? F_Obj_Latin_Name : F_Obj_Arabic_Name);
+        };
+        group->Get_Data_Arab_Event = [caption](std::string& text) { caption(text, false); };
+        group->Get_Data_Latin_Event = [caption](std::string& text) { caption(text, true); };
+        O_Rep_Column* name = table.Column("Object_Decsr");
+        if (name == nullptr) return;
+        group->Before_Print_Footer = [this, name] {
+            name->Footer_Caption.Assign(" إجمالي : " + F_Obj_Arabic_Name,
+                                        "Total Of :" + F_Obj_Latin_Name);
+        };
+        table.Before_Print_Rep_Footer = [name] {
+            name->Footer_Caption.Assign("الإجمالي", "Total");
+        };
+    }
+    std::string Parent_Code(const o_rep_table& table) const {
+        return Get_Dict_Code_Level_Text(
+            F_Session, F_Dict_Id, Trim_Text(table.Current_Field_Text(F_Key_Fld)), F_Obj_Level - 1);
+    }
     std::string Cut_Code(const std::string& code) const {
         return F_Level_Is_Final ? code
                                 : Get_Dict_Code_Level_Text(F_Session, F_Dict_Id, code, F_Obj_Level);
@@ -150,6 +195,7 @@ private:
     std::string F_Key_Fld;
     std::string F_Main_Group_Fld, F_Main_Group_Fld_With_Alias;
     std::string F_Current_Id, F_Arabic_Name, F_Latin_Name;
+    std::string F_Old_Id, F_Obj_Arabic_Name, F_Obj_Latin_Name;
     SA_Sales_Info F_Data_Record;
 };
 

@@ -1,6 +1,7 @@
 // The sales summary by dimension run from its query form on both engines: at the item code's
-// last level a row per item; at the first level one row per run of items whose cut codes match,
-// its figures summing every code under the cut one.
+// last level a row per item, grouped under the code's first level with the group's totals; at
+// the first level one row per run of items whose cut codes match, its figures summing every code
+// under the cut one.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -34,7 +35,8 @@ protected:
         Register_DS_Forms();
         sales_obj_world();
         // I105 sold in the range: under I1 with I14.
-        inv_header("CA", "A3", "D02", Day_1, {{"NET_VAL", "5"}, {"INV_NET_AFTER_TAX", "5"}, {"TOTAL_VAL", "5"}});
+        inv_header("CA", "A3", "D02", Day_1,
+                   {{"NET_VAL", "5"}, {"INV_NET_AFTER_TAX", "5"}, {"TOTAL_VAL", "5"}});
         inv_line("CA", "A3", "1", "I105", {{"QTY", "1"}, {"PRICE", "5"}, {"NET_TOTAL", "5"}});
         // Item codes of two levels of two characters, without a separator.
         O_Dict* items = Get_Dict_By_Id(sid_, "ST_ITEM");
@@ -71,7 +73,9 @@ protected:
         if (report == nullptr) return {};
         std::map<int, std::vector<std::string>> rows;
         for (const test::Recorded_Element& e : test::Recorded(*report->Form_Report()))
-            if (!e.is_line && e.element->Is_Visible() == Logic_True && e.kind == epColumnData)
+            if (!e.is_line && e.element->Is_Visible() == Logic_True &&
+                (e.kind == epColumnData || e.kind == epGroupHeader ||
+                 (e.kind == epGroupFooter && !e.latin.empty())))
                 rows[e.page * 10000 + e.row].push_back(e.latin);
         Rows all;
         for (auto& [row, cells] : rows) all.push_back(cells);
@@ -82,12 +86,18 @@ protected:
 };
 
 TEST_P(Sales_Summary_Pair, RowsPerCodeCutToTheLevel) {
-    // Cash, cash returns, credit, credit returns, net; I14's debit note moves no figure.
+    // Cash, cash returns, credit, credit returns, net; I14's debit note moves no figure. At the
+    // last level the rows group under their first level: I1 has no item of its own, so its
+    // caption is the code and two blanks.
     const std::vector<std::string> i2 = {"I2", "Item I2", "7", "0", "0", "0", "7"};
-    EXPECT_EQ(run("2"), (Rows{{"I105", "Item I105", "5", "0", "0", "0", "5"},
+    EXPECT_EQ(run("2"), (Rows{{"I1  "},
+                              {"I105", "Item I105", "5", "0", "0", "0", "5"},
                               {"I14", "Item I14", "180", "10", "20", "0", "190"},
-                              i2}));
-    // I1 has no item of its own: no name; its figures are those of I105 and I14.
+                              {"Total Of :", "185", "10", "20", "0", "195"},
+                              {"I2  Item I2"},
+                              i2,
+                              {"Total Of :Item I2", "7", "0", "0", "0", "7"}}));
+    // At the first level, no parent group; I1's figures are those of I105 and I14.
     EXPECT_EQ(run("1"), (Rows{{"I1", "", "185", "10", "20", "0", "195"}, i2}));
 }
 
