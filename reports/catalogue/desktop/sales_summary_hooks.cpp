@@ -4,6 +4,7 @@
 #include "reports/catalogue/desktop/sales_summary_hooks.h"
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "core/text_basics.h"
 #include "core/typed_values.h"
 #include "data/query.h"
+#include "dictionary/code_services.h"
 #include "reports/catalogue/desktop/declared_query_form.h"
 #include "reports/catalogue/desktop/declared_report_form.h"
 #include "reports/catalogue/desktop/sales_enquiry_base_hooks.h"
@@ -52,6 +54,7 @@ public:
         const std::vector<T_Sales_Grouping> groupings = Sales_Groupings(F_Obj_Sign);
         const T_Sales_Grouping* g = chosen_entry(*q, "GROUPING_OPTIONS", groupings);
         F_Main_Group_Fld_With_Alias = g != nullptr ? g->Value : std::string();
+        F_Main_Group_Dict = g != nullptr ? g->Group_Info : std::string();
         F_Main_Group_Fld = Strip_Table_Alias(F_Main_Group_Fld_With_Alias);
         F_Current_Id.clear();
         if (o_rep_table* table = form.Table("Data_Table")) {
@@ -67,7 +70,7 @@ public:
     }
 
     void Table_Events(TR_Declared_Pair&, o_rep_table& table) override {
-        Parent_Group_Events(table);
+        Group_Events(table);
         // Moves past every line of the current run.
         table.OnSkip = [this, &table] {
             O_Query* query = table.Query;
@@ -132,44 +135,67 @@ protected:
     }
 
 private:
-    // Above the first level the runs group under their code cut one level less: the group breaks
-    // when that parent code changes; its caption the parent code, two blanks and its name, and
-    // its footer "Total Of :" and that name.
-    void Parent_Group_Events(o_rep_table& table) {
-        O_Rep_Group* group = nullptr;
-        for (int i = 0; i < table.Group_Count(); ++i)
-            if (Same_Text(table.Get_Group(i)->Id(), "Obj_Grp")) group = table.Get_Group(i);
-        if (group == nullptr) return;
-        if (F_Obj_Level < 2) {
-            group->Hide_Item();
-            return;
-        }
-        group->Show_Item();
-        group->Footer_Draw = Logic_True;
-        table.Group_Footer_Draw = Logic_True;
-        for (int i = 0; i < table.Column_Count(); ++i)
-            table.Get_Column(i)->Group_Footer_Draw = Logic_True;
-        group->Group_change_Event = [this, &table](O_Rep_Group&, O_Flds& keys) {
-            keys.put_text("OLD_ID", Parent_Code(table));
-        };
-        // Both sides read the name: the side printed first is the form language's.
-        const auto caption = [this, &table](std::string& text, bool latin) {
-            F_Old_Id = Parent_Code(table);
-            Get_Sales_Dimension_Names(F_Session, F_Obj_Sign, F_Old_Id, F_Obj_Latin_Name,
-                                      F_Obj_Arabic_Name);
-            text = F_Old_Id + "  " + (latin ? F_Obj_Latin_Name : F_Obj_Arabic_Name);
-        };
-        group->Get_Data_Arab_Event = [caption](std::string& text) { caption(text, false); };
-        group->Get_Data_Latin_Event = [caption](std::string& text) { caption(text, true); };
+    // A group's code and the names read for its caption.
+    struct Group_State {
+        std::string Code, Arabic_Name, Latin_Name;
+    };
+
+    // The groups: the main group by the chosen grouping's value (when one is chosen), and above
+    // the first level the runs under their code cut one level less. Each breaks when its code
+    // changes; its caption the code, two blanks and its name; its footer the totals with
+    // " إجمالي : " / "Total Of :" and the main group's name when it shows, else the parent's.
+    void Group_Events(o_rep_table& table) {
+        O_Rep_Group* main = Table_Group(table, "Main_Grp");
+        O_Rep_Group* parent = Table_Group(table, "Obj_Grp");
+        const bool main_shown = !F_Main_Group_Fld.empty();
+        const Group_State& footer = main_shown ? F_Main_Group : F_Parent_Group;
         O_Rep_Column* name = table.Column("Object_Decsr");
-        if (name == nullptr) return;
-        group->Before_Print_Footer = [this, name] {
-            name->Footer_Caption.Assign(" إجمالي : " + F_Obj_Arabic_Name,
-                                        "Total Of :" + F_Obj_Latin_Name);
+        const auto wire = [&](O_Rep_Group* group, bool shown, Group_State& state,
+                              std::function<std::string()> code_of, std::string dict_id) {
+            if (group == nullptr) return;
+            if (!shown) {
+                group->Hide_Item();
+                return;
+            }
+            group->Show_Item();
+            group->Footer_Draw = Logic_True;
+            group->Group_change_Event = [code_of](O_Rep_Group&, O_Flds& keys) {
+                keys.put_text("GROUP_CODE", code_of());
+            };
+            // Both sides read the name: the side printed first is the form language's.
+            const auto caption = [this, &state, code_of, dict_id](std::string& text, bool latin) {
+                state.Code = code_of();
+                Get_Dict_Code_Names(F_Session, dict_id, state.Code, state.Latin_Name,
+                                    state.Arabic_Name);
+                text = state.Code + "  " + (latin ? state.Latin_Name : state.Arabic_Name);
+            };
+            group->Get_Data_Arab_Event = [caption](std::string& text) { caption(text, false); };
+            group->Get_Data_Latin_Event = [caption](std::string& text) { caption(text, true); };
+            if (name != nullptr)
+                group->Before_Print_Footer = [name, &footer] {
+                    name->Footer_Caption.Assign(" إجمالي : " + footer.Arabic_Name,
+                                                "Total Of :" + footer.Latin_Name);
+                };
+            table.Group_Footer_Draw = Logic_True;
+            for (int i = 0; i < table.Column_Count(); ++i)
+                table.Get_Column(i)->Group_Footer_Draw = Logic_True;
         };
-        table.Before_Print_Rep_Footer = [name] {
-            name->Footer_Caption.Assign("الإجمالي", "Total");
-        };
+        wire(
+            main, main_shown, F_Main_Group,
+            [this, &table] { return Trim_Text(table.Current_Field_Text(F_Main_Group_Fld)); },
+            F_Main_Group_Dict);
+        wire(
+            parent, F_Obj_Level > 1, F_Parent_Group, [this, &table] { return Parent_Code(table); },
+            F_Dict_Id);
+        if (name != nullptr)
+            table.Before_Print_Rep_Footer = [name] {
+                name->Footer_Caption.Assign("الإجمالي", "Total");
+            };
+    }
+    static O_Rep_Group* Table_Group(const o_rep_table& table, std::string_view id) {
+        for (int i = 0; i < table.Group_Count(); ++i)
+            if (Same_Text(table.Get_Group(i)->Id(), id)) return table.Get_Group(i);
+        return nullptr;
     }
     std::string Parent_Code(const o_rep_table& table) const {
         return Get_Dict_Code_Level_Text(
@@ -195,7 +221,8 @@ private:
     std::string F_Key_Fld;
     std::string F_Main_Group_Fld, F_Main_Group_Fld_With_Alias;
     std::string F_Current_Id, F_Arabic_Name, F_Latin_Name;
-    std::string F_Old_Id, F_Obj_Arabic_Name, F_Obj_Latin_Name;
+    std::string F_Main_Group_Dict;
+    Group_State F_Main_Group, F_Parent_Group;
     SA_Sales_Info F_Data_Record;
 };
 

@@ -1,7 +1,7 @@
 // The sales summary by dimension run from its query form on both engines: at the item code's
 // last level a row per item, grouped under the code's first level with the group's totals; at
 // the first level one row per run of items whose cut codes match, its figures summing every code
-// under the cut one.
+// under the cut one; grouped, a run and its figures stay within the grouping value.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -53,7 +53,7 @@ protected:
         if (plat::Application* app = plat::Application::Instance()) app->Process_Messages();
         Sales_Obj_Test::TearDown();
     }
-    Rows run(const char* level) {
+    Rows run(const char* level, int grouping = 0) {
         if (!form_) {
             form_ = plat::Owned<TQ_Declared_Pair>(
                 dynamic_cast<TQ_Declared_Pair*>(Create_Form_By_Id("Q_SALES_SUMMARY")));
@@ -68,6 +68,7 @@ protected:
                 ->set_Selected_Item(Items_Report_Type);
         }
         form_->Criteria("UP_TO_LEVEL")->set_AsText(level);
+        dynamic_cast<O_ComboBox*>(form_->Criteria("GROUPING_OPTIONS"))->set_Selected_Item(grouping);
         form_->RQForm_ToolBar()->click_btn("SYS_BTN_DISPLAY");
         const auto* report = dynamic_cast<TR_Declared_Pair*>(form_->ROForm());
         if (report == nullptr) return {};
@@ -99,6 +100,18 @@ TEST_P(Sales_Summary_Pair, RowsPerCodeCutToTheLevel) {
                               {"Total Of :Item I2", "7", "0", "0", "0", "7"}}));
     // At the first level, no parent group; I1's figures are those of I105 and I14.
     EXPECT_EQ(run("1"), (Rows{{"I1", "", "185", "10", "20", "0", "195"}, i2}));
+    // Grouped by the lines' item group: I105 in G2 with I2, so I1 is split by group.
+    for (const auto& [item, group] : {std::pair{"I14", "G1"}, {"I105", "G2"}, {"I2", "G2"}})
+        outside_.execute("UPDATE " + phys("SA_INVOICES_ITEMS_TBL") + " SET IT_GRP_ID = '" + group +
+                         "' WHERE ITEM_ID = '" + item + "'");
+    // The groups have no names here: their captions are the code and two blanks.
+    EXPECT_EQ(run("1", 1), (Rows{{"G1  "},
+                                 {"I1", "", "180", "10", "20", "0", "190"},
+                                 {"Total Of :", "180", "10", "20", "0", "190"},
+                                 {"G2  "},
+                                 {"I1", "", "5", "0", "0", "0", "5"},
+                                 i2,
+                                 {"Total Of :", "12", "0", "0", "0", "12"}}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Sales_Summary_Pair, ::testing::Values("sqlite", "mariadb"));
