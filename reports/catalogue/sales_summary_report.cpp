@@ -21,4 +21,13 @@ std::string Sales_Summary_Code_Condition(std::string_view session_id, int obj_si
                        session_id, Sales_Dimension_Dict_Id(obj_sign), code, level));
 }
 
+bool Year_To_Period_Allowed(int from_period, int to_period) {
+    return to_period <= from_period + 11;
+}
+
+std::string Period_Month_Caption(std::string_view start_date) {
+    if (start_date.size() < 7) return {};
+    return std::string(start_date.substr(5, 2)) + "--" + std::string(start_date.substr(0, 4));
+}
+
 }  // namespace qzv

@@ -21,4 +21,10 @@ T_Sales_Order Sales_Summary_Order_Options(int obj_sign, const T_Pair_Text& repor
 std::string Sales_Summary_Code_Condition(std::string_view session_id, int obj_sign,
                                          std::string_view code, int level, bool level_is_final);
 
+// Whether a last period lies within the twelve from the first (not beyond first + 11).
+bool Year_To_Period_Allowed(int from_period, int to_period);
+
+// The caption of a period's month: "MM--YYYY" of its start date ("YYYY-MM-DD"); empty without.
+std::string Period_Month_Caption(std::string_view start_date);
+
 }  // namespace qzv

@@ -13,6 +13,7 @@
 #include "core/sql_pieces.h"
 #include "core/text_basics.h"
 #include "core/typed_values.h"
+#include "data/fiscal_periods.h"
 #include "data/query.h"
 #include "dictionary/code_services.h"
 #include "reports/catalogue/desktop/declared_query_form.h"
@@ -30,6 +31,9 @@
 namespace qzv {
 
 namespace {
+
+// The message refusing a last period beyond the twelve from the first.
+constexpr int Msg_Period_Beyond_Year = 13;
 
 // The chosen entry of a combo among the entries; none when no entry is chosen.
 template <class T>
@@ -79,8 +83,12 @@ public:
             do query->Next();
             while (!query->Eof() && Run_Key(table) == run);
         };
-        table.Before_Print_Row = [this, &table](T_Logic&) {
+        table.Before_Print_Row = [this, &table](T_Logic& print) {
             const std::string code = Trim_Text(table.Current_Field_Text(F_Key_Fld));
+            if (F_Skip_Empty_Code && code.empty()) {
+                print = Logic_False;
+                return;
+            }
             F_Current_Id = Cut_Code(code);
             Text_Lines conditions = F_Extra_Where;
             conditions.add(Sales_Summary_Code_Condition(F_Session, F_Obj_Sign, code, F_Obj_Level,
@@ -90,7 +98,7 @@ public:
                     F_Main_Group_Fld_With_Alias + "=" +
                     Sql_Text_Literal(Trim_Text(table.Current_Field_Text(F_Main_Group_Fld))));
             Calc_Sales_Summary(F_Session, F_From_Date, F_To_Date, F_Data_Record, F_Price_After_Tax,
-                               '0', 0, &conditions);
+                               '0', F_First_Period, &conditions);
             // A code without a name leaves both names empty.
             Get_Sales_Dimension_Names(F_Session, F_Obj_Sign, F_Current_Id, F_Latin_Name,
                                       F_Arabic_Name);
@@ -133,6 +141,12 @@ protected:
             title->Get_Buffer(LATIN)->set_AsText(order.Title.L);
         }
     }
+
+    // The figures' price switch and first period; whether a row without a code prints.
+    char F_Price_After_Tax = '1';
+    int F_First_Period = 0;
+    bool F_Skip_Empty_Code = false;
+    SA_Sales_Info F_Data_Record;
 
 private:
     // A group's code and the names read for its caption.
@@ -214,7 +228,6 @@ private:
     }
 
     std::string F_Session, F_From_Date, F_To_Date;
-    char F_Price_After_Tax = '1';
     Text_Lines F_Extra_Where;
     int F_Obj_Level = 1;
     bool F_Level_Is_Final = true;
@@ -223,13 +236,72 @@ private:
     std::string F_Current_Id, F_Arabic_Name, F_Latin_Name;
     std::string F_Main_Group_Dict;
     Group_State F_Main_Group, F_Parent_Group;
-    SA_Sales_Info F_Data_Record;
+};
+
+// The yearly summary: the same runs and groups, each row's sales in the twelve periods from the
+// first period chosen and their total. Below the last level a row sums every code under its cut
+// one, as the sales summary does.
+class Year_Sales_Summary_Hooks : public Sales_Summary_Hooks {
+public:
+    void Query_Start(TQ_Declared_Pair& form) override {
+        Sales_Summary_Hooks::Query_Start(form);
+        // The last period may not lie beyond the twelve from the first.
+        if (O_Control* to = form.Criteria("TO_PERIOD"))
+            to->set_OnValidate([&form](O_Control* sender, T_Logic& ok) {
+                ok = Year_To_Period_Allowed(Text_To_Int(form.Criteria_Text("FROM_PERIOD")),
+                                            Text_To_Int(sender->AsText()))
+                         ? Logic_True
+                         : form.Execute_Error(Msg_Period_Beyond_Year);
+            });
+    }
+    // The dates are those of the periods.
+    void Before_Fire(TQ_Declared_Pair& form) override {
+        for (const auto& [from, to] :
+             {std::pair{"PERIOD_START_DATE", "FROM_DATE"}, std::pair{"PERIOD_END_DATE", "TO_DATE"}})
+            if (O_Control* c = form.Criteria(to)) c->set_AsText(form.Criteria_Text(from));
+        Sales_Summary_Hooks::Before_Fire(form);
+    }
+    void Report_Start(TR_Declared_Pair& form) override {
+        Sales_Summary_Hooks::Report_Start(form);
+        TQ_Declared_Pair* q = form.Query_Form();
+        F_Price_After_Tax = '0';
+        F_First_Period = Text_To_Int(q->Criteria_Text("FROM_PERIOD"));
+        F_Skip_Empty_Code = true;
+        o_rep_table* table = form.Table("Data_Table");
+        if (table == nullptr) return;
+        for (int i = 0; i < 12; ++i)
+            if (O_Rep_Column* month = table->Column("MONTH_" + std::to_string(i + 1))) {
+                const std::string caption = Period_Month_Caption(
+                    q->periods() != nullptr ? q->periods()->Start_Date_Of_Period(F_First_Period + i)
+                                            : std::string());
+                month->Caption.Assign(caption, caption);
+            }
+    }
+    bool Column_Value(const O_Rep_Column& column, T_Language side, O_Value& value) override {
+        const std::string id = Upper_Text(column.Id());
+        long double total = 0;
+        for (int i = 0; i < 12; ++i) {
+            const long double amount = F_Data_Record.Period_Sales[i].Amount;
+            if (id == "MONTH_" + std::to_string(i + 1)) {
+                value.set_AsNum(amount);
+                return true;
+            }
+            total += amount;
+        }
+        if (id == "TOTAL_SALES") {
+            value.set_AsNum(total);
+            return true;
+        }
+        return Sales_Summary_Hooks::Column_Value(column, side, value);
+    }
 };
 
 }  // namespace
 
 void Register_Sales_Summary_Hooks() {
     Register_Pair_Hooks("Q_SALES_SUMMARY", [] { return std::make_unique<Sales_Summary_Hooks>(); });
+    Register_Pair_Hooks("Q_YEAR_SALES_SUMMARY",
+                        [] { return std::make_unique<Year_Sales_Summary_Hooks>(); });
 }
 
 }  // namespace qzv

@@ -4,15 +4,21 @@
 // under the cut one; grouped, a run and its figures stay within the grouping value.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "core/basic_sessions.h"
+#include "data/fiscal_periods.h"
 #include "dictionary/dictionary_lists.h"
 #include "directsales/desktop/ds_form_classes.h"
 #include "platform/gui/application.h"
 #include "reports/catalogue/desktop/declared_query_form.h"
 #include "reports/catalogue/desktop/declared_report_form.h"
+#include "reports/engine/rep_columns.h"
+#include "reports/engine/rep_table.h"
 #include "reports/engine/report.h"
 #include "tests/reports/catalogue/sales_obj_fixture.h"
 #include "tests/reports/engine/recording_report.h"
@@ -56,11 +62,12 @@ protected:
     Rows run(const char* level, int grouping = 0) {
         if (!form_) {
             form_ = plat::Owned<TQ_Declared_Pair>(
-                dynamic_cast<TQ_Declared_Pair*>(Create_Form_By_Id("Q_SALES_SUMMARY")));
+                dynamic_cast<TQ_Declared_Pair*>(Create_Form_By_Id(form_id_)));
             EXPECT_TRUE(form_);
             if (!form_) return {};
             form_->set_session_id(sid_);
             form_->Set_Lang(LATIN);
+            if (start_) start_(*form_);
             form_->Start_Form(form_.get());
             form_->Criteria("FROM_DATE")->set_AsText(Day_0);
             form_->Criteria("TO_DATE")->set_AsText(Day_3);
@@ -83,6 +90,8 @@ protected:
         return all;
     }
 
+    std::function<void(TQ_Declared_Pair&)> start_;
+    const char* form_id_ = "Q_SALES_SUMMARY";
     plat::Owned<TQ_Declared_Pair> form_;
 };
 
@@ -112,6 +121,62 @@ TEST_P(Sales_Summary_Pair, RowsPerCodeCutToTheLevel) {
                                  {"I1", "", "5", "0", "0", "0", "5"},
                                  i2,
                                  {"Total Of :", "12", "0", "0", "0", "12"}}));
+}
+
+// A fiscal year from July: twelve periods from March, captioned by their months; each row's
+// sales in the period of its documents and their total. A last period beyond the twelve is
+// refused.
+TEST_P(Sales_Summary_Pair, YearlySummaryByPeriods) {
+    // The form's module and the sales module (which dates the documents) share the year.
+    std::vector<std::unique_ptr<TO_Periods>> periods;
+    form_id_ = "Q_YEAR_SALES_SUMMARY";
+    start_ = [&](TQ_Declared_Pair& form) {
+        for (const std::string& module : {form.Owner_Module_Id(), std::string("SA")}) {
+            periods.push_back(
+                std::make_unique<TO_Periods>(module, GREGORIAN, Get_Session_Comp_Id(sid_)));
+            periods.back()->set_Year_Start("2025-07-01");
+            periods.back()->set_Periods_per_Year(12);
+        }
+    };
+    run("2");
+    ASSERT_TRUE(form_);
+    O_Control* from = form_->Criteria("FROM_PERIOD");
+    from->set_AsText("9");
+    T_Logic ok = Logic_False;
+    from->OnValidate()(from, ok);
+    ASSERT_EQ(ok, Logic_True);
+    EXPECT_EQ(Trim_Text(form_->Criteria_Text("TO_PERIOD")), "020");
+    O_Control* to = form_->Criteria("TO_PERIOD");
+    to->set_AsText("21");
+    to->OnValidate()(to, ok);
+    EXPECT_EQ(ok, Logic_False);
+    to->set_AsText("20");
+    to->OnValidate()(to, ok);
+    EXPECT_EQ(ok, Logic_True);
+    // Every document lies in March, the first period; I14's return lessens it.
+    const std::vector<std::string> nil(11, "0");
+    const auto row = [&](std::vector<std::string> cells, const std::string& amount) {
+        cells.push_back(amount);
+        cells.insert(cells.end(), nil.begin(), nil.end());
+        cells.push_back(amount);
+        return cells;
+    };
+    EXPECT_EQ(run("2"), (Rows{{"I1  "},
+                              row({"I105", "Item I105"}, "5"),
+                              row({"I14", "Item I14"}, "190"),
+                              row({"Total Of :"}, "195"),
+                              {"I2  Item I2"},
+                              row({"I2", "Item I2"}, "7"),
+                              row({"Total Of :Item I2"}, "7")}));
+    const auto* report = dynamic_cast<TR_Declared_Pair*>(form_->ROForm());
+    ASSERT_NE(report, nullptr);
+    std::vector<std::string> captions;
+    for (int i = 1; i <= 12; ++i)
+        captions.push_back(
+            report->Table("Data_Table")->Column("MONTH_" + std::to_string(i))->Caption.LText());
+    EXPECT_EQ(captions, (std::vector<std::string>{"03--2026", "04--2026", "05--2026", "06--2026",
+                                                  "07--2026", "08--2026", "09--2026", "10--2026",
+                                                  "11--2026", "12--2026", "01--2027", "02--2027"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Sales_Summary_Pair, ::testing::Values("sqlite", "mariadb"));
