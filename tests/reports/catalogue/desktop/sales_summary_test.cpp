@@ -1,7 +1,8 @@
 // The sales summary by dimension run from its query form on both engines: at the item code's
 // last level a row per item, grouped under the code's first level with the group's totals; at
 // the first level one row per run of items whose cut codes match, its figures summing every code
-// under the cut one; grouped, a run and its figures stay within the grouping value.
+// under the cut one and no other (a "_" in a code is no wildcard); grouped, a run and its figures
+// stay within the grouping value.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -40,7 +41,11 @@ protected:
         if (HasFatalFailure()) return;
         Register_DS_Forms();
         sales_obj_world();
-        // I105 sold in the range: under I1 with I14.
+        // I105 sold in the range: under I1 with I14. I_5 under "I_", which matches no other code.
+        rule_item("I_5", "0", "0");
+        inv_header("CA", "A4", "D02", Day_1,
+                   {{"NET_VAL", "3"}, {"INV_NET_AFTER_TAX", "3"}, {"TOTAL_VAL", "3"}});
+        inv_line("CA", "A4", "1", "I_5", {{"QTY", "1"}, {"PRICE", "3"}, {"NET_TOTAL", "3"}});
         inv_header("CA", "A3", "D02", Day_1,
                    {{"NET_VAL", "5"}, {"INV_NET_AFTER_TAX", "5"}, {"TOTAL_VAL", "5"}});
         inv_line("CA", "A3", "1", "I105", {{"QTY", "1"}, {"PRICE", "5"}, {"NET_TOTAL", "5"}});
@@ -106,11 +111,17 @@ TEST_P(Sales_Summary_Pair, RowsPerCodeCutToTheLevel) {
                               {"Total Of :", "185", "10", "20", "0", "195"},
                               {"I2  Item I2"},
                               i2,
-                              {"Total Of :Item I2", "7", "0", "0", "0", "7"}}));
+                              {"Total Of :Item I2", "7", "0", "0", "0", "7"},
+                              {"I_  "},
+                              {"I_5", "Item I_5", "3", "0", "0", "0", "3"},
+                              {"Total Of :", "3", "0", "0", "0", "3"}}));
     // At the first level, no parent group; I1's figures are those of I105 and I14.
-    EXPECT_EQ(run("1"), (Rows{{"I1", "", "185", "10", "20", "0", "195"}, i2}));
+    EXPECT_EQ(
+        run("1"),
+        (Rows{{"I1", "", "185", "10", "20", "0", "195"}, i2, {"I_", "", "3", "0", "0", "0", "3"}}));
     // Grouped by the lines' item group: I105 in G2 with I2, so I1 is split by group.
-    for (const auto& [item, group] : {std::pair{"I14", "G1"}, {"I105", "G2"}, {"I2", "G2"}})
+    for (const auto& [item, group] :
+         {std::pair{"I14", "G1"}, {"I105", "G2"}, {"I2", "G2"}, {"I_5", "G3"}})
         outside_.execute("UPDATE " + phys("SA_INVOICES_ITEMS_TBL") + " SET IT_GRP_ID = '" + group +
                          "' WHERE ITEM_ID = '" + item + "'");
     // The groups have no names here: their captions are the code and two blanks.
@@ -120,7 +131,10 @@ TEST_P(Sales_Summary_Pair, RowsPerCodeCutToTheLevel) {
                                  {"G2  "},
                                  {"I1", "", "5", "0", "0", "0", "5"},
                                  i2,
-                                 {"Total Of :", "12", "0", "0", "0", "12"}}));
+                                 {"Total Of :", "12", "0", "0", "0", "12"},
+                                 {"G3  "},
+                                 {"I_", "", "3", "0", "0", "0", "3"},
+                                 {"Total Of :", "3", "0", "0", "0", "3"}}));
 }
 
 // A fiscal year from July: twelve periods from March, captioned by their months; each row's
@@ -167,7 +181,10 @@ TEST_P(Sales_Summary_Pair, YearlySummaryByPeriods) {
                               row({"Total Of :"}, "195"),
                               {"I2  Item I2"},
                               row({"I2", "Item I2"}, "7"),
-                              row({"Total Of :Item I2"}, "7")}));
+                              row({"Total Of :Item I2"}, "7"),
+                              {"I_  "},
+                              row({"I_5", "Item I_5"}, "3"),
+                              row({"Total Of :"}, "3")}));
     const auto* report = dynamic_cast<TR_Declared_Pair*>(form_->ROForm());
     ASSERT_NE(report, nullptr);
     std::vector<std::string> captions;
