@@ -68,6 +68,11 @@ T_Sales_Order Sales_Order_Options(int obj_sign, const T_Pair_Text& report_type,
     order.Options = Sales_Dimension_Qualified_Fld(obj_sign) + "," + sorting.Value;
     order.Title = {report_type.A + " ثم " + sorting.Shown.A,
                    report_type.L + " then " + sorting.Shown.L};
+    Sales_Order_Grouping_In_Front(order, grouping);
+    return order;
+}
+
+void Sales_Order_Grouping_In_Front(T_Sales_Order& order, const T_Sales_Grouping& grouping) {
     if (!grouping.Value.empty()) {
         if (order.Options.empty())
             order.Options = grouping.Value;
@@ -76,7 +81,6 @@ T_Sales_Order Sales_Order_Options(int obj_sign, const T_Pair_Text& report_type,
         order.Title = {grouping.Shown.A + " ثم " + order.Title.A,
                        grouping.Shown.L + " then " + order.Title.L};
     }
-    return order;
 }
 
 Text_Lines Sales_Selections_Data() {

@@ -56,6 +56,9 @@ struct T_Sales_Order {
 T_Sales_Order Sales_Order_Options(int obj_sign, const T_Pair_Text& report_type,
                                   const T_Sales_Grouping& sorting,
                                   const T_Sales_Grouping& grouping);
+// A grouping in front of the options (value and comma, unless they hold it) and its text before
+// the title; nothing for "No Grouping".
+void Sales_Order_Grouping_In_Front(T_Sales_Order& order, const T_Sales_Grouping& grouping);
 
 // The fields offered for additional conditions: "dictionary;qualified field" lines, the first
 // with its captions.

@@ -16,6 +16,7 @@
 #include "reports/catalogue/desktop/sales_level_trans_hooks.h"
 #include "reports/catalogue/desktop/sales_obj_sales_hooks.h"
 #include "reports/catalogue/desktop/sales_orders_hooks.h"
+#include "reports/catalogue/desktop/sales_summary_hooks.h"
 #include "reports/catalogue/desktop/sales_transactions_hooks.h"
 #include "reports/catalogue/desktop/sales_voucher_base_hooks.h"
 #include "reports/catalogue/desktop/sales_voucher_list_hooks.h"
@@ -140,6 +141,7 @@ void Register_Catalogue_Forms() {
     Register_Shipment_Trans_Hooks();
     Register_Shipment_Enquiry_Hooks();
     Register_Shipment_Summary_Hooks();
+    Register_Sales_Summary_Hooks();
     for (const T_Pair_Declaration& pair : Pair_Declarations()) Register_Declared_Pair(pair);
 }
 
