@@ -106,15 +106,16 @@ std::vector<T_System_Table> Bonus_Tables() {
             {"DS_PAY_FOR_DISTR_REP_TBL"}),
         // Deduction documents: the header's fields are kept on every line, where the month
         // run reads them. A payment or deduction set against a shipment names it in
-        // DS_SHIPMENT.
-        Module_Table(
-            "DS_DISTR_BONUS_DEDUCT_TBL", "DSBDED", "DS",
-            {"DS_DISTR_DEDUCTION;C;50", "COUNTER;C;10", "DISTR_ID;C;50", "DOC_DATE;D",
-             "BONUS_DATE;C;7", "FROM_DATE;D", "TO_DATE;D", "PERIOD_NO;C;3", "PAID_PERIOD_NO;C;3",
-             "LOC_ID;C;20", "BRANCH_ID;C;20", "SHIFT_ID;C;50", "NET_VAL;N", "ANAME;C;250",
-             "LNAME;C;250", "VOID;C;1", "DS_SHIPMENT;C;50", "REC_OWNER;C;1"},
-            {"DS_DISTR_DEDUCTION;COUNTER", "DISTR_ID;FROM_DATE", "DISTR_ID;BONUS_DATE",
-             "DS_SHIPMENT"}),
+        // DS_SHIPMENT. The enquiries read it as DS_DISTR_BONUS_DEDUCT_REP_TBL.
+        Also_Named(Module_Table("DS_DISTR_BONUS_DEDUCT_TBL", "DSBDED", "DS",
+                                {"DS_DISTR_DEDUCTION;C;50", "COUNTER;C;10", "DISTR_ID;C;50",
+                                 "DOC_DATE;D", "BONUS_DATE;C;7", "FROM_DATE;D", "TO_DATE;D",
+                                 "PERIOD_NO;C;3", "PAID_PERIOD_NO;C;3", "LOC_ID;C;20",
+                                 "BRANCH_ID;C;20", "SHIFT_ID;C;50", "NET_VAL;N", "ANAME;C;250",
+                                 "LNAME;C;250", "VOID;C;1", "DS_SHIPMENT;C;50", "REC_OWNER;C;1"},
+                                {"DS_DISTR_DEDUCTION;COUNTER", "DISTR_ID;FROM_DATE",
+                                 "DISTR_ID;BONUS_DATE", "DS_SHIPMENT"}),
+                   {"DS_DISTR_BONUS_DEDUCT_REP_TBL"}),
         // The bracket tax run: the brackets used per distributor and period, and the month
         // taxes of one run before they are written into the month rows.
         Module_Table("DS_TAX_GROUP_DISTR_TBL", "DSTGD", "DS",

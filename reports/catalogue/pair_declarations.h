@@ -35,6 +35,8 @@ enum T_Pair_Control_Kind : int {
     pckButton,      // a button whose click the pair's hook gives
     pckOrderPanel,  // two lists, the offered items and the chosen ones in order, with the buttons
                     // that copy, remove and move them (found through Part)
+    pckMonth,       // a month edit setting its two linked date edits to the month's first and
+                    // last day
 };
 
 struct T_Pair_Control {
@@ -49,7 +51,7 @@ struct T_Pair_Control {
     std::string Default;
     // "edit" (the default), "displayed" or "hidden".
     std::string Mode;
-    // A radio group's items; a date combo's linked edits.
+    // A radio group's items; a date combo's or a month edit's linked edits.
     std::vector<T_Pair_Text> Items;
     std::string From_Id;
     std::string To_Id;

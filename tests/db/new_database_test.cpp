@@ -189,6 +189,7 @@ TEST_P(New_Database, The_Enquiry_Tables_On_New_And_Older_Databases) {
         {"DS_MONTH_DISTR_NET_BONUS_REP_TBL", "DS_MONTH_DISTR_NET_BONUS_TBL", "PERIOD_DATE"},
         {"DS_MONTH_CALC_DISTR_REP_TBL", "DS_MONTH_CALC_DISTR_TBL", "ACTIVE_RECRUIT"},
         {"DS_PAY_FOR_DISTR_REP_TBL", "DS_PAY_FOR_DISTR_TBL", "TAX_RET_AMOUNT"},
+        {"DS_DISTR_BONUS_DEDUCT_REP_TBL", "DS_DISTR_BONUS_DEDUCT_TBL", "NET_VAL"},
     };
     auto check = [&](const char* when) {
         for (const Case& c : cases) {

@@ -40,6 +40,7 @@ void TQ_Declared_Pair::Design() {
     prop->OnStartForm = [this](plat::Component*) {
         // The name edits follow their code edits once the dictionaries are loaded.
         Adjust_Slave_Ctrls();
+        Month_Dates();
         F_Hooks->Query_Start(*this);
     };
     prop->Before_Fire = [this](plat::Component*) { Before_Fire_Run(); };
@@ -50,6 +51,7 @@ void TQ_Declared_Pair::Design() {
             Make_Control(c);
     }
     Link_Date_Combos();
+    Link_Month_Edits();
 }
 
 O_Control* TQ_Declared_Pair::Make_Control(const T_Pair_Control& declared) {
@@ -82,6 +84,9 @@ O_Control* TQ_Declared_Pair::Make_Control(const T_Pair_Control& declared) {
             break;
         case pckDateCombo:
             control = plat::Make<O_Date_Combo>(this);
+            break;
+        case pckMonth:
+            control = plat::Make<O_Month_EDIT>(this);
             break;
         case pckCheck:
             control = plat::Make<O_CHECKBOX>(this);
@@ -154,6 +159,26 @@ void TQ_Declared_Pair::Link_Date_Combos() {
         if (combo == nullptr) continue;
         combo->set_FromDateEdit(dynamic_cast<O_Date_Range_Edit*>(Criteria(c.From_Id)));
         combo->set_ToDateEdit(dynamic_cast<O_Date_Range_Edit*>(Criteria(c.To_Id)));
+    }
+}
+
+void TQ_Declared_Pair::Link_Month_Edits() {
+    for (const T_Pair_Control& c : F_Pair->Query.Controls) {
+        if (c.Kind != pckMonth) continue;
+        O_Control* month = Criteria(c.Id);
+        if (month == nullptr) continue;
+        month->set_OnChangeValue([this](plat::Component*) { Month_Dates(); });
+        month->set_OnValidate([this](O_Control*, T_Logic&) { Month_Dates(); });
+    }
+}
+
+void TQ_Declared_Pair::Month_Dates() {
+    for (const T_Pair_Control& c : F_Pair->Query.Controls) {
+        if (c.Kind != pckMonth) continue;
+        const auto* month = dynamic_cast<const O_Month_EDIT*>(Criteria(c.Id));
+        if (month == nullptr) continue;
+        if (O_Control* from = Criteria(c.From_Id)) from->set_AsDate(month->First_Date_In_Month());
+        if (O_Control* to = Criteria(c.To_Id)) to->set_AsDate(month->Last_Date_In_Month());
     }
 }
 

@@ -54,6 +54,9 @@ private:
     O_Control* Make_Control(const T_Pair_Control& declared);
     void Make_Button(const T_Pair_Control& declared);
     void Link_Date_Combos();
+    void Link_Month_Edits();
+    // Each month edit's linked date edits take the first and last day of its month.
+    void Month_Dates();
     void Before_Fire_Run();
 
     std::shared_ptr<const T_Pair_Declaration> F_Pair;

@@ -67,6 +67,17 @@ TEST(Pair_Declarations, ListsButtonsAndColumnModes) {
     EXPECT_EQ(columns[2].Mode, "always_hidden");
 }
 
+// A month edit with the two date edits it sets.
+TEST(Pair_Declarations, MonthEditWithItsDates) {
+    const T_Pair_Declaration d = Read_Pair_Declaration(R"({
+        "Query": {"Id": "Q_T", "ROForm_Id": "R_T",
+                  "Controls": [{"Id": "FORM_MONTH", "Kind": "month", "From": "F", "To": "T"}]}})");
+    ASSERT_EQ(d.Query.Controls.size(), 1u);
+    EXPECT_EQ(d.Query.Controls[0].Kind, pckMonth);
+    EXPECT_EQ(d.Query.Controls[0].From_Id, "F");
+    EXPECT_EQ(d.Query.Controls[0].To_Id, "T");
+}
+
 TEST(Pair_Declarations, RefusesWhatIsNoDeclaration) {
     for (const char* text : {
              "not json",
