@@ -10,6 +10,7 @@
 #include "reports/catalogue/desktop/daily_sales_hooks.h"
 #include "reports/catalogue/desktop/declared_query_form.h"
 #include "reports/catalogue/desktop/declared_report_form.h"
+#include "reports/catalogue/desktop/distr_money_hooks.h"
 #include "reports/catalogue/desktop/ds_item_trans_hooks.h"
 #include "reports/catalogue/desktop/items_sales_summary_hooks.h"
 #include "reports/catalogue/desktop/month_close_hooks.h"
@@ -144,6 +145,7 @@ void Register_Catalogue_Forms() {
     Register_Shipment_Summary_Hooks();
     Register_Sales_Summary_Hooks();
     Register_Month_Close_Hooks();
+    Register_Distr_Money_Hooks();
     for (const T_Pair_Declaration& pair : Pair_Declarations()) Register_Declared_Pair(pair);
 }
 
