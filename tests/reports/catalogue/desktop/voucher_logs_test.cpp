@@ -137,16 +137,17 @@ TEST_P(Voucher_Log_Pairs, OtherBranchVouchersOnePerGroup) {
     EXPECT_EQ(query_->Criteria_Text("FROM_DATE"), Today_Date_Text());
     set("FROM_DATE", Day_0);
     set("TO_DATE", Day_3);
-    // A group per sent receipt, the same day's by number; the invoice's branch is its first two
-    // characters, one of a one-character invoice, none of an empty one.
+    // A group per sent receipt, the same day's by number, its lines in their order; the
+    // invoice's branch is its first two characters, one of a one-character invoice, none of an
+    // empty one.
     const std::string d02 = "-  Distr Id : D02-Name D02-  Inv No : ";
     EXPECT_EQ(
         transcript(),
         (Lines{"# Doc Id : R0 -   Date : 2026-03-10" + d02 + "4001-  Inv Branch No : 40",
                "I14 | Item I14 | 1 | D02 | Name D02 | 2026-03-10 | ", "=  |  | 1 |  |  |  | ",
                "# Doc Id : R1 -   Date : 2026-03-10" + d02 + "12345-  Inv Branch No : 12",
-               "I105 | Item I105 | 3 | D02 | Name D02 | 2026-03-10 | ",
                "I14 | Item I14 | 2 | D02 | Name D02 | 2026-03-10 | ",
+               "I105 | Item I105 | 3 | D02 | Name D02 | 2026-03-10 | ",
                "I14 | Item I14 | 1 | D02 | Name D02 | 2026-03-10 | ", "=  |  | 6 |  |  |  | ",
                "# Doc Id : R7 -   Date : 2026-03-11" + d02 + "7-  Inv Branch No : 7",
                "I105 | Item I105 | 4 | D02 | Name D02 | 2026-03-11 | ", "=  |  | 4 |  |  |  | ",
