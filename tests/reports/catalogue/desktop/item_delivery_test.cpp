@@ -96,6 +96,9 @@ TEST_P(Item_Delivery_Pairs, DeliveredLaterTakesTheFirstVoucherOfAnotherDay) {
                      "=  |  | 5 | 2 |  |  | 1 | 2", "# L2 - Date : 11-03-2026",
                      "I105 | Item I105 | 4 | 1 | W3 | 2026-03-12 | 3 | 0",
                      "=  |  | 4 | 1 |  |  | 3 | 0"}));
+    // The report keeps the id of the undelivered items' report of its own; it runs under its
+    // query form's.
+    EXPECT_EQ(report()->Id(), "R_DS_DLV_ITEMS");
     // Delivered only: the line with something left is not printed.
     set("DLV_ONLY", "1");
     EXPECT_EQ(transcript(), (Lines{"# L2 - Date : 11-03-2026",
