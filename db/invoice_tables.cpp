@@ -75,21 +75,26 @@ std::vector<T_System_Table> Invoice_Tables() {
                       "USER_ID;C;50",
                       "ADD_TIME;C;10"},
                      {"DOC_TYPE;DOC_ID"}),
-        // One tax header row per invoice: the sums of its detail rows.
-        Module_Table(
-            "DS_INV_HEADER_TAX_TBL", "DSINVHTX", "DS",
-            {"FLAG_TYPE;C;10", "DOC_ID;C;50", "DISTR_ID;C;50", "STORE_ID;C;20", "SL_LOC_ID;C;20",
-             "DOC_DATE;D", "TOTAL_VAL;N", "VOU_SIGN;N", "VOID;L", "HELD;L", "TAX_1_AMOUNT;N",
-             "TAX_2_AMOUNT;N", "INV_NET_BEFORE_TAX;N", "INV_NET_AFTER_TAX;N"},
-            {"FLAG_TYPE;DOC_ID"}),
-        // One tax row per taxed invoice line, numbered "0001" on.
-        Module_Table(
-            "DS_INV_DETAIL_ITEM_TAX_TBL", "DSINVDTX", "DS",
-            {"DOC_TYPE;C;10", "DOC_ID;C;50", "COUNTER;C;10", "ITEM_ID;C;50", "STORE_ID;C;20",
-             "GIFT_TYPE;C;10", "DOC_DATE;D", "BRANCH_ID;C;20", "TAX_1_PERCENT;N", "TAX_2_PERCENT;N",
-             "TAX_1_AMOUNT;N", "TAX_2_AMOUNT;N", "VOU_SIGN;N", "QTY;N", "UNIT_PRICE_BEFORE_TAX;N",
-             "UNIT_PRICE_AFTER_TAX;N", "NET_TOTAL_BEFORE_TAX;N", "NET_TOTAL_AFTER_TAX;N"},
-            {"DOC_TYPE;DOC_ID"}),
+        // One tax header row per invoice: the sums of its detail rows. The tax enquiries read
+        // it as DS_INV_TAX_TBL.
+        Also_Named(Module_Table("DS_INV_HEADER_TAX_TBL", "DSINVHTX", "DS",
+                                {"FLAG_TYPE;C;10", "DOC_ID;C;50", "DISTR_ID;C;50", "STORE_ID;C;20",
+                                 "SL_LOC_ID;C;20", "DOC_DATE;D", "TOTAL_VAL;N", "VOU_SIGN;N",
+                                 "VOID;L", "HELD;L", "TAX_1_AMOUNT;N", "TAX_2_AMOUNT;N",
+                                 "INV_NET_BEFORE_TAX;N", "INV_NET_AFTER_TAX;N"},
+                                {"FLAG_TYPE;DOC_ID"}),
+                   {"DS_INV_TAX_TBL"}),
+        // One tax row per taxed invoice line, numbered "0001" on; read by the tax enquiries as
+        // DS_INV_ITEM_TAX_TBL.
+        Also_Named(Module_Table(
+                       "DS_INV_DETAIL_ITEM_TAX_TBL", "DSINVDTX", "DS",
+                       {"DOC_TYPE;C;10", "DOC_ID;C;50", "COUNTER;C;10", "ITEM_ID;C;50",
+                        "STORE_ID;C;20", "GIFT_TYPE;C;10", "DOC_DATE;D", "BRANCH_ID;C;20",
+                        "TAX_1_PERCENT;N", "TAX_2_PERCENT;N", "TAX_1_AMOUNT;N", "TAX_2_AMOUNT;N",
+                        "VOU_SIGN;N", "QTY;N", "UNIT_PRICE_BEFORE_TAX;N", "UNIT_PRICE_AFTER_TAX;N",
+                        "NET_TOTAL_BEFORE_TAX;N", "NET_TOTAL_AFTER_TAX;N"},
+                       {"DOC_TYPE;DOC_ID"}),
+                   {"DS_INV_ITEM_TAX_TBL"}),
         // The invoice exchange documents, and the log of invoice data removed or moved by the
         // invoice processes.
         // One row per exchange number: the source invoice, the return and the new invoice it wrote

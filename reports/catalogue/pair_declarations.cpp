@@ -200,24 +200,9 @@ json parse_root(std::string_view json_text) {
 
 std::string query_id_of(const json& root) { return Trim_Text(text_of(root["Query"], "Id")); }
 
-// The query form of a root with its bases folded in: the base's keys first, the form's own
-// over them; controls merged by id, field sets appended. A form is never its own base.
-json folded_query(const std::vector<json>& roots, std::size_t index, std::vector<bool>& visiting) {
-    const json& query = roots[index]["Query"];
-    const std::string base_id = Trim_Text(text_of(query, "Extends"));
-    if (base_id.empty()) return query;
-    std::size_t base = roots.size();
-    for (std::size_t i = 0; i < roots.size(); ++i)
-        if (Same_Text(query_id_of(roots[i]), base_id)) base = i;
-    if (base == roots.size())
-        throw Error("The base \"" + base_id + "\" of " + query_id_of(roots[index]) +
-                    " is not declared");
-    if (visiting[base])
-        throw Error("The base \"" + base_id + "\" of " + query_id_of(roots[index]) +
-                    " extends the form itself");
-    visiting[base] = true;
-    json merged = folded_query(roots, base, visiting);
-    visiting[base] = false;
+// A query form over another: the other's keys first, the form's own over them; controls merged
+// by id, field sets appended. Neither the base mark nor the menu entry passes on.
+json merged_query(json merged, const json& query) {
     merged.erase("Base");
     merged.erase("Menu_Entry");
     json controls = array_of(merged, "Controls");
@@ -238,6 +223,27 @@ json folded_query(const std::vector<json>& roots, std::size_t index, std::vector
     return merged;
 }
 
+// The query form of a root with its bases folded in: the base's keys first, the form's own
+// over them; controls merged by id, field sets appended. A form is never its own base.
+json folded_query(const std::vector<json>& roots, std::size_t index, std::vector<bool>& visiting) {
+    const json& query = roots[index]["Query"];
+    const std::string base_id = Trim_Text(text_of(query, "Extends"));
+    if (base_id.empty()) return query;
+    std::size_t base = roots.size();
+    for (std::size_t i = 0; i < roots.size(); ++i)
+        if (Same_Text(query_id_of(roots[i]), base_id)) base = i;
+    if (base == roots.size())
+        throw Error("The base \"" + base_id + "\" of " + query_id_of(roots[index]) +
+                    " is not declared");
+    if (visiting[base])
+        throw Error("The base \"" + base_id + "\" of " + query_id_of(roots[index]) +
+                    " extends the form itself");
+    visiting[base] = true;
+    json merged = folded_query(roots, base, visiting);
+    visiting[base] = false;
+    return merged_query(std::move(merged), query);
+}
+
 }  // namespace
 
 std::vector<T_Pair_Declaration> Read_Pair_Declarations(const std::vector<std::string_view>& texts) {
@@ -249,13 +255,22 @@ std::vector<T_Pair_Declaration> Read_Pair_Declarations(const std::vector<std::st
     for (std::size_t i = 0; i < roots.size(); ++i) {
         std::vector<bool> visiting(roots.size(), false);
         visiting[i] = true;
-        T_Pair_Declaration d;
-        d.Query = read_query(folded_query(roots, i, visiting));
+        const json query = folded_query(roots, i, visiting);
         const auto report = roots[i].find("Report");
-        d.Report =
-            read_report(report != roots[i].end() && report->is_object() ? *report : json::object(),
-                        d.Query.ROForm_Id);
+        const json& report_node =
+            report != roots[i].end() && report->is_object() ? *report : json::object();
+        T_Pair_Declaration d;
+        d.Query = read_query(query);
+        d.Report = read_report(report_node, d.Query.ROForm_Id);
         read.push_back(std::move(d));
+        // A twin is the same pair under its own ids, its query form's keys and controls over
+        // the declared ones.
+        for (const json& twin : array_of(roots[i], "Twins")) {
+            T_Pair_Declaration t;
+            t.Query = read_query(merged_query(query, twin));
+            t.Report = read_report(report_node, t.Query.ROForm_Id);
+            read.push_back(std::move(t));
+        }
     }
     return read;
 }

@@ -185,7 +185,9 @@ T_Pair_Declaration Read_Pair_Declaration(std::string_view json_text);
 // The declarations of several texts, in their order. A query form that extends a base (its
 // "Extends" names the base's query form id, itself perhaps extending another) inherits the base's
 // query form: what it does not give, the base's controls (one of its own with a base control's id
-// takes that control's place) and the base's field sets before its own.
+// takes that control's place) and the base's field sets before its own. Each entry of a text's
+// "Twins" adds, right after it, the same pair under the entry's ids: the entry's query form keys
+// and controls over the declared query form in the same way, the report form the same.
 std::vector<T_Pair_Declaration> Read_Pair_Declarations(const std::vector<std::string_view>& texts);
 
 // The declarations compiled into the program, read once, in file-name order.

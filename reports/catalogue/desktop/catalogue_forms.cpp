@@ -10,10 +10,14 @@
 #include "reports/catalogue/desktop/daily_sales_hooks.h"
 #include "reports/catalogue/desktop/declared_query_form.h"
 #include "reports/catalogue/desktop/declared_report_form.h"
+#include "reports/catalogue/desktop/deleted_issues_hooks.h"
 #include "reports/catalogue/desktop/distr_money_hooks.h"
 #include "reports/catalogue/desktop/ds_item_trans_hooks.h"
+#include "reports/catalogue/desktop/item_delivery_hooks.h"
+#include "reports/catalogue/desktop/item_tax_hooks.h"
 #include "reports/catalogue/desktop/items_sales_summary_hooks.h"
 #include "reports/catalogue/desktop/month_close_hooks.h"
+#include "reports/catalogue/desktop/other_branch_hooks.h"
 #include "reports/catalogue/desktop/sales_enquiry_base_hooks.h"
 #include "reports/catalogue/desktop/sales_level_trans_hooks.h"
 #include "reports/catalogue/desktop/sales_obj_sales_hooks.h"
@@ -146,6 +150,10 @@ void Register_Catalogue_Forms() {
     Register_Sales_Summary_Hooks();
     Register_Month_Close_Hooks();
     Register_Distr_Money_Hooks();
+    Register_Item_Delivery_Hooks();
+    Register_Item_Tax_Hooks();
+    Register_Deleted_Issues_Hooks();
+    Register_Other_Branch_Hooks();
     for (const T_Pair_Declaration& pair : Pair_Declarations()) Register_Declared_Pair(pair);
 }
 

@@ -150,16 +150,18 @@ void T_For_Order_Lists::For_Change() {
     if (F_Settings.On_For_Change) F_Settings.On_For_Change(*chosen);
 }
 
+void Rebind_Code_Edit(O_Control& edit, const std::string& dict_id) {
+    edit.set_Dict_ID(dict_id);
+    edit.set_Fld_Name("");
+    edit.set_Master_FldName("");
+    edit.force_Load_From_Dict();
+    edit.Clear_Data();
+    edit.Put_Mode(dict_id.empty() ? CONTROL_IS_DISPLAYED_NON_STOP : CONTROL_IS_EDITED);
+}
+
 void T_For_Order_Lists::Rebind_Range(const std::string& dict_id) {
-    for (O_Control* edit : {F_From, F_To}) {
-        if (edit == nullptr) continue;
-        edit->set_Dict_ID(dict_id);
-        edit->set_Fld_Name("");
-        edit->set_Master_FldName("");
-        edit->force_Load_From_Dict();
-        edit->Clear_Data();
-        edit->Put_Mode(dict_id.empty() ? CONTROL_IS_DISPLAYED_NON_STOP : CONTROL_IS_EDITED);
-    }
+    for (O_Control* edit : {F_From, F_To})
+        if (edit != nullptr) Rebind_Code_Edit(*edit, dict_id);
     for (const std::string* id : {&F_Settings.From_Name, &F_Settings.To_Name})
         if (O_Control* name = F_Form->Criteria(*id)) name->Clear_Data();
 }

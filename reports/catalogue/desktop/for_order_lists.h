@@ -124,6 +124,10 @@ private:
     std::string F_Last_Rep_Type;           // the dictionary last placed for the "for" entry
 };
 
+// The code edit bound to the dictionary (its fields reloaded from it) and emptied: editable, or
+// displayed only without a dictionary.
+void Rebind_Code_Edit(O_Control& edit, const std::string& dict_id);
+
 // ---- The report side.
 
 // Shows the groups of the ids, one per order entry in order, and hides the rest; the group

@@ -171,6 +171,40 @@ TEST(Pair_Declarations, DerivedFormsInheritTheirBases) {
         Error);
 }
 
+// A twin is the declared pair under its own ids: its own keys and controls over the query
+// form, the same report under its report form id, right after the declared one.
+TEST(Pair_Declarations, TwinsRepeatThePairUnderTheirIds) {
+    const std::vector<T_Pair_Declaration> read = Read_Pair_Declarations({
+        R"({"Query": {"Id": "Q_ONE", "ROForm_Id": "R_ONE", "Caption": ["أ", "One"],
+                      "Menu_Entry": "ONE_ENTRY",
+                      "Controls": [{"Id": "KIND", "Kind": "text", "Default": "A"},
+                                   {"Id": "FROM_DATE", "Kind": "date_range"}]},
+            "Twins": [{"Id": "Q_TWO", "ROForm_Id": "R_TWO", "Caption": ["ب", "Two"],
+                       "Controls": [{"Id": "kind", "Kind": "text", "Default": "B"}]}],
+            "Report": {"Width": 640, "Tables": [{"Id": "T", "SQL": ["Select 1"]}]}})",
+        R"({"Query": {"Id": "Q_THREE", "ROForm_Id": "R_THREE"}})",
+    });
+    ASSERT_EQ(read.size(), 3u);
+    const T_Pair_Declaration& twin = read[1];
+    EXPECT_EQ(twin.Query.Id, "Q_TWO");
+    EXPECT_EQ(twin.Query.ROForm_Id, "R_TWO");
+    EXPECT_EQ(twin.Query.Menu_Entry, "Q_TWO");
+    EXPECT_EQ(twin.Query.Caption.L, "Two");
+    ASSERT_EQ(twin.Query.Controls.size(), 2u);
+    EXPECT_EQ(twin.Query.Controls[0].Default, "B");
+    EXPECT_EQ(twin.Query.Controls[1].Id, "FROM_DATE");
+    EXPECT_EQ(twin.Report.Id, "R_TWO");
+    EXPECT_EQ(twin.Report.Width, 640);
+    ASSERT_EQ(twin.Report.Tables.size(), 1u);
+    EXPECT_EQ(read[0].Query.Controls[0].Default, "A");
+    EXPECT_EQ(read[0].Query.Menu_Entry, "ONE_ENTRY");
+    EXPECT_EQ(read[2].Query.Id, "Q_THREE");
+    // The compiled other-branch pairs are one declaration and its twin.
+    const T_Pair_Declaration* issues = Find_Pair_Declaration("Q_DS_ISSUE_OTHER_BRANCH");
+    ASSERT_NE(issues, nullptr);
+    EXPECT_EQ(issues->Report.Id, "R_DS_ISSUE_OTHER_BRANCH");
+}
+
 // The sales voucher base form stands compiled in: its selection switch, voucher and date
 // ranges, and the four voucher kinds' field sets over the invoice header "A".
 TEST(Pair_Declarations, CompiledSalesVoucherBase) {

@@ -1,0 +1,8 @@
+// The hooks of the item tax enquiry and of the tax invoice print.
+#pragma once
+
+namespace qzv {
+
+void Register_Item_Tax_Hooks();
+
+}  // namespace qzv
