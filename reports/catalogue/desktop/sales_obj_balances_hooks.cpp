@@ -207,7 +207,7 @@ void T_Sales_Obj_Query_Hooks::Add_Condition(TQ_Declared_Pair& form) {
     }
     F_Condition_Dicts.push_back(obj->F_Related_Dict);
     if (auto* list = dynamic_cast<O_ListBox*>(form.Criteria("CONDITION_LIST")))
-        list->Add_raw_Item(caption.A, caption.L, field, field);
+        list->Add_Item(caption.A, caption.L, field, field);
 }
 
 void T_Sales_Obj_Query_Hooks::Remove_Condition(TQ_Declared_Pair& form) {
@@ -260,6 +260,11 @@ public:
                                Has_Obj_Fields(), obj_checked(form, "DETAILED_BY_ITEMS"));
         set_check(form, "USE_ADDITIONAL_DATA", s.Use_Additional);
         set_check(form, "DETAILED_BY_ITEMS", s.Detailed);
+        // An end of the code range left empty takes the first (last) code, as its check does.
+        for (const char* id : {"FROM_ID", "TO_ID"})
+            if (O_Control* code = form.Criteria(id);
+                code != nullptr && Trim_Text(code->AsText()).empty())
+                code->DoValidate();
         const T_Obj_Fragments f = Sales_Obj_Fragments(
             Obj_Level(form.session_id(), *level), Trim_Text(form.Criteria_Text("FROM_ID")),
             Trim_Text(form.Criteria_Text("TO_ID")), Conditions(), s.Use_Additional, s.Detailed);

@@ -128,16 +128,21 @@ TEST_P(Sales_Obj_Pairs, BalancesByAdditionalData) {
     auto* conditions = dynamic_cast<O_ListBox*>(form.Criteria("CONDITION_LIST"));
     ASSERT_EQ(conditions->Items_Count(), 1);
     EXPECT_EQ(conditions->Get_LItem(0), "From Stores ID >= S1   To Stores ID <= S2");
+    // Another range of the field, removed again.
+    set("TO_OBJ", "S1");
+    click("Add_Btn");
+    ASSERT_EQ(conditions->Items_Count(), 2);
+    conditions->set_Selected_Item(1);
+    click("Remove_Btn");
+    ASSERT_EQ(conditions->Items_Count(), 1);
+    EXPECT_EQ(conditions->Get_LItem(0), "From Stores ID >= S1   To Stores ID <= S2");
 
-    // Empty code ends take the first and the last item.
-    for (const char* id : {"FROM_ID", "TO_ID"})
-        EXPECT_EQ(form.Criteria(id)->DoValidate(), Logic_True)
-            << id << ::testing::PrintToString(boxes_.texts);
-    EXPECT_EQ(form.Criteria_Text("FROM_ID"), "FEE");
-    EXPECT_EQ(form.Criteria_Text("TO_ID"), "INS");
     set("DETAILED_BY_ITEMS", "0");
     EXPECT_EQ(transcript(), (Lines{" S1 |   Store One | 6 | 190 | 20 | 10.526 | 170",
                                    " S2 |   Store Two | 1 | 7 | 0 | 0.000 | 7"}));
+    // The code ends left empty took the first and the last item.
+    EXPECT_EQ(form.Criteria_Text("FROM_ID"), "FEE");
+    EXPECT_EQ(form.Criteria_Text("TO_ID"), "INS");
     // The values bound, never pasted.
     EXPECT_EQ(form.Fragment("EXTRA_CONDITION").sql,
               " And (TBL_A3.DA_ST_STORE >= :P1) AND (TBL_A3.DA_ST_STORE <= :P2)");
