@@ -47,12 +47,12 @@ T_Sql_Fragment Obj_Conditions_Sql(const std::vector<T_Obj_Condition>& conditions
 // alias, may be empty), its table's logical name and its column in the sales statement (empty:
 // Sales_Obj_Trans_Fld of the field).
 struct T_Obj_Level {
-    std::string Dict_Id;
-    std::string Alias;
-    std::string Fld;
-    std::string Dict_Filter;
-    std::string Table_Name;
-    std::string Trans_Fld;
+    std::string Dict_Id{};
+    std::string Alias{};
+    std::string Fld{};
+    std::string Dict_Filter{};
+    std::string Table_Name{};
+    std::string Trans_Fld{};
 };
 
 // The alias of a level's table: the report query's own for the items (TBL_A3) and groups

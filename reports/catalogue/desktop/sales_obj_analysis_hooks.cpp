@@ -129,8 +129,15 @@ public:
         F_Flds.clear();
         F_Value_Dicts.clear();
         F_Fld_Names.clear();
+        F_Level_Dict.clear();
+        F_Level_Column.clear();
         if (const T_Order_Entry* level = Level(form)) {
             const T_Obj_Level obj = Obj_Level(form.session_id(), *level);
+            // The conditions' fields lie in the level's table, which the figures then join.
+            if (!Conditions().empty()) {
+                F_Level_Dict = level->Dict_Id;
+                F_Level_Column = obj.Trans_Fld;
+            }
             if (Conditions().empty()) {
                 // The level's own column in the sales statement, which joins no level table.
                 F_Fld_Names.add(obj.Trans_Fld);
@@ -236,11 +243,12 @@ private:
         }
         F_Entities.Clear_Values();
         Calc_Entities_Sales_Info(F_Session, F_Fld_Names, F_Values, F_From_Date, F_To_Date,
-                                 F_Extra_Lines, F_Entities);
+                                 F_Extra_Lines, F_Entities, F_Level_Dict, F_Level_Column);
         return Sales_Obj_Analysis_Row_Prints(F_Entities, F_Measure, F_Include_Zero);
     }
 
     std::string F_Session, F_From_Date, F_To_Date;
+    std::string F_Level_Dict, F_Level_Column;
     int F_Measure = 0;
     bool F_Include_Zero = false;
     Text_Lines F_Extra_Lines;

@@ -230,6 +230,33 @@ TEST_P(Sales_Obj_Pairs, AnalysisCrossTable) {
     EXPECT_EQ(rows.front().size(), 2u + 15u + 1u);
 }
 
+// Rows by an additional-data field of the groups' own table: the figures join that table.
+TEST_P(Sales_Obj_Pairs, AnalysisByAdditionalDataOfTheLevel) {
+    outside_.execute("UPDATE " + phys("AR_INV_TBL") + " SET STORE_ID = 'S1'");
+    outside_.execute("UPDATE " + phys("AR_INV_TBL") +
+                     " SET STORE_ID = 'S2' WHERE DOC_ID IN ('B1', 'A2')");
+    outside_.execute("ALTER TABLE " + phys("ST_GROUP_TBL") + " ADD DA_ST_STORE VARCHAR(20)");
+    for (const auto& [group, store] : {std::pair{"G1", "S1"}, {"G2", "S2"}})
+        outside_.execute("UPDATE " + phys("ST_GROUP_TBL") + " SET DA_ST_STORE = '" + store +
+                         "' WHERE IT_GRP_ID = '" + group + "'");
+    insert_row("S_EXTRA_DATA_CONFIG_TBL", {{"COMP_ID", Get_Session_Comp_Id(sid_)},
+                                           {"DICT_ID", "ST_GROUP"},
+                                           {"RELATED_DICT", "ST_STORE"},
+                                           {"OBJ_ADD", "1"},
+                                           {"OBJ_SEGMENT", "0"}});
+    Add_Extra_Data_Dict("ST_GROUP");
+    TQ_Declared_Pair& form = open_on("Q_SA_OBJ_ANALYSIS", "ST_GROUP");
+    choose("OBJ_ID", "ST_STORE");
+    set("FROM_OBJ", "S1");
+    set("TO_OBJ", "S2");
+    click("Add_Btn");
+    choose("ANALYSIS_TYPE", "ST_STORE");
+    click("Sel_All_Btn");
+    EXPECT_EQ(transcript(),
+              (Lines{" S1 |   Store One | 1 | 2 | 3", " S2 |   Store Two | 0 | 1 | 1"}));
+    EXPECT_EQ(form.Fragment("ORDER_BY").sql, "TBL_A6.DA_ST_STORE");
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, Sales_Obj_Pairs, ::testing::Values("sqlite", "mariadb"));
 
 }  // namespace
