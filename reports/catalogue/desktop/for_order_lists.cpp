@@ -161,7 +161,7 @@ void Bind_Code_Range_Names(TQ_Declared_Pair& form, const std::string& from_code,
             if (sender->Dictionary() == nullptr) return;
             ok = form.Execute_Error(first ? form.Valid_first_Id(sender, Logic_True)
                                           : form.Valid_last_Id(sender, Logic_True));
-            O_Control* name = form.Criteria(name_id);
+            O_Control* name = name_id.empty() ? nullptr : form.Criteria(name_id);
             if (name == nullptr) return;
             std::string lname, aname;
             Get_Dict_Code_Names(form.session_id(), Trim_Text(sender->Dict_ID()),

@@ -124,8 +124,8 @@ private:
 };
 
 // The range edits' checks (an empty first edit takes the first code, an empty last one the last)
-// and the names of their codes shown in the name displays beside them; an edit without a
-// dictionary is not checked.
+// and the names of their codes shown in the name displays beside them (none for an empty name
+// id); an edit without a dictionary is not checked.
 void Bind_Code_Range_Names(TQ_Declared_Pair& form, const std::string& from_code,
                            const std::string& to_code, const std::string& from_name,
                            const std::string& to_name);
