@@ -141,11 +141,11 @@ T_Logic Print_Form_Preprinted_Default(o_preForm& form) {
     return Print_Form_Preprinted_Copies(form, 0);
 }
 
-void Print_Form_As_Laid_Out(o_preForm& form, T_Printing_Device device, Text_Lines* files) {
+T_Logic Print_Form_As_Laid_Out(o_preForm& form, T_Printing_Device device, Text_Lines* files) {
     if (Installed_As_Laid_Out_Printer())
-        Installed_As_Laid_Out_Printer()(form, device, files);
-    else
-        form.Execute_Error(Print_Layout_Not_Available);
+        return Installed_As_Laid_Out_Printer()(form, device, files);
+    form.Execute_Error(Print_Layout_Not_Available);
+    return Logic_False;
 }
 
 // ---- The layout choice ----
@@ -178,8 +178,8 @@ int O_PrePrint_List::Execute() {
                            found) != Logic_False ||
         found)
         return 0;
-    Print_Form_As_Laid_Out(form, F_Print_Device, &F_Print2File_Name_List);
-    return 0;
+    return Print_Form_As_Laid_Out(form, F_Print_Device, &F_Print2File_Name_List) == Logic_True ? 0
+                                                                                               : -1;
 }
 
 T_Logic Print_Form_Choose_Preprint(o_preForm& form, T_Printing_Device device, Text_Lines* files) {
@@ -187,9 +187,9 @@ T_Logic Print_Form_Choose_Preprint(o_preForm& form, T_Printing_Device device, Te
     list.set_Form(&form);
     list.set_Print_Device(device);
     if (files != nullptr) list.Print2File_Name_List() = *files;
-    list.Execute();
+    const int printed = list.Execute();
     if (files != nullptr) *files = list.Print2File_Name_List();
-    return Logic_True;
+    return printed == 0 ? Logic_True : Logic_False;
 }
 
 T_Logic Print_Form_Choose_Preprint_Default(o_preForm& form) {

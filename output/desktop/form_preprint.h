@@ -43,8 +43,10 @@ T_Logic Print_Form_Preprinted(o_preForm& form, T_Printing_Device device, Text_Li
 T_Logic Print_Form_Preprinted_Copies(o_preForm& form, int copies);
 T_Logic Print_Form_Preprinted_Default(o_preForm& form);
 
-// The form printed as it is laid out on screen on the device, the file list as above.
-void Print_Form_As_Laid_Out(o_preForm& form, T_Printing_Device device, Text_Lines* files);
+// The form printed as it is laid out on screen on the device, the file list as above. '1' when
+// it was printed, '0' when not (no printer to print on, the print dialog cancelled, no printer
+// of the form as laid out installed).
+T_Logic Print_Form_As_Laid_Out(o_preForm& form, T_Printing_Device device, Text_Lines* files);
 
 // The layouts of a form offered for printing, and their run.
 class O_PrePrint_List : public O_Form_Preprint_Entries {
@@ -63,7 +65,7 @@ public:
     int Read_Prp_List();
     // Several entries: the operator chooses in TChoose_Preprint; one: that layout; none, or
     // that layout missing: the layout named after the form, else the form as laid out.
-    // Answers 0.
+    // Answers 0, or -1 when the form as laid out was not printed.
     int Execute();
 
 private:
@@ -73,7 +75,8 @@ private:
 };
 
 // The layout choice for the form on the device, with a copy of the file list, which receives
-// the names collected. Answers '1' (also when the operator cancelled the choice).
+// the names collected. Answers '1' (also when the operator cancelled the choice), '0' when the
+// form as laid out was not printed.
 T_Logic Print_Form_Choose_Preprint(o_preForm& form, T_Printing_Device device, Text_Lines* files);
 // The same on the printer without a file list: the form's print command.
 T_Logic Print_Form_Choose_Preprint_Default(o_preForm& form);
@@ -104,10 +107,11 @@ using T_Preprint_Layout_Printer =
                           int copies, Text_Lines* files)>;
 T_Preprint_Layout_Printer Set_Preprint_Layout_Printer(T_Preprint_Layout_Printer printer);
 
-// The print of a form as it is laid out on screen. Until one is installed, the operator is told
-// that the form has no print layout (message -1241). Answers the printer installed before.
+// The print of a form as it is laid out on screen: '1' when printed. Until one is installed, the
+// operator is told that the form has no print layout (message -1241). Answers the printer
+// installed before.
 using T_Form_As_Laid_Out_Printer =
-    std::function<void(o_preForm& form, T_Printing_Device device, Text_Lines* files)>;
+    std::function<T_Logic(o_preForm& form, T_Printing_Device device, Text_Lines* files)>;
 T_Form_As_Laid_Out_Printer Set_Form_As_Laid_Out_Printer(T_Form_As_Laid_Out_Printer printer);
 
 }  // namespace qzv

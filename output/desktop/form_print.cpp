@@ -13,6 +13,7 @@
 #include "core/unique_ids.h"
 #include "data/companies.h"
 #include "data/file_helpers.h"
+#include "data/message_boxes.h"
 #include "output/desktop/layout_form_desktop.h"
 #include "output/pictures_to_pdf.h"
 #include "platform/gui/canvas.h"
@@ -544,7 +545,7 @@ void O_Print_Form::Write_Pages() {
     F_Saved_Files.add(written);
 }
 
-void O_Print_Form::Print_Form() {
+bool O_Print_Form::Print_Form() {
     const bool pictures = F_Device == pdFile || F_Device == pdPDF;
     bool printing = pictures;
     const std::string kept = pictures ? std::string() : Program_Printer().PrinterName();
@@ -552,12 +553,18 @@ void O_Print_Form::Print_Form() {
         if (F_Form.Default_Printer == "NO") {
             plat::Owned<plat::Printer_Dialog> dialog(plat::Make<plat::Printer_Dialog>(nullptr));
             dialog->PrinterName = kept;
-            if (!dialog->Execute()) return;
+            if (!dialog->Execute()) return false;
             Program_Printer().set_PrinterName(dialog->PrinterName);
         } else if (!F_Form.Default_Printer.empty()) {
             Program_Printer().set_PrinterName(F_Form.Default_Printer);
         }
         printing = Begin_Print_Doc();
+        // Without a printer (the PDF file printer has no file to write) nothing is printed.
+        if (!printing) {
+            Show_Info_Box(F_Form.Language(), "No Installed Printers", "No Installed Printers");
+            Program_Printer().set_PrinterName(kept);
+            return false;
+        }
         Reset_Page_State();
     } else if (!pictures) {
         printing = true;
@@ -585,18 +592,22 @@ void O_Print_Form::Print_Form() {
         }
     }
     Write_Pages();
+    return printing;
 }
 
-void Print_Form_As_Laid_Out_Now(o_preForm& Form, T_Printing_Device Device, Text_Lines* FileNames) {
+T_Logic Print_Form_As_Laid_Out_Now(o_preForm& Form, T_Printing_Device Device,
+                                   Text_Lines* FileNames) {
     const bool pictures = Device == pdFile || Device == pdPDF;
+    bool printed = false;
     {
         O_Print_Form print(Form, Device);
         if (pictures && FileNames != nullptr && FileNames->count() > 0)
             print.set_Save_File_Name((*FileNames)[0]);
-        print.Print_Form();
+        printed = print.Print_Form();
         if (pictures && FileNames != nullptr) *FileNames = print.Saved_Files_List();
     }
     Form.Invalidate();
+    return Bool_To_Logic(printed);
 }
 
 }  // namespace qzv

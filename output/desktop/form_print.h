@@ -54,8 +54,9 @@ public:
 
     // Prints the form. On pdFile writes <Save_File_Name without extension>_<page>.PNG, one file
     // a page; on pdPDF one PDF file of the pages in the session's Temp folder. The names
-    // written are listed in Saved_Files_List.
-    void Print_Form();
+    // written are listed in Saved_Files_List. False when nothing was printed: the print dialog
+    // cancelled, or no printer to print on (the operator is told).
+    bool Print_Form();
 
     // The base of the picture files: when blank, a new unique name in the session's Temp
     // folder, made once.
@@ -127,7 +128,8 @@ private:
 
 // The entry of the print-layout choice: the form printed as laid out on the device; on pdFile
 // and pdPDF a file list's first entry is the picture base, and the list receives the names
-// written. The form repaints afterwards.
-void Print_Form_As_Laid_Out_Now(o_preForm& Form, T_Printing_Device Device, Text_Lines* FileNames);
+// written. The form repaints afterwards. '1' when printed (see Print_Form).
+T_Logic Print_Form_As_Laid_Out_Now(o_preForm& Form, T_Printing_Device Device,
+                                   Text_Lines* FileNames);
 
 }  // namespace qzv

@@ -21,6 +21,12 @@ std::string Sales_Obj_Trans_Fld(std::string_view dict_id, std::string_view fld) 
     return Trans_Fld_Table_Alias(dict_id) + "." + std::string(fld);
 }
 
+std::string Sales_Obj_Level_Alias(std::string_view dict_id, std::string_view table_id) {
+    if (dict_id == "ST_ITEM") return "TBL_A3";
+    if (dict_id == "ST_GROUP") return "TBL_A6";
+    return Table_Alias_Name(table_id, "");
+}
+
 T_Obj_Condition Make_Obj_Condition(std::string_view field, const T_Pair_Text& obj_text,
                                    std::string_view from, std::string_view to) {
     const std::string f(from), t(to);
@@ -58,8 +64,10 @@ T_Obj_Fragments Sales_Obj_Fragments(const T_Obj_Level& level, std::string_view f
     f.Filter = Code_Range_Filter(key, from_id, to_id);
     if (!level.Dict_Filter.empty()) f.Filter.sql = " And " + level.Dict_Filter + f.Filter.sql;
     const std::string& id = level.Dict_Id;
-    if (id != "ST_ITEM" && id != "ST_GROUP" && id != "ST_STORE") {
-        f.Filter_Join = "And " + key + " = " + Sales_Obj_Trans_Fld(id, level.Fld);
+    if (id != "ST_ITEM" && id != "ST_GROUP") {
+        f.Filter_Join =
+            "And " + key + " = " +
+            (level.Trans_Fld.empty() ? Sales_Obj_Trans_Fld(id, level.Fld) : level.Trans_Fld);
         f.Table_Info = ",&" + level.Table_Name + " " + level.Alias;
         if (id == "AR_ACC")
             f.Filter_Join += " And " + level.Alias + ".IS_CUST = " + Sql_Text_Literal("1");

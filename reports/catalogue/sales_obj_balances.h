@@ -44,18 +44,25 @@ bool Add_Obj_Condition(std::vector<T_Obj_Condition>& conditions, T_Obj_Condition
 T_Sql_Fragment Obj_Conditions_Sql(const std::vector<T_Obj_Condition>& conditions);
 
 // The level of a run: the dictionary, the alias of its table, its field, its own filter (for the
-// alias, may be empty) and its table's logical name.
+// alias, may be empty), its table's logical name and its column in the sales statement (empty:
+// Sales_Obj_Trans_Fld of the field).
 struct T_Obj_Level {
-    std::string Dict_Id;
-    std::string Alias;
-    std::string Fld;
-    std::string Dict_Filter;
-    std::string Table_Name;
+    std::string Dict_Id{};
+    std::string Alias{};
+    std::string Fld{};
+    std::string Dict_Filter{};
+    std::string Table_Name{};
+    std::string Trans_Fld{};
 };
 
+// The alias of a level's table: the report query's own for the items (TBL_A3) and groups
+// (TBL_A6), else "TBL_" and the table id.
+std::string Sales_Obj_Level_Alias(std::string_view dict_id, std::string_view table_id);
+
 // FILTER_CTRL (the dictionary's filter and the code range, bound), FILTER_JOIN_CTRL and
-// TABLE_INFO_CTRL (empty for the levels the report query holds: items, groups, stores), and the
-// fields that form the rows (ORDER_BY and REP_FLD_NAME).
+// TABLE_INFO_CTRL (empty for the levels the report query holds: items and groups; any other
+// level, stores too, joins its table to its column of the statement), and the fields that form
+// the rows (ORDER_BY and REP_FLD_NAME).
 struct T_Obj_Fragments {
     T_Sql_Fragment Filter;
     std::string Filter_Join;

@@ -178,7 +178,8 @@ int Calc_Obj_Trans_Info(std::string_view session_id, std::string_view dict_id,
 int Calc_Entities_Sales_Info(std::string_view session_id, const Text_Lines& fld_names,
                              const Text_Lines& fld_values, std::string_view from_date,
                              std::string_view to_date, const Text_Lines& extra_lines,
-                             C_SA_Sales_Entities& entities) {
+                             C_SA_Sales_Entities& entities, std::string_view level_dict_id,
+                             std::string_view level_column) {
     const O_Dict* dict = Get_Dict_By_Id(session_id, entities.Dict_Id);
     if (dict == nullptr || dict->AFld_Name().empty()) return -1;
     const std::string entity_fld = "TBL_87." + dict->AFld_Name();
@@ -200,7 +201,14 @@ int Calc_Entities_Sales_Info(std::string_view session_id, const Text_Lines& fld_
                      "    ,&SA_Invoices_Items_Tbl TBL_AR ",
                      "    ,&ST_Item_Tbl TBL_A3 "};
     if (!join.Table_Line.empty()) lines.add(join.Table_Line);
+    // The level's table, unless it is the entities' own (one alias a table).
+    const T_Dict_Join level =
+        level_dict_id.empty() || level_dict_id == entities.Dict_Id
+            ? T_Dict_Join{}
+            : Dict_Join(Get_Dict_By_Id(session_id, level_dict_id), level_column);
+    if (!level.Table_Line.empty()) lines.add(level.Table_Line);
     Add_Statement_Conditions(lines, from_date, to_date, join, fld_names, fld_values);
+    for (const Text_Line& condition : level.Conditions) lines.add(condition.text);
     lines.add("Group By " + entity_fld + ",TBL_87.FLAG_TYPE,TBL_87.DOC_ID");
 
     O_Query query;

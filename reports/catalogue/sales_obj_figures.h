@@ -74,11 +74,14 @@ int Calc_Obj_Trans_Info(std::string_view session_id, std::string_view dict_id,
 // field: per document the gross and net in local currency (rate 1 for a rate of 0; net by the
 // header's net ÷ total, 0 for a total of 0), the total as the lines' net totals. Rows of a code
 // not in the list change nothing; the records are added to, so the caller clears them first
-// (Clear_Values). -1 for a dictionary not known, else the read's error or 0.
+// (Clear_Values). The dictionary of a level (with its column in the statement), when given and
+// not the entities' own, joins its table so that fields of that table may be among the fields.
+// -1 for a dictionary not known, else the read's error or 0.
 int Calc_Entities_Sales_Info(std::string_view session_id, const Text_Lines& fld_names,
                              const Text_Lines& fld_values, std::string_view from_date,
                              std::string_view to_date, const Text_Lines& extra_lines,
-                             C_SA_Sales_Entities& entities);
+                             C_SA_Sales_Entities& entities, std::string_view level_dict_id = {},
+                             std::string_view level_column = {});
 
 // Whether the enquiries show their free-quantity columns: they do not.
 T_Logic Show_Free_Qty();

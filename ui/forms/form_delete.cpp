@@ -153,11 +153,13 @@ void O_Form::Do_Print_Form(plat::Component* Sender) {
     if (logic_answer(before_Print_event) == Logic_False) return;
     if (Valid_current_Control() == Logic_False) return;
     if (Prn_Confirm == Logic_True && confirm_err(Ask_Print) != Logic_True) return;
+    // A print that printed nothing (no printer: the operator was told) is not logged.
+    T_Logic printed = Logic_True;
     if (OnPrint)
         OnPrint(this);
     else
-        Print_Form_Choose_Preprint_Default(*this);
-    if (F_Op_Error == 0) F_Op_Error = Log_Form_Operation(foPrint);
+        printed = Print_Form_Choose_Preprint_Default(*this);
+    if (printed == Logic_True && F_Op_Error == 0) F_Op_Error = Log_Form_Operation(foPrint);
     if (after_Print_event) after_Print_event(this);
 }
 

@@ -20,6 +20,8 @@
 #include "reports/catalogue/desktop/other_branch_hooks.h"
 #include "reports/catalogue/desktop/sales_enquiry_base_hooks.h"
 #include "reports/catalogue/desktop/sales_level_trans_hooks.h"
+#include "reports/catalogue/desktop/sales_obj_analysis_hooks.h"
+#include "reports/catalogue/desktop/sales_obj_balances_hooks.h"
 #include "reports/catalogue/desktop/sales_obj_sales_hooks.h"
 #include "reports/catalogue/desktop/sales_orders_hooks.h"
 #include "reports/catalogue/desktop/sales_summary_hooks.h"
@@ -139,6 +141,8 @@ void Register_Catalogue_Forms() {
     Register_Coded_Reports_Hooks();
     Register_Sales_Orders_Hooks();
     Register_Sales_Obj_Sales_Hooks();
+    Register_Sales_Obj_Balances_Hooks();
+    Register_Sales_Obj_Analysis_Hooks();
     Register_Ds_Item_Trans_Hooks();
     Register_Items_Sales_Summary_Hooks();
     Register_Compensations_Hooks();

@@ -59,6 +59,7 @@ public:
         Bind_Adv_Selection(
             form, Text_Lines({"DS_DISTR;TRANS.DISTR_ID", "DS_COMPENSATE;TRANS.DS_COMPENSATE",
                               "DS_SHIPMENT;TRANS.DS_SHIPMENT", "ST_ITEM;TRANS.ITEM_ID"}));
+        Bind_Code_Range_Names(form, "FROM_ID", "TO_ID", "FROM_ID_NAME", "TO_ID_NAME");
         F_Last_Rep_Type.clear();
         Apply_Level(form);
     }

@@ -46,21 +46,7 @@ void T_For_Order_Lists::Start(TQ_Declared_Pair& form) {
         if (o_button* button = form.Button(*button_action.first))
             button->set_OnClick(
                 [this, action = button_action.second](plat::Component*) { (this->*action)(); });
-    // The range ends must exist: an empty one takes the first (last) code of the dictionary.
-    if (F_From != nullptr)
-        F_From->set_OnValidate([this](O_Control* sender, T_Logic& ok) {
-            ok = Logic_True;
-            if (!Range_Has_Dict()) return;
-            ok = F_Form->Execute_Error(F_Form->Valid_first_Id(sender, Logic_True));
-            Show_Names(sender, "FROM");
-        });
-    if (F_To != nullptr)
-        F_To->set_OnValidate([this](O_Control* sender, T_Logic& ok) {
-            ok = Logic_True;
-            if (!Range_Has_Dict()) return;
-            ok = F_Form->Execute_Error(F_Form->Valid_last_Id(sender, Logic_True));
-            Show_Names(sender, "TO");
-        });
+    Bind_Code_Range_Names(form, s.From_Code, s.To_Code, s.From_Name, s.To_Name);
 
     Fill_Entries();
     // Adding items chooses the last one; the form starts with the first or with none.
@@ -166,15 +152,28 @@ void T_For_Order_Lists::Rebind_Range(const std::string& dict_id) {
         if (O_Control* name = F_Form->Criteria(*id)) name->Clear_Data();
 }
 
-void T_For_Order_Lists::Show_Names(O_Control* code, const char* which) {
-    O_Control* name = F_Form->Criteria(std::string_view(which) == "FROM" ? F_Settings.From_Name
-                                                                         : F_Settings.To_Name);
-    if (name == nullptr) return;
-    std::string lname, aname;
-    Get_Dict_Code_Names(F_Form->session_id(), Range_Dict(), Trim_Text(code->AsText()), lname,
-                        aname);
-    name->Get_Buffer(ARABIC)->set_AsText(aname);
-    name->Get_Buffer(LATIN)->set_AsText(lname);
+void Bind_Code_Range_Names(TQ_Declared_Pair& form, const std::string& from_code,
+                           const std::string& to_code, const std::string& from_name,
+                           const std::string& to_name) {
+    const auto bind = [&form](const std::string& code_id, const std::string& name_id, bool first) {
+        O_Control* code = form.Criteria(code_id);
+        if (code == nullptr) return;
+        code->set_OnValidate([&form, name_id, first](O_Control* sender, T_Logic& ok) {
+            ok = Logic_True;
+            if (sender->Dictionary() == nullptr) return;
+            ok = form.Execute_Error(first ? form.Valid_first_Id(sender, Logic_True)
+                                          : form.Valid_last_Id(sender, Logic_True));
+            O_Control* name = name_id.empty() ? nullptr : form.Criteria(name_id);
+            if (name == nullptr) return;
+            std::string lname, aname;
+            Get_Dict_Code_Names(form.session_id(), Trim_Text(sender->Dict_ID()),
+                                Trim_Text(sender->AsText()), lname, aname);
+            name->Get_Buffer(ARABIC)->set_AsText(aname);
+            name->Get_Buffer(LATIN)->set_AsText(lname);
+        });
+    };
+    bind(from_code, from_name, true);
+    bind(to_code, to_name, false);
 }
 
 void T_For_Order_Lists::Place_For_Entry() {

@@ -110,7 +110,6 @@ private:
     // Whether an entry may move into the order list now; tells the pair when not.
     bool May_Select() const;
     void Rebind_Range(const std::string& dict_id);
-    void Show_Names(O_Control* code, const char* which);
     static int Index_Of(const O_ListBox& list, const std::string& dict_id);
 
     T_For_Order_Settings F_Settings;
@@ -127,6 +126,12 @@ private:
 // The code edit bound to the dictionary (its fields reloaded from it) and emptied: editable, or
 // displayed only without a dictionary.
 void Rebind_Code_Edit(O_Control& edit, const std::string& dict_id);
+// The range edits' checks (an empty first edit takes the first code, an empty last one the last)
+// and the names of their codes shown in the name displays beside them (none for an empty name
+// id); an edit without a dictionary is not checked.
+void Bind_Code_Range_Names(TQ_Declared_Pair& form, const std::string& from_code,
+                           const std::string& to_code, const std::string& from_name,
+                           const std::string& to_name);
 
 // ---- The report side.
 

@@ -66,6 +66,7 @@ protected:
         kept_laid_out_ =
             Set_Form_As_Laid_Out_Printer([this](o_preForm&, T_Printing_Device, Text_Lines*) {
                 printed_.push_back("AS LAID OUT");
+                return Logic_True;
             });
     }
     void TearDown() override {
@@ -287,6 +288,11 @@ TEST_F(Form_Preprint, AFilePrintGetsADefaultNameAndHandsBackTheFilesWritten) {
     EXPECT_EQ(Print_Preprinted_Layout(*form_, "CUST_FORM"), Logic_False);
     EXPECT_EQ(Print_Form_Choose_Preprint_Default(*form_), Logic_True);
     EXPECT_EQ(printed_, (std::vector<std::string>{"AS LAID OUT"}));
+
+    // The form as laid out not printed (no printer): the print answers '0'.
+    Set_Form_As_Laid_Out_Printer(
+        [](o_preForm&, T_Printing_Device, Text_Lines*) { return Logic_False; });
+    EXPECT_EQ(Print_Form_Choose_Preprint_Default(*form_), Logic_False);
 }
 
 }  // namespace

@@ -79,6 +79,22 @@ TEST(Sales_Obj_Fragments, PerLevelAndDetail) {
          "And TBL_CC.CC_ID = TBL_AR.CC_ID",
          ",&CC_TBL TBL_CC",
          "TBL_CC.CC_ID"},
+        // Stores are no table of the report query: their table joins the lines' store.
+        {{"ST_STORE", "TBL_STSTORES", "STORE_ID", "", "ST_STORES_TBL"},
+         false,
+         false,
+         " And TBL_STSTORES.STORE_ID >= :FROM_CODE And TBL_STSTORES.STORE_ID <= :TO_CODE",
+         "And TBL_STSTORES.STORE_ID = TBL_AR.STORE_ID",
+         ",&ST_STORES_TBL TBL_STSTORES",
+         "TBL_STSTORES.STORE_ID"},
+        // A distribution dictionary's column in the statement is its added column.
+        {{"DS_ZONE", "TBL_DSZ", "ZONE_ID", "", "DS_ZONE_TBL", "TBL_87.DA_DS_ZONE"},
+         false,
+         false,
+         " And TBL_DSZ.ZONE_ID >= :FROM_CODE And TBL_DSZ.ZONE_ID <= :TO_CODE",
+         "And TBL_DSZ.ZONE_ID = TBL_87.DA_DS_ZONE",
+         ",&DS_ZONE_TBL TBL_DSZ",
+         "TBL_DSZ.ZONE_ID"},
         {{"AR_ACC", "TBL_84", "AR_AC_ID", "", "AR_AC_TBL"},
          false,
          false,
@@ -99,6 +115,8 @@ TEST(Sales_Obj_Fragments, PerLevelAndDetail) {
     }
     // Additional data without conditions and without detail leaves no fields.
     EXPECT_TRUE(Sales_Obj_Fragments(cases[0].level, "", "", {}, true, false).Fields.empty());
+    EXPECT_EQ(Sales_Obj_Level_Alias("ST_ITEM", "STITEM"), "TBL_A3");
+    EXPECT_EQ(Sales_Obj_Level_Alias("ST_STORE", "STSTORES"), "TBL_STSTORES");
     EXPECT_EQ(Sales_Obj_Title({"الفرع", "Branch"}).A, "كشف  ملخص حركة الفرع");
     EXPECT_EQ(Sales_Obj_Title({"الفرع", "Branch"}).L, "Branch Trans. Summary Report");
 }

@@ -764,16 +764,22 @@ TEST_P(Form_Save, APrintRunsItsHooksAndIsLogged) {
     EXPECT_EQ(after, 1);
     EXPECT_EQ(count("S_TRANS_LOG_TBL", "OP_TYPE='18' AND DICT_VAL='C1'"), 1);
 
+    // The form's layouts print it as laid out; without a printer (the test machine has only the
+    // PDF file printer, with no file) nothing prints: the operator is told, nothing is logged.
     form_->OnPrint = nullptr;
     form_->Prn_Add = Logic_True;
+    presenter_.shown.clear();
     ASSERT_EQ(form_->do_Save_Form_Data(), 0);
     EXPECT_EQ(after, 2);
-    EXPECT_EQ(logged("18"), 2);
+    EXPECT_EQ(logged("18"), 1);
+    ASSERT_FALSE(presenter_.shown.empty());
+    EXPECT_EQ(presenter_.shown.front(), "No Installed Printers");
 
+    form_->OnPrint = [&](plat::Component*) { ++printed; };
     form_->prevent_trans_log_state({foPrint});
     form_->Do_Print_Form(nullptr);
     EXPECT_EQ(after, 3);
-    EXPECT_EQ(logged("18"), 2);
+    EXPECT_EQ(logged("18"), 1);
 }
 
 // A stored document numbered by year whose date moves to another year is refused before its

@@ -97,11 +97,18 @@ TEST_P(Compensations_Db, TransactionsByLevelAndGroups) {
     EXPECT_EQ(groups(form), (Lines{"DS_DISTR"}));
     EXPECT_EQ(form.Criteria("REP_TITLE")->Get_Buffer(LATIN)->AsText(),
               "Distributor Compensate Trans. Report");
+    // The codes checked show their names beside them; a new level clears them.
+    range(form, "D02", "D03");
+    for (const char* id : {"FROM_ID", "TO_ID"})
+        EXPECT_EQ(form.Criteria(id)->DoValidate(), Logic_True) << id;
+    EXPECT_EQ(form.Criteria("FROM_ID_NAME")->Get_Buffer(LATIN)->AsText(), "Name D02");
+    EXPECT_EQ(form.Criteria("TO_ID_NAME")->Get_Buffer(LATIN)->AsText(), "Name D03");
     panel(form).select_list()->set_Selected_Item(-1);
     panel(form).order_list()->set_Selected_Item(lvShipment);
     panel(form).one_Btn_Click(nullptr);
     level(form, lvCompensate);
     EXPECT_EQ(groups(form), (Lines{"DS_SHIPMENT", "DS_COMPENSATE"}));
+    EXPECT_EQ(form.Criteria("FROM_ID_NAME")->Get_Buffer(LATIN)->AsText(), "");
 
     // The document level in the transactions: one document, grouped by shipment then document,
     // the captions with the names made of date and name on each engine.
