@@ -48,14 +48,14 @@ void T_Sales_Vou_Print_Hooks::Trans_Selection_Change_Value(TQ_Declared_Pair& for
 }
 
 void T_Sales_Vou_Print_Hooks::Before_Fire(TQ_Declared_Pair& form) {
-    form.Set_Fragment("TRANSACIONS_SELECTION", {Vou_Print_Trans_Selection(print_kind_index(form)), {}});
+    form.Set_Fragment("TRANSACIONS_SELECTION",
+                      {Vou_Print_Trans_Selection(print_kind_index(form)), {}});
     const bool by_voucher = By_Voucher_No(form);
     form.Set_Fragment(
         "SELECTION",
-        Vou_Print_Selection(by_voucher,
-                            form.Criteria_Text(by_voucher ? "FROM_VOUCHER_NO" : "FROM_DATE"),
-                            form.Criteria_Text(by_voucher ? "TO_VOUCHER_NO" : "TO_DATE"),
-                            form.Extra_Where()));
+        Vou_Print_Selection(
+            by_voucher, form.Criteria_Text(by_voucher ? "FROM_VOUCHER_NO" : "FROM_DATE"),
+            form.Criteria_Text(by_voucher ? "TO_VOUCHER_NO" : "TO_DATE"), form.Extra_Where()));
 }
 
 void T_Sales_Vou_Print_Hooks::Report_Start(TR_Declared_Pair& form) {
@@ -77,8 +77,8 @@ bool T_Sales_Vou_Print_Hooks::Item_Value(const O_Rep_Custom_Item& item, T_Langua
         return true;
     }
     if (Same_Text(item.Id(), "INV_NET_AFTER_TAX")) {
-        value.set_AsNum(
-            Vou_Print_Net_After_Tax(F_Header->AsNum("INV_NET_AFTER_TAX"), F_Header->AsNum("NET_VAL")));
+        value.set_AsNum(Vou_Print_Net_After_Tax(F_Header->AsNum("INV_NET_AFTER_TAX"),
+                                                F_Header->AsNum("NET_VAL")));
         return true;
     }
     return false;

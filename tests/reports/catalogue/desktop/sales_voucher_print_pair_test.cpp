@@ -27,11 +27,19 @@ protected:
                     {"INV_NET_AFTER_TAX", "72"},
                     {"TOTAL_BP", "12"}});
         inv_line("CA", "C1", "1", "I14",
-                 {{"QTY", "2"}, {"PRICE", "25"}, {"NET_VALUE", "25"}, {"NET_TOTAL", "50"},
-                  {"ITEM_BP", "5"}, {"ITEM_BV", "4"}});
+                 {{"QTY", "2"},
+                  {"PRICE", "25"},
+                  {"NET_VALUE", "25"},
+                  {"NET_TOTAL", "50"},
+                  {"ITEM_BP", "5"},
+                  {"ITEM_BV", "4"}});
         inv_line("CA", "C1", "2", "I2",
-                 {{"QTY", "1"}, {"PRICE", "20"}, {"NET_VALUE", "20"}, {"NET_TOTAL", "20"},
-                  {"ITEM_BP", "2"}, {"GIFT_TYPE", "1"}});
+                 {{"QTY", "1"},
+                  {"PRICE", "20"},
+                  {"NET_VALUE", "20"},
+                  {"NET_TOTAL", "20"},
+                  {"ITEM_BP", "2"},
+                  {"GIFT_TYPE", "1"}});
         inv_header("CA", "C'2", "D02", Day_2, {{"TOTAL_VAL", "40"}, {"NET_VAL", "40"}});
         inv_line("CA", "C'2", "1", "I2", {{"QTY", "4"}, {"PRICE", "10"}, {"NET_TOTAL", "40"}});
         inv_header("CA", "C3", "D02", Day_3, {{"TOTAL_VAL", "30"}, {"NET_VAL", "30"}});
@@ -79,12 +87,12 @@ TEST_P(Sales_Voucher_Print_Pair, EachVoucherWithItsLinesAndTotals) {
     // then the totals: gross, ratio, discount, net, net after tax, taxes added, withheld, total.
     // No tax written: the net after tax shows the net.
     EXPECT_EQ(pages[0], (std::vector<std::string>{"Sales Invoice", "Name D02", "", "2026-03-11",
-                                                  "Cash AR Inv.", "C'2", "D02", "", "0", "0",
-                                                  "40", "0", "0", "40", "40", "0", "0", "0"}))
+                                                  "Cash AR Inv.", "C'2", "D02", "", "0", "0", "40",
+                                                  "0", "0", "40", "40", "0", "0", "0"}))
         << ::testing::PrintToString(pages[0]);
     EXPECT_EQ(pages[1], (std::vector<std::string>{"Sales Invoice", "Name D02", "", "2026-03-10",
-                                                  "Cash AR Inv.", "C1", "D02", "", "12", "0",
-                                                  "70", "10", "7", "63", "72", "9", "0", "9"}))
+                                                  "Cash AR Inv.", "C1", "D02", "", "12", "0", "70",
+                                                  "10", "7", "63", "72", "9", "0", "9"}))
         << ::testing::PrintToString(pages[1]);
 
     // One voucher by number, its number holding a quote; the kind's own vouchers only.
