@@ -137,6 +137,15 @@ T_Pair_Table read_table(const json& node) {
         t.Columns.push_back(std::move(column));
     }
     t.Query_Id = text_of(node, "Query");
+    if (const auto params = node.find("Header_Params"); params != node.end()) {
+        if (!params->is_object())
+            throw Error("The header parameters of " + t.Id + " are no object of fields");
+        for (const auto& [name, field] : params->items()) {
+            if (!field.is_string() || Trim_Text(field.get<std::string>()).empty())
+                throw Error("The header parameter " + name + " of " + t.Id + " names no field");
+            t.Header_Params.emplace_back(name, Trim_Text(field.get<std::string>()));
+        }
+    }
     for (const json& g : array_of(node, "Groups"))
         t.Groups.push_back({text_of(g, "Id"), text_of(g, "Field"), caption_of(g),
                             int_of(g, "Level", 1), text_of(g, "Dict_Id"),
@@ -184,6 +193,11 @@ T_Pair_Report_Form read_report(const json& node, const std::string& id) {
         r.Queries.push_back(std::move(query));
     }
     r.Query_Id = text_of(node, "Query");
+    for (const T_Pair_Table& t : r.Tables)
+        if (!t.Header_Params.empty() && Trim_Text(r.Query_Id).empty())
+            throw Error("The table " + t.Id + " of " + id +
+                        " takes header parameters without a "
+                        "driving query");
     r.Separate_Pages = bool_of(node, "Separate_Pages", r.Separate_Pages);
     return r;
 }

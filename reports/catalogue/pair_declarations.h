@@ -7,6 +7,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/text_search.h"
@@ -150,6 +151,9 @@ struct T_Pair_Table {
     Text_Lines SQL;
     // Else the id of one of the report form's named queries.
     std::string Query_Id;
+    // Parameters of the table's query bound from the current row of the report's driving query
+    // each time the table runs: the parameter's name and the row's field ("Header_Params").
+    std::vector<std::pair<std::string, std::string>> Header_Params;
     std::vector<T_Pair_Column> Columns;
     std::vector<T_Pair_Group> Groups;
 };

@@ -28,6 +28,7 @@
 #include "reports/catalogue/desktop/sales_transactions_hooks.h"
 #include "reports/catalogue/desktop/sales_voucher_base_hooks.h"
 #include "reports/catalogue/desktop/sales_voucher_list_hooks.h"
+#include "reports/catalogue/desktop/sales_voucher_print_hooks.h"
 #include "reports/catalogue/desktop/shipment_enquiry_hooks.h"
 #include "reports/catalogue/desktop/shipment_places_hooks.h"
 #include "reports/catalogue/desktop/shipment_print_hooks.h"
@@ -135,6 +136,7 @@ void Register_Catalogue_Forms() {
     Register_Daily_Sales_Hooks();
     Register_Sales_Voucher_Base_Hooks();
     Register_Sales_Vou_List_Hooks();
+    Register_Sales_Vou_Print_Hooks();
     Register_Sales_Enquiry_Base_Hooks();
     Register_Shipment_Places_Hooks();
     Register_Shipment_Print_Hooks();

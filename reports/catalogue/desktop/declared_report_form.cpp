@@ -132,6 +132,12 @@ void TR_Declared_Pair::Make_Value_Item(O_BLOCK* block, const T_Pair_Header_Item&
     item->Fld_Name_Latin = declared.Latin_Field;
     item->Caption.Assign(declared.Caption.A, declared.Caption.L);
     item->Set_Bounds(declared.Left, declared.Top, declared.Width, Header_Item_Height);
+    // The pair's hooks may give or change the value read from the field.
+    const auto hook_value = [this, item](T_Language side, O_Value& value) {
+        if (TQ_Declared_Pair* q = Query_Form()) q->Hooks().Item_Value(*item, side, value);
+    };
+    item->Get_Data_Arab_Event = [hook_value](O_Value& value) { hook_value(ARABIC, value); };
+    item->Get_Data_Latin_Event = [hook_value](O_Value& value) { hook_value(LATIN, value); };
 }
 
 void TR_Declared_Pair::Make_Table(const T_Pair_Table& declared) {
@@ -146,6 +152,22 @@ void TR_Declared_Pair::Make_Table(const T_Pair_Table& declared) {
         table->Query = F_Queries.back().get();
     } else if (!declared.Query_Id.empty()) {
         table->Query = Named_Query(declared.Query_Id);
+    }
+    if (!declared.Header_Params.empty()) {
+        // Each run of the table takes its parameters from the driving query's current row.
+        table->OnAssign_Query_Flds = [this, params = declared.Header_Params](o_rep_table&,
+                                                                             O_Flds& flds) {
+            for (const auto& [name, field] : params) {
+                O_Fld* param = flds.Fld_Is_Exist(name);
+                if (param == nullptr) param = flds.put_text(name, "");
+                const std::unique_ptr<O_Fld> value =
+                    F_Report->Query != nullptr ? F_Report->Query->Fld_is_Exist(field) : nullptr;
+                if (value != nullptr)
+                    param->Assign(value.get());
+                else
+                    param->set_AsText("");
+            }
+        };
     }
     for (const T_Pair_Column& c : declared.Columns) {
         O_Rep_Column* column = new_column(table, c.Kind);

@@ -13,6 +13,7 @@
 namespace qzv {
 
 class O_Rep_Column;
+class O_Rep_Custom_Item;
 class O_Value;
 class TQ_Declared_Pair;
 class TR_Declared_Pair;
@@ -42,6 +43,14 @@ public:
     // The value of a column without a field, for the side; false leaves it empty.
     virtual bool Column_Value(const O_Rep_Column& column, T_Language side, O_Value& value) {
         (void)column;
+        (void)side;
+        (void)value;
+        return false;
+    }
+    // The value of a page header or footer value item for the side, after its field was read
+    // into value; false leaves the value as read.
+    virtual bool Item_Value(const O_Rep_Custom_Item& item, T_Language side, O_Value& value) {
+        (void)item;
         (void)side;
         (void)value;
         return false;

@@ -10,6 +10,8 @@
 #include "core/numbers.h"
 #include "core/text_basics.h"
 #include "data/fiscal_periods.h"
+#include "dictionary/dictionary_entries.h"
+#include "dictionary/dictionary_lists.h"
 #include "reports/catalogue/desktop/declared_query_form.h"
 #include "reports/catalogue/sales_enquiry_base.h"
 #include "stock/sales_summary.h"
@@ -94,11 +96,20 @@ void T_Sales_Enquiry_Base_Hooks::Report_Type_Change_Value(TQ_Declared_Pair& form
 }
 
 void T_Sales_Enquiry_Base_Hooks::Grouping_Options_Change_Value(TQ_Declared_Pair& form) {
-    if (O_Control* info = form.Criteria("GROUP_INFO")) info->set_AsText("");
+    O_Control* info = form.Criteria("GROUP_INFO");
+    if (info != nullptr) {
+        info->set_AsText("");
+        info->set_Master_Table_Info(nullptr);
+    }
     if (F_Obj_Sign == 0) return;
     const std::vector<T_Sales_Grouping> groupings = Sales_Groupings(F_Obj_Sign);
-    if (const T_Sales_Grouping* g = chosen(form, "GROUPING_OPTIONS", groupings))
-        if (O_Control* info = form.Criteria("GROUP_INFO")) info->set_AsText(g->Group_Info);
+    const T_Sales_Grouping* g = chosen(form, "GROUPING_OPTIONS", groupings);
+    if (info != nullptr && g != nullptr && !g->Group_Info.empty()) {
+        // The grouping's dictionary with its table, from which the reports name the groups.
+        info->set_AsText(g->Group_Info);
+        if (const O_Dict* dict = Get_Dict_By_Id(form.session_id(), g->Group_Info))
+            info->set_Master_Table_Info(dict->Table_Info());
+    }
     Set_Group_Flds(form);
 }
 

@@ -179,7 +179,9 @@ void T_Sales_Vou_List_Hooks::Table_Events(TR_Declared_Pair&, o_rep_table& table)
         };
     }
     table.Before_Print_Row = [this](T_Logic& print) {
-        F_Inv_Total = Row_Num(F_Price_After_Tax ? "TOTAL_VAL2" : "TOTAL_VAL");
+        // The invoice keeps its gross and its discount before tax only: both read as stored
+        // with prices after tax too (no after-tax gross or discount column exists to read).
+        F_Inv_Total = Row_Num("TOTAL_VAL");
         // The row read from the invoice table is the invoice: it reports total delivery.
         F_Status = vsTOTAL_DELIVERY;
         if (!F_Filter.Accepts(F_Status)) {
@@ -221,7 +223,7 @@ bool T_Sales_Vou_List_Hooks::Column_Value(const O_Rep_Column& column, T_Language
     else if (Same_Text(id, "INV_TOTAL"))
         number = F_Inv_Total;
     else if (Same_Text(id, "INV_DISCOUNT"))
-        number = Row_Num(F_Price_After_Tax ? "DISC_VAL2" : "DISC_VAL");
+        number = Row_Num("DISC_VAL");
     else if (Same_Text(id, "INV_VALUE"))
         number = rate * net;
     else if (Same_Text(id, "ADDED_TAX"))

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/errors.h"
@@ -76,6 +77,32 @@ TEST(Pair_Declarations, MonthEditWithItsDates) {
     EXPECT_EQ(d.Query.Controls[0].Kind, pckMonth);
     EXPECT_EQ(d.Query.Controls[0].From_Id, "F");
     EXPECT_EQ(d.Query.Controls[0].To_Id, "T");
+}
+
+// A table whose query takes parameters from the driving query's row: each parameter with its
+// field; header parameters without a driving query, or naming no field, are refused.
+TEST(Pair_Declarations, TablesBoundFromTheDrivingRow) {
+    const T_Pair_Declaration d = Read_Pair_Declaration(R"({
+        "Query": {"Id": "Q_T", "ROForm_Id": "R_T"},
+        "Report": {"Query": "HEAD", "Queries": [{"Id": "HEAD", "SQL": ["SELECT 1 AS N"]}],
+                   "Tables": [{"Id": "T1", "SQL": ["SELECT 1"],
+                               "Header_Params": {"DOC_PARAM": "DOC_ID", "FLAG_PARAM": " FLAG_TYPE "}},
+                              {"Id": "T2", "SQL": ["SELECT 2"]}]}})");
+    using Param = std::pair<std::string, std::string>;
+    EXPECT_EQ(d.Report.Tables[0].Header_Params,
+              (std::vector<Param>{{"DOC_PARAM", "DOC_ID"}, {"FLAG_PARAM", "FLAG_TYPE"}}));
+    EXPECT_TRUE(d.Report.Tables[1].Header_Params.empty());
+    for (const char* report : {
+             R"({"Tables": [{"Id": "T1", "Header_Params": {"P": "F"}}]})",
+             R"({"Query": "H", "Tables": [{"Id": "T1", "Header_Params": {"P": ""}}]})",
+             R"({"Query": "H", "Tables": [{"Id": "T1", "Header_Params": {"P": 1}}]})",
+             R"({"Query": "H", "Tables": [{"Id": "T1", "Header_Params": ["P", "F"]}]})",
+         }) {
+        const std::string text =
+            std::string(R"({"Query": {"Id": "Q_T", "ROForm_Id": "R_T"}, "Report": )") + report +
+            "}";
+        EXPECT_THROW(Read_Pair_Declaration(text), Error) << report;
+    }
 }
 
 TEST(Pair_Declarations, RefusesWhatIsNoDeclaration) {

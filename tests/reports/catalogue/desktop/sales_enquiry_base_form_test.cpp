@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/table_registry.h"
 #include "directsales/desktop/ds_form_classes.h"
 #include "platform/gui/application.h"
 #include "reports/catalogue/desktop/catalogue_forms.h"
@@ -14,6 +15,7 @@
 #include "reports/catalogue/pair_declarations.h"
 #include "reports/engine/desktop/ro_form.h"
 #include "tests/reports/catalogue/catalogue_fixture.h"
+#include "tests/reports/catalogue/desktop/pair_run_support.h"
 #include "ui/controls/combo_boxes.h"
 #include "ui/controls/data_control.h"
 #include "ui/controls/form_ids.h"
@@ -115,6 +117,23 @@ TEST_P(Sales_Enquiry_Base_Form, ReportTypeGroupingAndOrdering) {
     EXPECT_EQ(ok, Logic_False);
     EXPECT_EQ(boxes_.texts.size(), 1u);
     EXPECT_EQ(Trim_Text(form.Criteria_Text("TO_PERIOD")), "016");
+}
+
+// A chosen grouping gives GROUP_INFO its dictionary's table, from which the reports name the
+// groups; "No Grouping" takes it away.
+TEST_P(Sales_Enquiry_Base_Form, GroupInfoTakesTheGroupingTable) {
+    test::Test_Dict salesmen(sid_, "AR_SALESMAN");
+    salesmen->set_master_Table_Info_Name("SALESMEN_TBL");
+    TQ_Declared_Pair& form = open();
+    O_Control* info = form.Criteria("GROUP_INFO");
+    EXPECT_EQ(info->Master_Table_Info(), nullptr);
+    combo(form, "GROUPING_OPTIONS")->set_Selected_Item(2);
+    EXPECT_EQ(form.Criteria_Text("GROUP_INFO"), "AR_SALESMAN");
+    ASSERT_NE(info->Master_Table_Info(), nullptr);
+    EXPECT_TRUE(Same_Text(info->Master_Table_Info()->Name(), "SALESMEN_TBL"));
+    combo(form, "GROUPING_OPTIONS")->set_Selected_Item(0);
+    EXPECT_EQ(form.Criteria_Text("GROUP_INFO"), "");
+    EXPECT_EQ(info->Master_Table_Info(), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Sales_Enquiry_Base_Form, ::testing::Values("sqlite", "mariadb"));

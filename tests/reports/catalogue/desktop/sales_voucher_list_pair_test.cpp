@@ -204,6 +204,10 @@ TEST_P(Sales_Voucher_List_Pair, ItemsValueAndPricesAfterTax) {
     ASSERT_EQ(after_tax.size(), 1u);
     ASSERT_EQ(after_tax[0].size(), 15u);
     EXPECT_EQ(after_tax[0][8], "60");
+    // The gross and the discount as the invoice keeps them, never 0 for want of an after-tax
+    // column: items discount 60 - 45.
+    EXPECT_EQ(after_tax[0][9], "15");
+    EXPECT_EQ(after_tax[0][10], "45");
     EXPECT_EQ(after_tax[0][13], "5");
     EXPECT_EQ(after_tax[0][14], "50");
     (void)form;
