@@ -215,12 +215,7 @@ void BM_Summary_Rows(benchmark::State& state) {
     if (!same) state.SkipWithError("rows differ from the grouped statement");
     state.SetItemsProcessed(state.iterations() * customers);
 }
-BENCHMARK(BM_Summary_Rows)
-    ->Arg(1000)
-    ->Arg(2000)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1)
-    ->Repetitions(3);
+BENCHMARK(BM_Summary_Rows)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_Grouped_Statement(benchmark::State& state) {
     Rows_World& world = The_World();
@@ -231,12 +226,7 @@ void BM_Grouped_Statement(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_Grouped_Statement)
-    ->Arg(1000)
-    ->Arg(2000)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1)
-    ->Repetitions(3);
+BENCHMARK(BM_Grouped_Statement)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 
