@@ -32,9 +32,10 @@ std::vector<T_System_Table> Invoice_Tables() {
              "CURR_RATE;N"},
             // The summaries' day counts read a day's distributors and each one's BP from
             // the period's start by these two without touching the rows; a shipment's totals
-            // read its documents by DS_SHIPMENT.
+            // read its documents by DS_SHIPMENT; a customer's sales in a date range (one
+            // summary row per customer) read its documents by AR_AC_ID and DOC_DATE.
             {"UNIQUE FLAG_TYPE;DOC_ID", "DISTR_ID;DOC_DATE;VOID;TOTAL_BP", "ORG_INV_ID;FLAG_TYPE",
-             "PERIOD_NO", "DOC_DATE;DISTR_ID;VOID", "DS_SHIPMENT"}),
+             "PERIOD_NO", "DOC_DATE;DISTR_ID;VOID", "DS_SHIPMENT", "AR_AC_ID;DOC_DATE"}),
         // The invoice lines; DOC_DATE, STORE_ID and PERIOD_NO are copied from the header.
         // FREE_QTY is the free quantity given with the line, QTY2 its quantity in the item's
         // other unit; USER_ID and ADD_TIME who added the line and when.

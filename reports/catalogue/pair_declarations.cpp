@@ -151,6 +151,12 @@ T_Pair_Table read_table(const json& node) {
                             int_of(g, "Level", 1), text_of(g, "Dict_Id"),
                             bool_of(g, "Hidden", false), caption_of(g, "Name_Fields"),
                             text_of(g, "Break_Field")});
+    for (const json& l : array_of(node, "Labels")) {
+        T_Pair_Table_Label label{text_of(l, "Id"), caption_of(l), int_of(l, "Width", 200), {}};
+        for (const json& over : array_of(l, "Over"))
+            if (over.is_string()) label.Over.push_back(over.get<std::string>());
+        t.Labels.push_back(std::move(label));
+    }
     return t;
 }
 

@@ -89,7 +89,8 @@ struct T_Pair_Query_Form {
 enum T_Pair_Column_Kind : int { pcoText, pcoCode, pcoNumber, pcoDate };
 
 // A header or footer item: a label whose caption is given, or followed by the text of a query
-// control; the title item shows the report's caption. An item of a value kind (code, text,
+// control; the title item shows the report's caption, or the text of its query control in each
+// language when it names one. An item of a value kind (code, text,
 // number, date: "Kind") shows its caption beside the field of the report's driving query.
 struct T_Pair_Header_Item {
     std::string Id;
@@ -145,6 +146,15 @@ struct T_Pair_Query {
     Text_Lines SQL;
 };
 
+// A label printed in a row above a table's column captions, spanning the columns it stands
+// over (its own width beside the other labels when it names none).
+struct T_Pair_Table_Label {
+    std::string Id;
+    T_Pair_Text Caption;
+    int Width = 200;
+    std::vector<std::string> Over;
+};
+
 struct T_Pair_Table {
     std::string Id;
     // The table's report query; none for a table whose rows the hook gives.
@@ -156,6 +166,7 @@ struct T_Pair_Table {
     std::vector<std::pair<std::string, std::string>> Header_Params;
     std::vector<T_Pair_Column> Columns;
     std::vector<T_Pair_Group> Groups;
+    std::vector<T_Pair_Table_Label> Labels;
 };
 
 struct T_Pair_Report_Form {

@@ -21,6 +21,10 @@ std::string Sales_Summary_Code_Condition(std::string_view session_id, int obj_si
                        session_id, Sales_Dimension_Dict_Id(obj_sign), code, level));
 }
 
+T_Shape_Captions Sales_Summary_Shape_Captions(const T_Pair_Text& caption) {
+    return {{"رقم " + caption.A, caption.L + " Id"}, {"إسم " + caption.A, caption.L + " Descr."}};
+}
+
 bool Year_To_Period_Allowed(int from_period, int to_period) {
     return to_period <= from_period + 11;
 }

@@ -21,6 +21,13 @@ T_Sales_Order Sales_Summary_Order_Options(int obj_sign, const T_Pair_Text& repor
 std::string Sales_Summary_Code_Condition(std::string_view session_id, int obj_sign,
                                          std::string_view code, int level, bool level_is_final);
 
+// The first two column captions of the summary's report picture for a dimension's picture
+// caption: "رقم " and "إسم " before the Arabic caption, " Id" and " Descr." after the English.
+struct T_Shape_Captions {
+    T_Pair_Text Id, Name;
+};
+T_Shape_Captions Sales_Summary_Shape_Captions(const T_Pair_Text& caption);
+
 // Whether a last period lies within the twelve from the first (not beyond first + 11).
 bool Year_To_Period_Allowed(int from_period, int to_period);
 

@@ -212,6 +212,17 @@ void TR_Declared_Pair::Make_Table(const T_Pair_Table& declared) {
             };
         }
     }
+    for (const T_Pair_Table_Label& l : declared.Labels) {
+        auto* label = plat::Make<O_Rep_Label_Item>(table);
+        label->set_Name(l.Id);
+        label->set_Id(l.Id);
+        label->Caption.Assign(l.Caption.A, l.Caption.L);
+        label->set_Width(l.Width);
+        label->Alignment = haCenter;
+        // The columns under the label give its place and width.
+        for (const std::string& over : l.Over)
+            if (O_Rep_Column* column = table->Column(over)) column->Parent_Title_Item = l.Id;
+    }
     for (const T_Pair_Group& g : declared.Groups) {
         auto* group = plat::Make<O_Rep_Group>(table);
         group->set_Name(g.Id);
@@ -279,7 +290,14 @@ void TR_Declared_Pair::Start_Form(plat::Component* sender) {
         if (h.Is_Value) continue;
         O_Rep_Label_Item* item = F_Header_Items[label++];
         if (h.Title) {
-            item->Caption.Assign(Title().AText(), Title().LText());
+            // A title bound to a query control prints that control's text in each language.
+            const O_Control* bound =
+                !h.Ctrl.empty() && q != nullptr ? q->Criteria(h.Ctrl) : nullptr;
+            if (bound != nullptr)
+                item->Caption.Assign(bound->Get_Buffer(ARABIC)->AsText(),
+                                     bound->Get_Buffer(LATIN)->AsText());
+            else
+                item->Caption.Assign(Title().AText(), Title().LText());
         } else if (!h.Ctrl.empty() && q != nullptr) {
             std::string a_value = q->Criteria_Text(h.Ctrl);
             std::string l_value = a_value;

@@ -13,6 +13,7 @@
 #include "reports/catalogue/desktop/declared_query_form.h"
 #include "reports/catalogue/desktop/declared_report_form.h"
 #include "reports/catalogue/desktop/pair_hooks.h"
+#include "reports/catalogue/desktop/sales_enquiry_base_hooks.h"
 #include "reports/catalogue/pair_declarations.h"
 #include "reports/catalogue/sales_obj_figures.h"
 #include "reports/catalogue/sales_obj_sales.h"
@@ -20,13 +21,9 @@
 #include "reports/engine/rep_groups.h"
 #include "reports/engine/rep_table.h"
 #include "stock/sales_summary.h"
-#include "ui/controls/buttons.h"
 #include "ui/controls/combo_boxes.h"
 #include "ui/controls/data_control.h"
-#include "ui/controls/list_boxes.h"
 #include "ui/forms/extra_data.h"
-#include "ui/forms/form_layout.h"
-#include "ui/forms/sql_where_form.h"
 
 namespace qzv {
 
@@ -93,7 +90,8 @@ public:
             title->Get_Buffer(ARABIC)->set_AsText(form.Title().AText());
             title->Get_Buffer(LATIN)->set_AsText(form.Title().LText());
         }
-        Place_Advanced_Selection(form);
+        // The chosen conditions replace the extra WHERE lines; an emptied choice leaves none.
+        Bind_Adv_Selection(form, [] { return Advanced_Choices(); });
         if (O_Control* comp = form.Criteria("COMP_ID"))
             comp->set_AsText(Get_Session_Comp_Id(form.session_id()));
         Report_Type_Change(form);
@@ -194,24 +192,6 @@ private:
         return index >= 0 && index < static_cast<int>(all.size())
                    ? Sales_Dimension_No(all[static_cast<std::size_t>(index)].Key)
                    : osEMPTY_SIGN;
-    }
-
-    // The Advanced button and the list of its conditions, once; the chosen conditions become
-    // the form's extra WHERE lines.
-    void Place_Advanced_Selection(TQ_Declared_Pair& form) {
-        if (form.Criteria("WHERE_LIST") != nullptr) return;
-        auto* list = Place_Control<O_ListBox>(&form, "WHERE_LIST", 16, 318, 480, 60);
-        list->set_ID("WHERE_LIST");
-        list->set_Saved2Disk(false);
-        list->Caption().Assign("صندوق الإضافات", "Additional Box");
-        list->Put_Org_Mode(CONTROL_IS_DISPLAYED);
-        auto* button = Place_Control<O_UserBtn>(&form, "Adv_Selection", 16, 288, 100, 25);
-        button->Caption().Assign("إضافات", "Advanced");
-        button->set_OnClick([&form, list](plat::Component*) {
-            const std::unique_ptr<Text_Lines> where =
-                Get_SQL_Where_List(form.session_id(), Advanced_Choices(), list);
-            if (where != nullptr && !where->empty()) form.set_Extra_Where(*where);
-        });
     }
 
     // The dimension's codes in FROM_ID and TO_ID, hidden without one.

@@ -21,6 +21,7 @@
 #include "reports/catalogue/desktop/sales_enquiry_base_hooks.h"
 #include "reports/catalogue/sales_obj_figures.h"
 #include "reports/catalogue/sales_summary_report.h"
+#include "reports/engine/desktop/report_image.h"
 #include "reports/engine/rep_columns.h"
 #include "reports/engine/rep_groups.h"
 #include "reports/engine/rep_table.h"
@@ -125,6 +126,35 @@ public:
     }
 
 protected:
+    void Report_Type_Change_Value(TQ_Declared_Pair& form) override {
+        T_Sales_Enquiry_Base_Hooks::Report_Type_Change_Value(form);
+        Adjust_Report_Shape_Captions(form);
+    }
+
+    // The report picture's first two columns name the chosen dimension's code and name.
+    void Adjust_Report_Shape_Captions(TQ_Declared_Pair& form) {
+        auto* picture = dynamic_cast<O_Report_Image*>(form.Criteria("REPORT_IMAGE"));
+        const auto* types = dynamic_cast<const O_ComboBox*>(form.Criteria("REPORT_TYPE"));
+        const int index = types != nullptr ? types->Selected_Item() : -1;
+        if (picture == nullptr || index < 0 ||
+            index >= static_cast<int>(Sales_Report_Types().size()))
+            return;
+        const T_Shape_Captions captions = Sales_Summary_Shape_Captions(
+            Sales_Report_Types()[static_cast<std::size_t>(index)].Picture_Caption);
+        // The lists are copied back through their setters, which repaint the header.
+        const auto with_first_two = [](Text_Lines lines, const std::string& id,
+                                       const std::string& name) {
+            while (lines.count() < 2) lines.add("");
+            lines.set_line(0, id);
+            lines.set_line(1, name);
+            return lines;
+        };
+        picture->set_Cols_AText(
+            with_first_two(picture->Cols_AText(), captions.Id.A, captions.Name.A));
+        picture->set_Cols_LText(
+            with_first_two(picture->Cols_LText(), captions.Id.L, captions.Name.L));
+    }
+
     void Prepare_Order_Options(TQ_Declared_Pair& form) override {
         const auto* types = dynamic_cast<const O_ComboBox*>(form.Criteria("REPORT_TYPE"));
         const int index = types != nullptr ? types->Selected_Item() : -1;

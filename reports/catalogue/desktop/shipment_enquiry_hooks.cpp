@@ -5,7 +5,9 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <utility>
+#include <vector>
 
 #include "core/data_table.h"
 #include "core/dates.h"
@@ -20,12 +22,14 @@
 #include "directsales/kernel/stock_queries.h"
 #include "reports/catalogue/desktop/declared_query_form.h"
 #include "reports/catalogue/desktop/declared_report_form.h"
+#include "reports/catalogue/desktop/status_list_choice.h"
 #include "reports/catalogue/shipment_status_text.h"
+#include "reports/catalogue/status_filter.h"
 #include "reports/engine/rep_columns.h"
 #include "reports/engine/rep_config.h"
 #include "reports/engine/rep_groups.h"
 #include "reports/engine/rep_table.h"
-#include "shipments/desktop/shipment_fillers.h"
+#include "shipments/shipment_codes.h"
 #include "shipments/shipment_lookups.h"
 #include "ui/controls/data_control.h"
 #include "ui/controls/list_boxes.h"
@@ -248,18 +252,6 @@ public:
 O_PreListBox* List(TQ_Declared_Pair& form, const std::string& id) {
     return dynamic_cast<O_PreListBox*>(form.Criteria(id));
 }
-// "And (" the field equal to each chosen code, joined by " OR ", ")"; empty without choice.
-T_Sql_Fragment Chosen_Filter(const O_PreListBox* chosen, const std::string& field) {
-    T_Sql_Fragment filter;
-    std::string any;
-    for (int i = 0; chosen != nullptr && i < chosen->Items_Count(); ++i) {
-        if (!any.empty()) any += " OR ";
-        any += "(" + field + " =" + filter.params.Add(IS_TEXT, chosen->Get_Buffer_Item(i)) + ")";
-    }
-    if (!any.empty()) filter.sql = "And (" + any + ")";
-    return filter;
-}
-
 // Shipment list: statuses and preparation states chosen by moving them between lists, the
 // order given by the order of a list, and the print state by two boxes; every chosen code goes
 // in bound.
@@ -267,46 +259,32 @@ class Shipment_List_Hooks : public T_Shipment_Enquiry_Hooks {
 public:
     void Query_Start(TQ_Declared_Pair& form) override {
         T_Shipment_Enquiry_Hooks::Query_Start(form);
-        struct Item {
-            const char* code;
-            const char* a;
-            const char* l;
-        };
-        const auto fill = [&form](const char* id, std::initializer_list<Item> items) {
-            O_PreListBox* list = List(form, id);
-            if (list == nullptr) return;
-            list->Clear_list();
-            for (const Item& i : items) list->Add_Item(i.a, i.l, i.code, i.code);
-        };
-        fill("STATUS_LIST", {{"0", "بدون", "Normal"},
-                             {"1", "تم حساب الخصم", "Calc Discount"},
-                             {"2", "تم عد الطرود", "Count the packages"},
-                             {"3", "تم التسليم", "Deleived"},
-                             {"4", "تم السداد", "Paid"}});
-        fill("PREPARE_LIST", {{"10", "جديدة", "New"},
-                              {"20", "جاهز للمراجعة", "ready to review"},
-                              {"30", "جاهز للتحضير", "ready to prepare"}});
-        fill("ORDER_BY_LIST", {{"A.DS_SHIPMENT", "رقم الشحنة", "Shipment ID"},
-                               {"A.DOC_DATE", "التاريخ", "Date"},
-                               {"A.SHIPMENT_STATUS", "الحالة", "Status"},
-                               {"A.PREPARE_STATUS", "حالة التحضير", "Prepare Status"}});
-        fill("STATUS_SELECTED_LIST", {});
-        fill("PREPARE_SELECTED_LIST", {});
+        Start_Status_List_Choice(form,
+                                 {{"0", {"بدون", "Normal"}},
+                                  {"1", {"تم حساب الخصم", "Calc Discount"}},
+                                  {"2", {"تم عد الطرود", "Count the packages"}},
+                                  {"3", {"تم التسليم", "Deleived"}},
+                                  {"4", {"تم السداد", "Paid"}}},
+                                 Moving_Choice("STATUS_LIST", "STATUS_SELECTED_LIST", "status"));
+        Start_Status_List_Choice(form,
+                                 {{"10", {"جديدة", "New"}},
+                                  {"20", {"جاهز للمراجعة", "ready to review"}},
+                                  {"30", {"جاهز للتحضير", "ready to prepare"}}},
+                                 Moving_Choice("PREPARE_LIST", "PREPARE_SELECTED_LIST", "prepare"));
+        if (O_PreListBox* order = List(form, "ORDER_BY_LIST")) {
+            order->Clear_list();
+            for (const auto& [code, a, l] :
+                 {std::tuple{"A.DS_SHIPMENT", "رقم الشحنة", "Shipment ID"},
+                  {"A.DOC_DATE", "التاريخ", "Date"},
+                  {"A.SHIPMENT_STATUS", "الحالة", "Status"},
+                  {"A.PREPARE_STATUS", "حالة التحضير", "Prepare Status"}})
+                order->Add_Item(a, l, code, code);
+        }
         // The dates start at today.
         for (const char* id : {"FROM_DATE", "TO_DATE"})
             if (O_Control* date = form.Criteria(id)) date->set_AsText(Today_Date_Text());
     }
     void Button_Click(TQ_Declared_Pair& form, std::string_view id) override {
-        for (const char* prefix : {"status", "prepare"}) {
-            const std::string p = prefix;
-            O_PreListBox* all = List(form, p + "_LIST");
-            O_PreListBox* chosen = List(form, p + "_SELECTED_LIST");
-            if (all == nullptr || chosen == nullptr) continue;
-            if (Same_Text(id, p + "_Sel_Btn")) Move_List_Item_To(*all, *chosen);
-            if (Same_Text(id, p + "_Un_Sel_Btn")) Move_List_Item_To(*chosen, *all);
-            if (Same_Text(id, p + "_Sel_All_Btn")) Move_All(*all, *chosen);
-            if (Same_Text(id, p + "_Un_Sel_All_Btn")) Move_All(*chosen, *all);
-        }
         O_PreListBox* order = List(form, "ORDER_BY_LIST");
         if (order == nullptr) return;
         const int at = order->Selected_Item();
@@ -334,10 +312,12 @@ public:
         if (order.sql.empty()) order.sql = "A.DS_SHIPMENT";
         form.Set_Fragment("ORDER_BY", std::move(order));
         if (O_Control* shown = form.Criteria("ORDERED_BY_TEXT")) shown->set_AsText(captions);
-        form.Set_Fragment("STATUS_FILTER",
-                          Chosen_Filter(List(form, "STATUS_SELECTED_LIST"), "A.SHIPMENT_STATUS"));
-        form.Set_Fragment("PREPARE_FILTER",
-                          Chosen_Filter(List(form, "PREPARE_SELECTED_LIST"), "A.PREPARE_STATUS"));
+        form.Set_Fragment(
+            "STATUS_FILTER",
+            Status_List_Filter("A.SHIPMENT_STATUS", Chosen_Statuses(form, "STATUS_SELECTED_LIST")));
+        form.Set_Fragment(
+            "PREPARE_FILTER",
+            Status_List_Filter("A.PREPARE_STATUS", Chosen_Statuses(form, "PREPARE_SELECTED_LIST")));
         T_Sql_Fragment print;
         if (Trim_Text(form.Criteria_Text("PRINTED")) == "1")
             print.sql = "and ( A.DETAILED=" + print.params.Add(IS_TEXT, "P") + " )";
@@ -368,16 +348,19 @@ private:
             if (code == c) return true;
         return false;
     }
-    int F_Row_No = 0;
-    // Every item of the source into the target, the first highlighted when none is.
-    static void Move_All(O_PreListBox& source, O_PreListBox& target) {
-        if (source.Items_Count() > 0 && source.Selected_Item() < 0) source.set_Selected_Item(0);
-        while (source.Items_Count() > 0) {
-            const int before = source.Items_Count();
-            Move_List_Item_To(source, target);
-            if (source.Items_Count() == before) break;
-        }
+    // A choice whose items move between the lists, its buttons named after the prefix.
+    static T_Status_Choice_Ids Moving_Choice(const char* offered, const char* chosen,
+                                             const std::string& prefix) {
+        return {offered,
+                chosen,
+                prefix + "_Sel_Btn",
+                prefix + "_Sel_All_Btn",
+                prefix + "_Un_Sel_Btn",
+                "",
+                prefix + "_Un_Sel_All_Btn",
+                true};
     }
+    int F_Row_No = 0;
 };
 
 // Weight review: statuses chosen by copying them into the chosen list (each bound); rows whose
@@ -387,31 +370,24 @@ class Weight_Review_Hooks : public T_Shipment_Enquiry_Hooks {
 public:
     Weight_Review_Hooks() : T_Shipment_Enquiry_Hooks({Shipment_Status}) {}
 
-    // The statuses offered leave out the first one and "1" (no shipment is weighed before).
+    // The statuses offered leave out the first one and "1" (no shipment is weighed before);
+    // "Cancel" takes a chosen one back.
     void Query_Start(TQ_Declared_Pair& form) override {
         T_Shipment_Enquiry_Hooks::Query_Start(form);
-        if (O_PreListBox* all = List(form, "status_List")) {
-            Fill_Shipment_Status_List(*all);
-            if (all->Items_Count() > 0) all->Delete_Item(0);
-            all->Delete_Item_by_id("1");
-        }
-    }
-    void Button_Click(TQ_Declared_Pair& form, std::string_view id) override {
-        O_PreListBox* all = List(form, "status_List");
-        O_PreListBox* chosen = List(form, "status_Selected_List");
-        if (all == nullptr || chosen == nullptr) return;
-        if (Same_Text(id, "status_Sel_Btn"))
-            Copy_List_Item_If_New(all->Selected_Item(), *all, *chosen);
-        else if (Same_Text(id, "status_Sel_All_Btn"))
-            Copy_List_Items(*all, *chosen);
-        else if (Same_Text(id, "O_UserBtn1") && chosen->Selected_Item() >= 0) {
-            chosen->Delete_Item(chosen->Selected_Item());
-            if (chosen->Items_Count() > 0) chosen->set_Selected_Item(0);
-        }
+        std::vector<T_Status_Entry> statuses;
+        for (const T_Shipment_Code_Text& status : Shipment_Status_List())
+            statuses.push_back(
+                {std::string(status.Code), {std::string(status.AText), std::string(status.LText)}});
+        if (!statuses.empty()) statuses.erase(statuses.begin());
+        std::erase_if(statuses, [](const T_Status_Entry& s) { return s.Code == "1"; });
+        Start_Status_List_Choice(form, statuses,
+                                 {"status_List", "status_Selected_List", "status_Sel_Btn",
+                                  "status_Sel_All_Btn", "O_UserBtn1", "", "", false});
     }
     void Before_Fire(TQ_Declared_Pair& form) override {
-        form.Set_Fragment("STATUS_FILTER", Chosen_Filter(List(form, "status_Selected_List"),
-                                                         "DS_SHIPMENT.SHIPMENT_STATUS"));
+        form.Set_Fragment("STATUS_FILTER",
+                          Status_List_Filter("DS_SHIPMENT.SHIPMENT_STATUS",
+                                             Chosen_Statuses(form, "status_Selected_List")));
     }
     void Report_Start(TR_Declared_Pair& form) override {
         F_From_Diff = Text_To_Num(form.Query_Form()->Criteria_Text("FROM_DIFF"));

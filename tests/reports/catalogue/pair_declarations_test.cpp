@@ -26,7 +26,9 @@ TEST(Pair_Declarations, ReadsEveryPartOfADeclaration) {
                    "Tables": [{"Id": "T1", "SQL": ["SELECT 1 AS N", "~FILTER"],
                                "Columns": [{"Id": "N", "Kind": "number", "Field": "N",
                                             "Decimals": 2, "Summed": true}],
-                               "Groups": [{"Id": "G", "Field": "N"}]}]}})");
+                               "Groups": [{"Id": "G", "Field": "N"}],
+                               "Labels": [{"Id": "L", "Caption": ["ف", "Sets"],
+                                           "Over": ["N"]}]}]}})");
     EXPECT_EQ(d.Query.Id, "Q_T");
     EXPECT_EQ(d.Query.Menu_Entry, "Q_T");
     EXPECT_EQ(d.Query.Caption.A, "ع");
@@ -48,6 +50,9 @@ TEST(Pair_Declarations, ReadsEveryPartOfADeclaration) {
     EXPECT_TRUE(d.Report.Tables[0].Columns[0].Summed);
     EXPECT_EQ(d.Report.Tables[0].Columns[0].Latin_Field, "N");
     EXPECT_EQ(d.Report.Tables[0].Groups[0].Level, 1);
+    ASSERT_EQ(d.Report.Tables[0].Labels.size(), 1u);
+    EXPECT_EQ(d.Report.Tables[0].Labels[0].Caption.L, "Sets");
+    EXPECT_EQ(d.Report.Tables[0].Labels[0].Over, std::vector<std::string>{"N"});
 }
 
 // List boxes and buttons among the controls; a column's mode, visible when not given.

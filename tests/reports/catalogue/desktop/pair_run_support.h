@@ -85,16 +85,21 @@ protected:
         Register_Catalogue_Forms();
     }
     void TearDown() override {
+        close();
+        DS_Master_Dicts_End();
+        Fixture::TearDown();
+    }
+    // The query form and its report freed, and the messages they left handled.
+    void close() {
         if (query_) {
             if (O_ROForm* report = query_->ROForm()) report->Free();
             query_.reset();
         }
         if (plat::Application* app = plat::Application::Instance()) app->Process_Messages();
-        DS_Master_Dicts_End();
-        Fixture::TearDown();
     }
-    // The pair's query form, in Latin, started.
+    // The pair's query form, in Latin, started (in place of any form opened before).
     TQ_Declared_Pair& open(const char* id) {
+        close();
         query_ =
             plat::Owned<TQ_Declared_Pair>(dynamic_cast<TQ_Declared_Pair*>(Create_Form_By_Id(id)));
         EXPECT_TRUE(query_) << id;

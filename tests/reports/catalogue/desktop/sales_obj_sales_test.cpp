@@ -1,7 +1,8 @@
 // The items additional data sales summary run from its query form on both engines: the items
 // attribute alone (one row per value in range, zeros for one without sales), crossed with the
 // sales locations grouped either way, and advanced lines that narrow the figures but not the
-// rows; the rules of its fragments and extra lines.
+// rows (an emptied choice leaving none); the typed title; the rules of its fragments and extra
+// lines.
 #include "reports/catalogue/sales_obj_sales.h"
 
 #include <gtest/gtest.h>
@@ -16,11 +17,18 @@
 #include "reports/catalogue/desktop/declared_query_form.h"
 #include "reports/catalogue/desktop/declared_report_form.h"
 #include "reports/engine/report.h"
+#include "reports/engine/report_items.h"
 #include "stock/sales_summary.h"
 #include "tests/reports/catalogue/sales_obj_fixture.h"
 #include "tests/reports/engine/recording_report.h"
+#include "tests/ui/controls/modal_run_support.h"
+#include "ui/controls/buttons.h"
+#include "ui/controls/code_edits.h"
 #include "ui/controls/combo_boxes.h"
+#include "ui/controls/data_control.h"
 #include "ui/controls/form_ids.h"
+#include "ui/controls/list_boxes.h"
+#include "ui/forms/sql_where_form.h"
 #include "ui/forms/tool_bars.h"
 
 namespace qzv {
@@ -151,6 +159,43 @@ TEST_P(Sales_Obj_Sales_Pair, CrossedWithADimension) {
                                {"I2", "Item I2", "1", "7", "0", "0.000", "7"},
                                {"40  Centre Forty"},
                                {"I14", "Item I14", "2", "20", "0", "0.000", "20"}}));
+}
+
+// The Advanced button: a chosen item narrows the figures of the other items to zero and keeps
+// their rows; removing the condition and accepting the empty choice clears it. The report's title
+// is the one typed in REP_TITLE.
+TEST_P(Sales_Obj_Sales_Pair, AdvancedChoiceAndTitle) {
+    TQ_Declared_Pair& form = open(Attribute_Alone);
+    form.Criteria("REP_TITLE")->Get_Buffer(LATIN)->set_AsText("Attribute Sales");
+    test::Modal_Watch<TSQLWhere_Form> choose([](TSQLWhere_Form& dialog) {
+        ASSERT_EQ(dialog.Chosen_Selection()->Query_Fld_Name, "INV_IT.ITEM_ID");
+        dialog.From_Id_Edit()->set_AsText("I2");
+        dialog.To_Id_Edit()->set_AsText("I2");
+        dialog.Next_Id()->set_AsText("I2");
+        dialog.Add_To_Condition_List(nullptr);
+        dialog.O_PFrmProp1DoIt(&dialog);
+    });
+    form.Button("Adv_Selection")->Click_Button();
+    ASSERT_TRUE(choose.Seen());
+    const Rows all = {{"I105", "Item I105", "0", "0", "0", "", "0"},
+                      {"I14", "Item I14", "3", "110", "-80", "-72.727", "190"},
+                      {"I2", "Item I2", "1", "7", "0", "0.000", "7"}};
+    EXPECT_EQ(run(form), (Rows{all[0], {"I14", "Item I14", "0", "0", "0", "", "0"}, all[2]}));
+    const auto* report = dynamic_cast<TR_Declared_Pair*>(form.ROForm());
+    ASSERT_NE(report, nullptr);
+    EXPECT_EQ(report->Header_Item("REP_TITLE")->Caption.LText(), "Attribute Sales");
+
+    // The condition removed in the dialog and the empty choice accepted.
+    test::Modal_Watch<TSQLWhere_Form> none([](TSQLWhere_Form& dialog) {
+        ASSERT_EQ(dialog.Condition_List()->Items_Count(), 1);
+        dialog.Condition_List()->set_Selected_Item(0);
+        dialog.Remove_Item(nullptr);
+        dialog.O_PFrmProp1DoIt(&dialog);
+    });
+    form.Button("Adv_Selection")->Click_Button();
+    ASSERT_TRUE(none.Seen());
+    EXPECT_EQ(form.Extra_Where().count(), 0);
+    EXPECT_EQ(run(form), all);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Sales_Obj_Sales_Pair, ::testing::Values("sqlite", "mariadb"));

@@ -2,7 +2,7 @@
 // last level a row per item, grouped under the code's first level with the group's totals; at
 // the first level one row per run of items whose cut codes match, its figures summing every code
 // under the cut one and no other (a "_" in a code is no wildcard); grouped, a run and its figures
-// stay within the grouping value.
+// stay within the grouping value; the report picture's captions follow the dimension.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -18,6 +18,7 @@
 #include "platform/gui/application.h"
 #include "reports/catalogue/desktop/declared_query_form.h"
 #include "reports/catalogue/desktop/declared_report_form.h"
+#include "reports/engine/desktop/report_image.h"
 #include "reports/engine/rep_columns.h"
 #include "reports/engine/rep_table.h"
 #include "reports/engine/report.h"
@@ -25,6 +26,7 @@
 #include "tests/reports/engine/recording_report.h"
 #include "ui/controls/combo_boxes.h"
 #include "ui/controls/form_ids.h"
+#include "ui/forms/form_layout.h"
 #include "ui/forms/tool_bars.h"
 
 namespace qzv {
@@ -194,6 +196,24 @@ TEST_P(Sales_Summary_Pair, YearlySummaryByPeriods) {
     EXPECT_EQ(captions, (std::vector<std::string>{"03--2026", "04--2026", "05--2026", "06--2026",
                                                   "07--2026", "08--2026", "09--2026", "10--2026",
                                                   "11--2026", "12--2026", "01--2027", "02--2027"}));
+}
+
+// The report picture's first two columns name the chosen dimension in both languages; the
+// other columns stay.
+TEST_P(Sales_Summary_Pair, PictureCaptionsNameTheDimension) {
+    O_Report_Image* picture = nullptr;
+    start_ = [&](TQ_Declared_Pair& form) {
+        picture = Place_Control<O_Report_Image>(&form, "REPORT_IMAGE", 320, 56, 400, 200);
+        picture->set_ID("REPORT_IMAGE");
+        picture->set_Cols_AText(Text_Lines{"رقم ", "إسم ", "المبيعات النقدية"});
+        picture->set_Cols_LText(Text_Lines{" No.", " Name", "Cash Sales"});
+    };
+    run("1");
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->Cols_LText().text(), "Item Id\r\nItem Descr.\r\nCash Sales\r\n");
+    EXPECT_EQ(picture->Cols_AText().text(), "رقم الصنفّ\r\nإسم الصنفّ\r\nالمبيعات النقدية\r\n");
+    dynamic_cast<O_ComboBox*>(form_->Criteria("REPORT_TYPE"))->set_Selected_Item(0);
+    EXPECT_EQ(picture->Cols_LText().text(), "Customer Id\r\nCustomer Descr.\r\nCash Sales\r\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Sales_Summary_Pair, ::testing::Values("sqlite", "mariadb"));

@@ -283,6 +283,11 @@ TEST_P(Shipment_Deliveries, PaymentReceiptsWithTheMoneyCounted) {
                                                  {"0.5", "0", "0"},
                                                  {"0.25", "0", "0"},
                                                  {"0.01", "50", "0.5"}}));
+    // The money table's label stands over its columns' captions.
+    bool labelled = false;
+    for (const auto& row : display(epColumnHeader))
+        labelled = labelled || std::find(row.begin(), row.end(), "Money Sets") != row.end();
+    EXPECT_TRUE(labelled);
     // A period without receipts or money rows: eleven money rows of zero count and total.
     set("FROM_DATE", "2023-01-01");
     set("TO_DATE", "2023-01-31");

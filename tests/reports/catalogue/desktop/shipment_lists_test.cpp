@@ -53,6 +53,9 @@ protected:
         // The dates start at today.
         EXPECT_EQ(query_->Criteria_Text("FROM_DATE"), Today_Date_Text());
         EXPECT_EQ(query_->Criteria_Text("TO_DATE"), Today_Date_Text());
+        // The shipment range edits keep their dictionary's forced default.
+        for (const char* id : {"FROM_ID", "TO_ID"})
+            EXPECT_EQ(query_->Criteria(id)->Force_Dict_Default(), Logic_True) << id;
         set("FROM_ID", "L0");
         set("TO_ID", "L9");
         set("FROM_DATE", "2024-01-01");

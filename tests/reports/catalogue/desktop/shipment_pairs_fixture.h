@@ -1,84 +1,33 @@
 // The shipment enquiries' fixture, on both engines: shipping companies, shipments of centre "1"
 // (and one of centre "40") with their statuses and amounts, credit invoices on them and without
-// one, and sales-issue vouchers charged to shipments; and the running of a declared pair from
-// its query form, its report's data rows read back as Latin texts.
+// one, and sales-issue vouchers charged to shipments; the pairs run from their query forms as
+// Pair_Run_Test runs them, the report's rows read back as Latin texts.
 #pragma once
 
-#include <map>
 #include <string>
 #include <vector>
 
 #include "dictionary/dictionary_lists.h"
-#include "directsales/desktop/ds_form_classes.h"
-#include "directsales/kernel/ds_master_dicts.h"
-#include "platform/gui/application.h"
-#include "reports/catalogue/desktop/catalogue_forms.h"
-#include "reports/catalogue/desktop/declared_query_form.h"
-#include "reports/catalogue/desktop/declared_report_form.h"
-#include "reports/engine/report.h"
 #include "tests/reports/catalogue/catalogue_fixture.h"
-#include "tests/reports/engine/recording_report.h"
-#include "tests/ui/controls/desktop_test_support.h"
-#include "ui/controls/data_control.h"
-#include "ui/controls/form_ids.h"
+#include "tests/reports/catalogue/desktop/pair_run_support.h"
 #include "ui/forms/tool_bars.h"
 
 namespace qzv::test {
 
-using Pair_Rows = std::vector<std::vector<std::string>>;
-
-class Shipment_Pairs_Test : public Catalogue_Test {
+class Shipment_Pairs_Test : public Pair_Run_Test<Catalogue_Test> {
 protected:
-    void SetUp() override {
-        Catalogue_Test::SetUp();
-        if (HasFatalFailure()) return;
-        Register_DS_Forms();
-        Register_Catalogue_Forms();
-        // The master codes' dictionaries: the range edits' code checks and name edits.
-        ASSERT_EQ(DS_Master_Dicts_Start(), 0);
-    }
     void TearDown() override {
-        if (query_) {
-            if (O_ROForm* report = query_->ROForm()) report->Free();
-            query_.reset();
-        }
-        if (plat::Application* app = plat::Application::Instance()) app->Process_Messages();
+        close();
         Free_Session_Dict_Lists(sid_);
         Get_Module_Dict_List().clear_data();
-        DS_Master_Dicts_End();
-        Catalogue_Test::TearDown();
+        Pair_Run_Test::TearDown();
     }
 
-    // The query form of the id, Latin, for the session, started.
-    TQ_Declared_Pair& open(const char* id) {
-        if (query_) {
-            if (O_ROForm* report = query_->ROForm()) report->Free();
-            query_.reset();
-        }
-        query_ =
-            plat::Owned<TQ_Declared_Pair>(dynamic_cast<TQ_Declared_Pair*>(Create_Form_By_Id(id)));
-        EXPECT_TRUE(query_) << id;
-        query_->set_session_id(sid_);
-        query_->Set_Lang(LATIN);
-        query_->Start_Form(query_.get());
-        return *query_;
-    }
-    void set(const char* id, const std::string& text) {
-        O_Control* control = query_->Criteria(id);
-        ASSERT_NE(control, nullptr) << id;
-        control->set_AsText(text);
-    }
     // Fires the report; its elements of the kind (data cells by default) row by row.
     Pair_Rows display(T_Element_Parent kind = epColumnData) {
         query_->RQForm_ToolBar()->click_btn("SYS_BTN_DISPLAY");
-        const auto* report = dynamic_cast<TR_Declared_Pair*>(query_->ROForm());
-        if (report == nullptr) return {};
-        std::map<int, std::vector<std::string>> rows;
-        for (const Recorded_Element& e : Recorded(*report->Form_Report()))
-            if (!e.is_line && e.kind == kind && e.element->Is_Visible() == Logic_True)
-                rows[e.page * 10000 + e.row].push_back(e.latin);
-        Pair_Rows all;
-        for (auto& [row, cells] : rows) all.push_back(cells);
+        if (report() == nullptr) return {};
+        Pair_Rows all = Report_Rows(*report()->Form_Report(), kind);
         // The report's total row prints a cell for a number column that is not summed; it is
         // no data row.
         if (kind == epColumnData && all.size() > 1 && all.back().size() < all.front().size())
@@ -196,8 +145,6 @@ protected:
         line("CR", "CR6", "1", "I14", "2", "0", "20");
         issue("V5", "2024-01-07", "CR", "CR2", "SH2", "I14", "3");
     }
-
-    plat::Owned<TQ_Declared_Pair> query_;
 };
 
 }  // namespace qzv::test
