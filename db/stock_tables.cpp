@@ -146,7 +146,8 @@ std::vector<T_System_Table> Stock_Tables() {
         // Order headers, one per number: the order's reservation voucher is QUOT_ID, the type of
         // the invoices it
         // is billed with SO_INV_TYPE; CLOSEDFLAG "0" marks an open order. ADELIVERY is the
-        // order's reference (a bulk order's stamp), LDELIVERY the invoice that closed it.
+        // order's reference (a bulk order's stamp), LDELIVERY the invoice that closed it; the
+        // notes of its reserved stock issue and of its bonus issue are SHIPMTHD_A and SHIPMTHD_L.
         Module_Table("SA_SALES_ORDER_HEADER_TBL", "SASOHDR", "SA",
                      {"DOC_ID;C;50",
                       "DOC_DATE;D",
@@ -172,7 +173,11 @@ std::vector<T_System_Table> Stock_Tables() {
                       "DS_SHIPMENT;C;50",
                       "DISC_NOTES;C;250",
                       "ADD_TIME;C;10",
-                      "IS_TEMPLATE;L"},
+                      "IS_TEMPLATE;L",
+                      "ADD_DATE;D",
+                      "USER_ID;C;50",
+                      "SHIPMTHD_A;C;250",
+                      "SHIPMTHD_L;C;250"},
                      {"UNIQUE DOC_ID", "DOC_DATE;CLOSEDFLAG", "SL_LOC_ID;CLOSEDFLAG",
                       "DISTR_ID;CLOSEDFLAG"}),
         // Quotation headers, one per number; an order's QUOT_ID is looked up here.

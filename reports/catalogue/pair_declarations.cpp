@@ -71,7 +71,8 @@ constexpr std::pair<const char*, T_Pair_Control_Kind> control_kinds[] = {
     {"list", pckList},
     {"button", pckButton},
     {"order_panel", pckOrderPanel},
-    {"month", pckMonth}};
+    {"month", pckMonth},
+    {"select_panel", pckSelectPanel}};
 
 constexpr std::pair<const char*, T_Pair_Column_Kind> column_kinds[] = {
     {"text", pcoText}, {"code", pcoCode}, {"number", pcoNumber}, {"date", pcoDate}};

@@ -22,22 +22,23 @@ struct T_Pair_Text {
 
 // The kinds of criteria controls a declaration may hold.
 enum T_Pair_Control_Kind : int {
-    pckText,        // a text edit
-    pckCode,        // a code edit bound to a dictionary
-    pckNumber,      // a number edit
-    pckDate,        // a date edit
-    pckDateRange,   // a date edit of a from/to pair
-    pckDateCombo,   // the relative-period combo filling two date-range edits
-    pckCheck,       // a check box, "1" or "0"
-    pckRadio,       // a radio group; its value is the checked item's index
-    pckCombo,       // a drop-down list whose entries the pair's hook fills
-    pckFragment,    // hidden: an SQL fragment the pair's hook writes before the run
-    pckList,        // a list box whose items the pair's hook fills
-    pckButton,      // a button whose click the pair's hook gives
-    pckOrderPanel,  // two lists, the offered items and the chosen ones in order, with the buttons
-                    // that copy, remove and move them (found through Part)
-    pckMonth,       // a month edit setting its two linked date edits to the month's first and
-                    // last day
+    pckText,         // a text edit
+    pckCode,         // a code edit bound to a dictionary
+    pckNumber,       // a number edit
+    pckDate,         // a date edit
+    pckDateRange,    // a date edit of a from/to pair
+    pckDateCombo,    // the relative-period combo filling two date-range edits
+    pckCheck,        // a check box, "1" or "0"
+    pckRadio,        // a radio group; its value is the checked item's index
+    pckCombo,        // a drop-down list whose entries the pair's hook fills
+    pckFragment,     // hidden: an SQL fragment the pair's hook writes before the run
+    pckList,         // a list box whose items the pair's hook fills
+    pckButton,       // a button whose click the pair's hook gives
+    pckOrderPanel,   // two lists, the offered items and the chosen ones in order, with the buttons
+                     // that copy, remove and move them (found through Part)
+    pckSelectPanel,  // a grid of codes of one dictionary picked by the user (found through Part)
+    pckMonth,        // a month edit setting its two linked date edits to the month's first and
+                     // last day
 };
 
 struct T_Pair_Control {

@@ -190,6 +190,7 @@ TEST_P(New_Database, The_Enquiry_Tables_On_New_And_Older_Databases) {
         {"DS_MONTH_CALC_DISTR_REP_TBL", "DS_MONTH_CALC_DISTR_TBL", "ACTIVE_RECRUIT"},
         {"DS_PAY_FOR_DISTR_REP_TBL", "DS_PAY_FOR_DISTR_TBL", "TAX_RET_AMOUNT"},
         {"DS_DISTR_BONUS_DEDUCT_REP_TBL", "DS_DISTR_BONUS_DEDUCT_TBL", "NET_VAL"},
+        {"SA_Sales_Order_Header_Tbl", "SA_SALES_ORDER_HEADER_TBL", "SHIPMTHD_L"},
     };
     auto check = [&](const char* when) {
         for (const Case& c : cases) {
@@ -215,9 +216,14 @@ TEST_P(New_Database, The_Enquiry_Tables_On_New_And_Older_Databases) {
     outside_.execute("CREATE TABLE " + month +
                      " (DISTR_ID VARCHAR(50), PERIOD_NO VARCHAR(3), S_SERIAL VARCHAR(50))");
     outside_.execute("INSERT INTO " + month + " (DISTR_ID, PERIOD_NO) VALUES ('D1', '001')");
+    const std::string orders = phys("SA_SALES_ORDER_HEADER_TBL");
+    outside_.execute("DROP TABLE " + orders);
+    outside_.execute("CREATE TABLE " + orders + " (DOC_ID VARCHAR(50), DOC_DATE DATE)");
+    outside_.execute("INSERT INTO " + orders + " (DOC_ID) VALUES ('SO1')");
     ASSERT_EQ(open(seed().Admin_Password), 0) << opened_.Message;
     check("older");
     EXPECT_EQ(count("DS_MONTH_CALC_DISTR_REP_TBL", "DISTR_ID='D1' AND PERIOD_NO='001'"), 1);
+    EXPECT_EQ(count("SA_SALES_ORDER_HEADER_TBL", "DOC_ID='SO1'"), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, New_Database, ::testing::Values("sqlite", "mariadb"));

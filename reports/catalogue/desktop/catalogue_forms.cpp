@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/gui/class_registry.h"
+#include "reports/catalogue/desktop/bakery_trans_hooks.h"
 #include "reports/catalogue/desktop/coded_reports_hooks.h"
 #include "reports/catalogue/desktop/compensations_hooks.h"
 #include "reports/catalogue/desktop/daily_sales_hooks.h"
@@ -153,6 +154,7 @@ void Register_Catalogue_Forms() {
     Register_Shipment_Trans_Hooks();
     Register_Shipment_Enquiry_Hooks();
     Register_Shipment_Summary_Hooks();
+    Register_Bakery_Trans_Hooks();
     Register_Sales_Summary_Hooks();
     Register_Month_Close_Hooks();
     Register_Distr_Money_Hooks();

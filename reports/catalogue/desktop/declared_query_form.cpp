@@ -17,6 +17,7 @@
 #include "ui/controls/radio_group.h"
 #include "ui/controls/typed_edits.h"
 #include "ui/forms/form_properties.h"
+#include "ui/grids/select_list_panel.h"
 
 namespace qzv {
 
@@ -64,6 +65,14 @@ O_Control* TQ_Declared_Pair::Make_Control(const T_Pair_Control& declared) {
         panel->Caption().Assign(declared.Caption.A, declared.Caption.L);
         return nullptr;
     }
+    if (declared.Kind == pckSelectPanel) {
+        auto* panel = plat::Make<o_panel_select_list>(this);
+        panel->set_Name(declared.Id);
+        panel->set_Parent(this);
+        panel->SetBounds(declared.Left, declared.Top, declared.Width, declared.Height);
+        panel->Caption().Assign(declared.Caption.A, declared.Caption.L);
+        return nullptr;
+    }
     O_Control* control = nullptr;
     switch (declared.Kind) {
         case pckText:
@@ -99,6 +108,7 @@ O_Control* TQ_Declared_Pair::Make_Control(const T_Pair_Control& declared) {
             break;
         case pckButton:  // no data control: Make_Button makes it
         case pckOrderPanel:
+        case pckSelectPanel:
             return nullptr;
         case pckRadio: {
             auto* radio = plat::Make<o_radiogroupbox>(this);

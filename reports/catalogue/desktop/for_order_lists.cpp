@@ -1,6 +1,7 @@
 // The "for" choice with its grouping order, and the groups of the report that follow it.
 #include "reports/catalogue/desktop/for_order_lists.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "core/text_basics.h"
@@ -9,14 +10,17 @@
 #include "dictionary/dictionary_lists.h"
 #include "dictionary/distribution_dicts.h"
 #include "reports/catalogue/desktop/declared_query_form.h"
+#include "reports/catalogue/desktop/declared_report_form.h"
 #include "reports/engine/rep_columns.h"
 #include "reports/engine/rep_groups.h"
 #include "reports/engine/rep_table.h"
+#include "reports/engine/report.h"
 #include "reports/engine/report_items.h"
 #include "ui/controls/buttons.h"
 #include "ui/controls/combo_boxes.h"
 #include "ui/controls/data_control.h"
 #include "ui/controls/list_boxes.h"
+#include "ui/controls/order_list_panel.h"
 #include "ui/forms/dict_list_fillers.h"
 #include "ui/forms/list_fillers.h"
 
@@ -29,8 +33,17 @@ void T_For_Order_Lists::Start(TQ_Declared_Pair& form) {
     F_Form = &form;
     const T_For_Order_Settings& s = F_Settings;
     F_Combo = dynamic_cast<O_ComboBox*>(form.Criteria(s.For_Combo));
-    F_Obj_List = dynamic_cast<O_ListBox*>(form.Criteria(s.Obj_List));
-    F_Order_List = dynamic_cast<O_ListBox*>(form.Criteria(s.Order_List));
+    if (!s.Order_Panel.empty()) {
+        F_Panel = dynamic_cast<o_panel_order_list*>(form.Part(s.Order_Panel));
+        if (F_Panel != nullptr) {
+            F_Obj_List = F_Panel->order_list();
+            F_Order_List = F_Panel->select_list();
+            Bind_Panel();
+        }
+    } else {
+        F_Obj_List = dynamic_cast<O_ListBox*>(form.Criteria(s.Obj_List));
+        F_Order_List = dynamic_cast<O_ListBox*>(form.Criteria(s.Order_List));
+    }
     F_From = form.Criteria(s.From_Code);
     F_To = form.Criteria(s.To_Code);
     if (F_Combo == nullptr || F_Obj_List == nullptr || F_Order_List == nullptr) return;
@@ -56,18 +69,49 @@ void T_For_Order_Lists::Start(TQ_Declared_Pair& form) {
     For_Change();
 }
 
+void T_For_Order_Lists::Bind_Panel() {
+    F_Panel->set_max_selection(F_Settings.Max_Order);
+    F_Panel->btn_click_before_event = [this](o_panel_order_list*, const std::string& mark,
+                                             int& result) {
+        if (mark != "DEL") return;
+        const T_Order_Entry* chosen = Chosen();
+        const int count = F_Order_List->Items_Count();
+        const int index = std::max(F_Order_List->Selected_Item(), 0);
+        if (chosen != nullptr && !chosen->Dict_Id.empty() && index < count &&
+            Same_Text(F_Order_List->Get_Buffer_Item(index), chosen->Dict_Id))
+            result = 1;
+    };
+}
+
+T_Order_Entry T_For_Order_Lists::Entry_Of(const O_Dict& dict) const {
+    return {dict.Id(),
+            F_Settings.Entry_Field ? F_Settings.Entry_Field(dict) : Dict_Item_Fld_Name(dict, 0, ""),
+            {dict.Obj_Name().AText(), dict.Obj_Name().LText()}};
+}
+
+void T_For_Order_Lists::Add_Obj_Item(const T_Order_Entry& entry) {
+    if (F_Panel != nullptr)
+        F_Panel->Add_raw_element(entry.Dict_Id, entry.Field, nullptr, entry.Text.L, entry.Text.A);
+    else
+        F_Obj_List->Add_raw_Item(entry.Text.A, entry.Text.L, entry.Dict_Id, entry.Field);
+}
+
 void T_For_Order_Lists::Fill_Entries() {
     F_Entries.clear();
     F_Combo->set_Items_Count(0);
-    F_Obj_List->Clear_list();
-    F_Order_List->Clear_list();
+    if (F_Panel != nullptr) {
+        F_Panel->clear_order_list();
+        F_Panel->clear_select_list();
+    } else {
+        F_Obj_List->Clear_list();
+        F_Order_List->Clear_list();
+    }
     const std::string session = F_Form->session_id();
     for (const std::string& id : F_Settings.Dicts)
-        if (const O_Dict* dict = Get_Dict_By_Id(session, id)) {
-            const std::string field = F_Settings.Entry_Field ? F_Settings.Entry_Field(*dict)
-                                                             : Dict_Item_Fld_Name(*dict, 0, "");
-            Add_Entry(*dict, field);
-        }
+        if (const O_Dict* dict = Get_Dict_By_Id(session, id))
+            Add_Entry(*dict, Entry_Of(*dict).Field);
+    for (const std::string& id : F_Settings.Obj_Dicts)
+        if (const O_Dict* dict = Get_Dict_By_Id(session, id)) Add_Obj_Item(Entry_Of(*dict));
     if (!F_Settings.Distr_Module.empty()) {
         O_module_Dict_List distr;
         Get_Distr_Dicts(session, F_Settings.Distr_Module, distr);
@@ -79,14 +123,17 @@ void T_For_Order_Lists::Fill_Entries() {
         F_Entries.push_back({"", "", {"بدون", "None"}});
         F_Combo->Add_Item("", "", "بدون", "None");
     }
-    F_Obj_List->Refresh_Lists();
+    if (F_Panel != nullptr)
+        F_Panel->Refresh_Lists();
+    else
+        F_Obj_List->Refresh_Lists();
 }
 
 void T_For_Order_Lists::Add_Entry(const O_Dict& dict, std::string field) {
     T_Order_Entry entry{
         dict.Id(), std::move(field), {dict.Obj_Name().AText(), dict.Obj_Name().LText()}};
     F_Combo->Add_Item(entry.Dict_Id, entry.Field, entry.Text.A, entry.Text.L);
-    F_Obj_List->Add_raw_Item(entry.Text.A, entry.Text.L, entry.Dict_Id, entry.Field);
+    if (F_Settings.Obj_Dicts.empty()) Add_Obj_Item(entry);
     F_Entries.push_back(std::move(entry));
 }
 
@@ -177,6 +224,16 @@ void Bind_Code_Range_Names(TQ_Declared_Pair& form, const std::string& from_code,
 }
 
 void T_For_Order_Lists::Place_For_Entry() {
+    if (F_Panel != nullptr) {
+        // The available list keeps its items: the "for" entry is copied to the chosen ones.
+        if (!F_Last_Rep_Type.empty()) F_Order_List->Delete_Item_by_id(F_Last_Rep_Type);
+        const T_Order_Entry* chosen = Chosen();
+        F_Last_Rep_Type = chosen != nullptr ? chosen->Dict_Id : std::string();
+        if (!F_Last_Rep_Type.empty() && Index_Of(*F_Obj_List, F_Last_Rep_Type) >= 0)
+            F_Panel->copy_selected_item(F_Last_Rep_Type);
+        F_Panel->Refresh_Lists();
+        return;
+    }
     if (!F_Last_Rep_Type.empty()) {
         const int last = Index_Of(*F_Order_List, F_Last_Rep_Type);
         if (last >= 0) Take_Back(last);
@@ -222,7 +279,7 @@ bool T_For_Order_Lists::May_Select() const {
 
 void T_For_Order_Lists::Sel() {
     if (!May_Select()) return;
-    if (F_Order_List->Items_Count() >= F_Settings.Max_Order) return;
+    if (F_Settings.Max_Order > 0 && F_Order_List->Items_Count() >= F_Settings.Max_Order) return;
     if (!F_Settings.For_In_Order) {
         // The "for" entry stays out: the selection passes to the next entry instead.
         const T_Order_Entry* chosen = Chosen();
@@ -335,6 +392,44 @@ void Draw_Order_Group_Footers(o_rep_table& table, const std::string& none_group)
 void Caption_Code_Range(O_Rep_Label_Item& item, const std::string& from, const std::string& to) {
     const T_Pair_Text caption = Code_Range_Caption(from, to);
     item.Caption.Assign(caption.A + " : " + from, caption.L + " : " + from);
+}
+
+const std::vector<std::string>& Order_Group_Ids() {
+    static const std::vector<std::string> ids = {"GROUP_00", "GROUP_01", "GROUP_02", "GROUP_03",
+                                                 "GROUP_04"};
+    return ids;
+}
+
+void Start_For_Report(TR_Declared_Pair& report, const TQ_Declared_Pair& form) {
+    if (O_Rep_Label_Item* from = report.Header_Item("FROM_ID"))
+        Caption_Code_Range(*from, form.Criteria_Text("FROM_ID"), form.Criteria_Text("TO_ID"));
+    if (O_Rep_Label_Item* title = report.Header_Item("REPORT_TITLE"))
+        if (const O_Control* rep_title = form.Criteria("REP_TITLE"))
+            title->Caption.Assign(rep_title->Get_Buffer(ARABIC)->AsText(),
+                                  rep_title->Get_Buffer(LATIN)->AsText());
+    report.set_Extra_Where(Text_Lines());
+}
+
+void Set_Report_Title(TQ_Declared_Pair& form, const T_Pair_Text& title) {
+    if (O_Control* control = form.Criteria("REP_TITLE")) {
+        control->Get_Buffer(ARABIC)->set_AsText(title.A);
+        control->Get_Buffer(LATIN)->set_AsText(title.L);
+    }
+}
+
+void Bind_Entry_Groups(o_rep_table& table, const std::string& none_group,
+                       const std::vector<T_Order_Entry>& entries,
+                       std::function<std::string(int index)> key_of,
+                       std::function<std::string(int index, T_Language side)> caption_of) {
+    const std::vector<std::string>& ids = Order_Group_Ids();
+    for (int g = 0; g < table.Group_Count(); ++g) {
+        O_Rep_Group* group = table.Get_Group(g);
+        for (std::size_t i = 0; i < entries.size() && i < ids.size(); ++i)
+            if (Same_Text(group->Id(), ids[i])) group->Dict_Master_Id = entries[i].Dict_Id;
+    }
+    Draw_Order_Group_Footers(table, none_group);
+    Bind_Order_Groups(table, ids, none_group, static_cast<int>(entries.size()), std::move(key_of),
+                      std::move(caption_of));
 }
 
 }  // namespace qzv

@@ -24,6 +24,8 @@ class O_ListBox;
 class O_Dict;
 class O_Rep_Label_Item;
 class TQ_Declared_Pair;
+class TR_Declared_Pair;
+class o_panel_order_list;
 class o_rep_table;
 
 struct T_For_Order_Settings {
@@ -41,11 +43,18 @@ struct T_For_Order_Settings {
     std::string Un_Sel_All_Btn = "Un_Sel_All_Btn";
     std::string Up_Btn = "Up_Btn";
     std::string Down_Btn = "Down_Btn";
-    // The most entries the order list holds.
+    // An order-list panel (its id) in place of the two lists and their buttons: its available
+    // list offers the dictionaries, which stay there when chosen, and its chosen list is the
+    // order; the "for" entry is copied to it and the panel's delete button refuses to drop it.
+    // Empty for the two lists.
+    std::string Order_Panel;
+    // The most entries the order list holds; 0 for no limit.
     int Max_Order = 5;
     // The dictionaries of the "for" combo and of the object list, in order; an id the session
     // does not know is left out.
     std::vector<std::string> Dicts;
+    // The dictionaries of the object list when they are not those of the combo.
+    std::vector<std::string> Obj_Dicts;
     // The module whose distribution dictionaries follow them (their field the distribution
     // field); empty for none.
     std::string Distr_Module;
@@ -99,7 +108,11 @@ public:
 
 private:
     void Fill_Entries();
+    T_Order_Entry Entry_Of(const O_Dict& dict) const;
     void Add_Entry(const O_Dict& dict, std::string field);
+    void Add_Obj_Item(const T_Order_Entry& entry);
+    // The panel's delete refused for the "for" entry.
+    void Bind_Panel();
     // The former "for" entry back to the object list, the chosen one to the end of the order
     // list.
     void Place_For_Entry();
@@ -114,6 +127,7 @@ private:
 
     T_For_Order_Settings F_Settings;
     TQ_Declared_Pair* F_Form = nullptr;  // the form that owns the controls
+    o_panel_order_list* F_Panel = nullptr;
     O_ComboBox* F_Combo = nullptr;
     O_ListBox* F_Obj_List = nullptr;
     O_ListBox* F_Order_List = nullptr;
@@ -134,6 +148,25 @@ void Bind_Code_Range_Names(TQ_Declared_Pair& form, const std::string& from_code,
                            const std::string& to_name);
 
 // ---- The report side.
+
+// The ids of the groups of the grouping entries, one per entry in order: GROUP_00 .. GROUP_04.
+const std::vector<std::string>& Order_Group_Ids();
+
+// The start of a run of a report chosen "for" a dictionary: REPORT_TITLE takes the two texts of
+// the query form's REP_TITLE, FROM_ID is captioned by the code range (Caption_Code_Range), and
+// the engine adds no advanced conditions of its own, since the pair's fragments hold them.
+void Start_For_Report(TR_Declared_Pair& report, const TQ_Declared_Pair& form);
+
+// The query form's REP_TITLE takes the two texts.
+void Set_Report_Title(TQ_Declared_Pair& form, const T_Pair_Text& title);
+
+// The groups of the grouping entries (Order_Group_Ids): each shown group takes its entry's
+// dictionary as master dictionary, footers are drawn (Draw_Order_Group_Footers) and the groups
+// bound (Bind_Order_Groups).
+void Bind_Entry_Groups(o_rep_table& table, const std::string& none_group,
+                       const std::vector<T_Order_Entry>& entries,
+                       std::function<std::string(int index)> key_of,
+                       std::function<std::string(int index, T_Language side)> caption_of);
 
 // Shows the groups of the ids, one per order entry in order, and hides the rest; the group
 // none_group (when given) shows when there is no entry. Group i breaks on key_of(i) and its

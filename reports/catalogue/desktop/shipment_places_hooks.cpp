@@ -144,6 +144,8 @@ public:
                     edit->set_Dict_ID(dict_id);
                     edit->set_AsText("");
                 }
+            for (const char* id : {"FROM_ID_NAME", "TO_ID_NAME"})
+                if (O_Control* name = form.Criteria(id)) name->Clear_Data();
         });
     }
     // A run needs the "for" dictionary: the range edits read it.

@@ -31,19 +31,13 @@ namespace {
 // "Data is empty": no "for" dictionary is chosen yet.
 constexpr int Msg_Summary_No_For = -1235;
 
-const std::vector<std::string> Summary_Group_Ids = {"GROUP_00", "GROUP_01", "GROUP_02", "GROUP_03",
-                                                    "GROUP_04"};
-
 class Shipment_Summary_Hooks : public T_Pair_Hooks {
 public:
     Shipment_Summary_Hooks() : F_Lists(Settings()) {}
 
     void Query_Start(TQ_Declared_Pair& form) override {
         F_Form = &form;
-        if (O_Control* title = form.Criteria("REP_TITLE")) {
-            title->Get_Buffer(ARABIC)->set_AsText("تقـــرير ملخص الشحنات ");
-            title->Get_Buffer(LATIN)->set_AsText("Shipments Transaction Summary Report");
-        }
+        Set_Report_Title(form, {"تقـــرير ملخص الشحنات ", "Shipments Transaction Summary Report"});
         F_Lists.Start(form);
         Bind_Adv_Selection(
             form,
@@ -76,20 +70,14 @@ public:
         F_For_Field = For_Field();
         F_Dict_Id = F_Lists.Range_Dict();
         F_Order = F_Lists.Order_Entries();
-        if (O_Rep_Label_Item* from = report.Header_Item("FROM_ID"))
-            Caption_Code_Range(*from, form.Criteria_Text("FROM_ID"), form.Criteria_Text("TO_ID"));
-        if (O_Rep_Label_Item* title = report.Header_Item("REPORT_TITLE"))
-            if (const O_Control* rep_title = form.Criteria("REP_TITLE"))
-                title->Caption.Assign(rep_title->Get_Buffer(ARABIC)->AsText(),
-                                      rep_title->Get_Buffer(LATIN)->AsText());
+        // The advanced conditions stand in ID_FILTER already.
+        Start_For_Report(report, form);
         if (O_Rep_Label_Item* order = report.Header_Item("ORDER_IN_TITLE_EDIT")) {
             const T_Order_Entry* chosen = F_Lists.Chosen();
             const T_Pair_Text text = Ship_Summary_Order_In_Title(
                 chosen != nullptr ? chosen->Text : T_Pair_Text{}, F_Order);
             order->Caption.Assign(text.A, text.L);
         }
-        // The advanced conditions stand in ID_FILTER already: the engine adds none of its own.
-        report.set_Extra_Where(Text_Lines());
         F_Table = report.Table("DATA_TABLE");
         if (F_Table == nullptr) return;
         if (O_Rep_Column* id = F_Table->Column("ID_COL")) {
@@ -102,16 +90,8 @@ public:
         for (O_Rep_Column* c : F_Table->Columns())
             if (!Same_Text(c->Id(), "SHIPMENT_AMOUNT") && !Same_Text(c->Id(), "SHIPMENT_COUNT"))
                 c->Prn_Page_Sum = Logic_False;
-        // Each shown group takes its order entry's dictionary.
-        for (int g = 0; g < F_Table->Group_Count(); ++g) {
-            O_Rep_Group* group = F_Table->Get_Group(g);
-            for (std::size_t i = 0; i < F_Order.size() && i < Summary_Group_Ids.size(); ++i)
-                if (Same_Text(group->Id(), Summary_Group_Ids[i]))
-                    group->Dict_Master_Id = F_Order[i].Dict_Id;
-        }
-        Draw_Order_Group_Footers(*F_Table, "");
-        Bind_Order_Groups(
-            *F_Table, Summary_Group_Ids, "", static_cast<int>(F_Order.size()),
+        Bind_Entry_Groups(
+            *F_Table, "", F_Order,
             [this](int i) { return F_Table->Current_Field_Text(F_Order[i].Field); },
             [this](int i, T_Language side) { return Group_Caption(i, side); });
     }
@@ -161,11 +141,7 @@ private:
 
     void For_Change(const T_Order_Entry& chosen) {
         if (F_Form == nullptr || chosen.Dict_Id.empty()) return;
-        if (O_Control* title = F_Form->Criteria("REP_TITLE")) {
-            const T_Pair_Text text = Ship_Summary_Title(chosen.Text);
-            title->Get_Buffer(ARABIC)->set_AsText(text.A);
-            title->Get_Buffer(LATIN)->set_AsText(text.L);
-        }
+        Set_Report_Title(*F_Form, Ship_Summary_Title(chosen.Text));
     }
 
     // The code field of the range edits' dictionary; empty while no "for" entry is chosen.

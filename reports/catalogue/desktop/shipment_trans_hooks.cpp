@@ -51,8 +51,6 @@ constexpr T_Show_Switch Show_Switches[] = {
     {"SHOW_PLACE", "DS_SHIPMENT_PLACE", "DS_SHIPMENT_PLACE_NAME"},
     {"SHOW_COMP", "DS_SHIPMENT_COMP", "DS_SHIPMENT_COMP_NAME"},
     {"SHOW_RECEIVER", "DS_SHIPMENT_RECEIVER", "DS_SHIPMENT_RECEIVER_NAME"}};
-const std::vector<std::string> Ship_Group_Ids = {"GROUP_00", "GROUP_01", "GROUP_02", "GROUP_03",
-                                                 "GROUP_04"};
 
 bool switch_on(const TQ_Declared_Pair& form, const char* id) {
     return Trim_Text(form.Criteria_Text(id)) == "1";
@@ -109,20 +107,15 @@ public:
         F_Groups.clear();
         for (const T_Order_Entry& e : F_Lists.Order_Entries())
             F_Groups.push_back({e, Ship_Dict(F_Session, e.Dict_Id, e.Field)});
-        if (O_Rep_Label_Item* from = report.Header_Item("FROM_ID"))
-            Caption_Code_Range(*from, form.Criteria_Text("FROM_ID"), form.Criteria_Text("TO_ID"));
-        if (O_Rep_Label_Item* title = report.Header_Item("REPORT_TITLE"))
-            if (const O_Control* rep_title = form.Criteria("REP_TITLE"))
-                title->Caption.Assign(rep_title->Get_Buffer(ARABIC)->AsText(),
-                                      rep_title->Get_Buffer(LATIN)->AsText());
-        // The advanced conditions stand in EXTRA_FILTER already: the engine adds none of its own.
-        report.set_Extra_Where(Text_Lines());
+        // The advanced conditions stand in EXTRA_FILTER already.
+        Start_For_Report(report, form);
         F_Table = report.Table("DATA_TABLE");
         if (F_Table == nullptr) return;
         Show_Columns(report, form);
-        Draw_Order_Group_Footers(*F_Table, "GROUP_NONE");
-        Bind_Order_Groups(
-            *F_Table, Ship_Group_Ids, "GROUP_NONE", static_cast<int>(F_Groups.size()),
+        std::vector<T_Order_Entry> entries;
+        for (const T_Group& g : F_Groups) entries.push_back(g.Entry);
+        Bind_Entry_Groups(
+            *F_Table, "GROUP_NONE", entries,
             [this](int i) { return F_Table->Current_Field_Text(Key_Fld(i)); },
             [this](int i, T_Language side) { return Group_Caption(i, side); });
     }
@@ -172,11 +165,7 @@ private:
     // The title and the level count follow the "for" entry.
     void For_Change(const T_Order_Entry& chosen) {
         if (F_Form == nullptr) return;
-        if (O_Control* title = F_Form->Criteria("REP_TITLE")) {
-            const T_Pair_Text text = Ship_Trans_Title(chosen.Text);
-            title->Get_Buffer(ARABIC)->set_AsText(text.A);
-            title->Get_Buffer(LATIN)->set_AsText(text.L);
-        }
+        Set_Report_Title(*F_Form, Ship_Trans_Title(chosen.Text));
         if (O_Control* level = F_Form->Criteria("LEVEL_NO"))
             level->set_AsText(chosen.Dict_Id.empty() ? std::string()
                                                      : std::to_string(Get_Dict_Max_Levels(

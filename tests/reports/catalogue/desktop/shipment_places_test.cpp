@@ -38,6 +38,9 @@ TEST_P(Shipment_Places_Pairs, PlacesGroupedByState) {
     open("Q_DS_SHIPMENT_PLACE_DATA");
     set("FROM_DS_SHIPMENT_PLACE", "P1");
     set("TO_DS_SHIPMENT_PLACE", "P3");
+    // A validated place shows its name beside it.
+    ASSERT_EQ(query_->Criteria("TO_DS_SHIPMENT_PLACE")->DoValidate(), Logic_True);
+    EXPECT_EQ(query_->Criteria_Text("TO_DS_SHIPMENT_PLACE_NAME"), "L P3");
     // By state: S1's places (P2, P3), then S2's (P1).
     choose("GROUP_BY", 1);
     EXPECT_EQ(run(), (Pair_Rows{{"P2", "L P2", "L Z2", "Z2", "S1", "L S1"},
@@ -59,6 +62,9 @@ TEST_P(Shipment_Places_Pairs, ReceiverDeliveryByStatusAndHeld) {
     set("TO_DATE", Day_3);
     set("FROM_ZONE", "Z1");
     set("TO_ZONE", "Z2");
+    // A validated zone shows its name beside it.
+    ASSERT_EQ(query_->Criteria("FROM_ZONE")->DoValidate(), Logic_True);
+    EXPECT_EQ(query_->Criteria_Text("FROM_ZONE_NAME"), "L Z1");
     // Valid and held: SH1 (delivered twice, the place's Arabic name as its area), SH3 (its own
     // area), the held SH2 marked (its own address); status "3" and the void SH5 never.
     set("FOR_HELD", "1");
