@@ -70,7 +70,8 @@ constexpr std::pair<const char*, T_Pair_Control_Kind> control_kinds[] = {
     {"fragment", pckFragment},
     {"list", pckList},
     {"button", pckButton},
-    {"order_panel", pckOrderPanel}};
+    {"order_panel", pckOrderPanel},
+    {"period", pckPeriod}};
 
 constexpr std::pair<const char*, T_Pair_Column_Kind> column_kinds[] = {
     {"text", pcoText}, {"code", pcoCode}, {"number", pcoNumber}, {"date", pcoDate}};

@@ -35,6 +35,8 @@ enum T_Pair_Control_Kind : int {
     pckButton,      // a button whose click the pair's hook gives
     pckOrderPanel,  // two lists, the offered items and the chosen ones in order, with the buttons
                     // that copy, remove and move them (found through Part)
+    pckPeriod,      // the fiscal periods of the company; its value the period number in three
+                    // digits, the last period chosen at start
 };
 
 struct T_Pair_Control {

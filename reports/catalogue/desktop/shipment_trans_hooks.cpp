@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/numbers.h"
 #include "core/text_basics.h"
 #include "core/typed_values.h"
 #include "dictionary/dictionary_entries.h"

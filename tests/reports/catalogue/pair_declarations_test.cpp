@@ -49,18 +49,21 @@ TEST(Pair_Declarations, ReadsEveryPartOfADeclaration) {
     EXPECT_EQ(d.Report.Tables[0].Groups[0].Level, 1);
 }
 
-// List boxes and buttons among the controls; a column's mode, visible when not given.
+// List boxes, buttons and period combos among the controls; a column's mode, visible when not
+// given.
 TEST(Pair_Declarations, ListsButtonsAndColumnModes) {
     const T_Pair_Declaration d = Read_Pair_Declaration(R"({
         "Query": {"Id": "Q_T", "ROForm_Id": "R_T",
                   "Controls": [{"Id": "OBJ_LIST", "Kind": "list"},
-                               {"Id": "Sel_Btn", "Kind": "button", "Caption": ["<", ">"]}]},
+                               {"Id": "Sel_Btn", "Kind": "button", "Caption": ["<", ">"]},
+                               {"Id": "PERIOD_NO", "Kind": "period"}]},
         "Report": {"Tables": [{"Id": "T1", "Columns": [
                        {"Id": "A", "Kind": "text"}, {"Id": "B", "Kind": "text", "Mode": "hidden"},
                        {"Id": "C", "Kind": "number", "Mode": "always_hidden"}]}]}})");
     EXPECT_EQ(d.Query.Controls[0].Kind, pckList);
     EXPECT_EQ(d.Query.Controls[1].Kind, pckButton);
     EXPECT_EQ(d.Query.Controls[1].Caption.L, ">");
+    EXPECT_EQ(d.Query.Controls[2].Kind, pckPeriod);
     const std::vector<T_Pair_Column>& columns = d.Report.Tables[0].Columns;
     EXPECT_EQ(columns[0].Mode, "visible");
     EXPECT_EQ(columns[1].Mode, "hidden");
