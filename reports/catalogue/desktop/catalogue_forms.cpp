@@ -11,6 +11,7 @@
 #include "reports/catalogue/desktop/declared_query_form.h"
 #include "reports/catalogue/desktop/declared_report_form.h"
 #include "reports/catalogue/desktop/ds_item_trans_hooks.h"
+#include "reports/catalogue/desktop/inv_tax_hooks.h"
 #include "reports/catalogue/desktop/items_sales_summary_hooks.h"
 #include "reports/catalogue/desktop/sales_enquiry_base_hooks.h"
 #include "reports/catalogue/desktop/sales_level_trans_hooks.h"
@@ -142,6 +143,7 @@ void Register_Catalogue_Forms() {
     Register_Shipment_Enquiry_Hooks();
     Register_Shipment_Summary_Hooks();
     Register_Sales_Summary_Hooks();
+    Register_Inv_Tax_Hooks();
     for (const T_Pair_Declaration& pair : Pair_Declarations()) Register_Declared_Pair(pair);
 }
 
