@@ -26,6 +26,7 @@
 #include "reports/catalogue/desktop/shipment_print_hooks.h"
 #include "reports/catalogue/desktop/shipment_summary_hooks.h"
 #include "reports/catalogue/desktop/shipment_trans_hooks.h"
+#include "reports/catalogue/desktop/user_sales_summaries_hooks.h"
 #include "reports/catalogue/pair_declarations.h"
 
 namespace qzv {
@@ -144,6 +145,7 @@ void Register_Catalogue_Forms() {
     Register_Shipment_Summary_Hooks();
     Register_Sales_Summary_Hooks();
     Register_Inv_Tax_Hooks();
+    Register_User_Sales_Summaries_Hooks();
     for (const T_Pair_Declaration& pair : Pair_Declarations()) Register_Declared_Pair(pair);
 }
 
