@@ -22,6 +22,7 @@
 #include "reports/catalogue/desktop/sales_voucher_base_hooks.h"
 #include "reports/catalogue/desktop/sales_voucher_list_hooks.h"
 #include "reports/catalogue/desktop/shipment_enquiry_hooks.h"
+#include "reports/catalogue/desktop/shipment_pay_enquiries_hooks.h"
 #include "reports/catalogue/desktop/shipment_places_hooks.h"
 #include "reports/catalogue/desktop/shipment_print_hooks.h"
 #include "reports/catalogue/desktop/shipment_summary_hooks.h"
@@ -146,6 +147,7 @@ void Register_Catalogue_Forms() {
     Register_Sales_Summary_Hooks();
     Register_Inv_Tax_Hooks();
     Register_User_Sales_Summaries_Hooks();
+    Register_Shipment_Pay_Enquiries_Hooks();
     for (const T_Pair_Declaration& pair : Pair_Declarations()) Register_Declared_Pair(pair);
 }
 
