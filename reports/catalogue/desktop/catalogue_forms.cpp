@@ -10,6 +10,7 @@
 #include "reports/catalogue/desktop/daily_sales_hooks.h"
 #include "reports/catalogue/desktop/declared_query_form.h"
 #include "reports/catalogue/desktop/declared_report_form.h"
+#include "reports/catalogue/desktop/distr_bonus_hooks.h"
 #include "reports/catalogue/desktop/ds_item_trans_hooks.h"
 #include "reports/catalogue/desktop/inv_tax_hooks.h"
 #include "reports/catalogue/desktop/items_sales_summary_hooks.h"
@@ -148,6 +149,7 @@ void Register_Catalogue_Forms() {
     Register_Inv_Tax_Hooks();
     Register_User_Sales_Summaries_Hooks();
     Register_Shipment_Pay_Enquiries_Hooks();
+    Register_Distr_Bonus_Hooks();
     for (const T_Pair_Declaration& pair : Pair_Declarations()) Register_Declared_Pair(pair);
 }
 
