@@ -72,7 +72,9 @@ constexpr std::pair<const char*, T_Pair_Control_Kind> control_kinds[] = {
     {"button", pckButton},
     {"order_panel", pckOrderPanel},
     {"month", pckMonth},
-    {"select_panel", pckSelectPanel}};
+    {"select_panel", pckSelectPanel},
+
+    {"period", pckPeriod}};
 
 constexpr std::pair<const char*, T_Pair_Column_Kind> column_kinds[] = {
     {"text", pcoText}, {"code", pcoCode}, {"number", pcoNumber}, {"date", pcoDate}};

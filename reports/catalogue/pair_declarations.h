@@ -39,6 +39,8 @@ enum T_Pair_Control_Kind : int {
     pckSelectPanel,  // a grid of codes of one dictionary picked by the user (found through Part)
     pckMonth,        // a month edit setting its two linked date edits to the month's first and
                      // last day
+    pckPeriod,       // the fiscal periods of the company; its value the period number in three
+                     // digits, the last period chosen at start
 };
 
 struct T_Pair_Control {

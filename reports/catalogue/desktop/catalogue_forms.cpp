@@ -12,8 +12,10 @@
 #include "reports/catalogue/desktop/declared_query_form.h"
 #include "reports/catalogue/desktop/declared_report_form.h"
 #include "reports/catalogue/desktop/deleted_issues_hooks.h"
+#include "reports/catalogue/desktop/distr_bonus_hooks.h"
 #include "reports/catalogue/desktop/distr_money_hooks.h"
 #include "reports/catalogue/desktop/ds_item_trans_hooks.h"
+#include "reports/catalogue/desktop/inv_tax_hooks.h"
 #include "reports/catalogue/desktop/item_delivery_hooks.h"
 #include "reports/catalogue/desktop/item_tax_hooks.h"
 #include "reports/catalogue/desktop/items_sales_summary_hooks.h"
@@ -31,10 +33,12 @@
 #include "reports/catalogue/desktop/sales_voucher_list_hooks.h"
 #include "reports/catalogue/desktop/sales_voucher_print_hooks.h"
 #include "reports/catalogue/desktop/shipment_enquiry_hooks.h"
+#include "reports/catalogue/desktop/shipment_pay_enquiries_hooks.h"
 #include "reports/catalogue/desktop/shipment_places_hooks.h"
 #include "reports/catalogue/desktop/shipment_print_hooks.h"
 #include "reports/catalogue/desktop/shipment_summary_hooks.h"
 #include "reports/catalogue/desktop/shipment_trans_hooks.h"
+#include "reports/catalogue/desktop/user_sales_summaries_hooks.h"
 #include "reports/catalogue/pair_declarations.h"
 
 namespace qzv {
@@ -162,6 +166,10 @@ void Register_Catalogue_Forms() {
     Register_Item_Tax_Hooks();
     Register_Deleted_Issues_Hooks();
     Register_Other_Branch_Hooks();
+    Register_Inv_Tax_Hooks();
+    Register_User_Sales_Summaries_Hooks();
+    Register_Shipment_Pay_Enquiries_Hooks();
+    Register_Distr_Bonus_Hooks();
     for (const T_Pair_Declaration& pair : Pair_Declarations()) Register_Declared_Pair(pair);
 }
 

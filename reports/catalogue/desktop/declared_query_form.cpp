@@ -106,6 +106,9 @@ O_Control* TQ_Declared_Pair::Make_Control(const T_Pair_Control& declared) {
         case pckList:
             control = plat::Make<O_ListBox>(this);
             break;
+        case pckPeriod:
+            control = plat::Make<O_Period_Combo>(this);
+            break;
         case pckButton:  // no data control: Make_Button makes it
         case pckOrderPanel:
         case pckSelectPanel:

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "reports/catalogue/desktop/sales_enquiry_base_hooks.h"
+#include "reports/catalogue/pair_declarations.h"
 
 namespace qzv {
 

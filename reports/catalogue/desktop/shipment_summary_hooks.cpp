@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/numbers.h"
 #include "core/text_basics.h"
 #include "core/typed_values.h"
 #include "data/message_boxes.h"

@@ -55,13 +55,15 @@ TEST(Pair_Declarations, ReadsEveryPartOfADeclaration) {
     EXPECT_EQ(d.Report.Tables[0].Labels[0].Over, std::vector<std::string>{"N"});
 }
 
-// List boxes, buttons and a code panel among the controls; a column's mode, visible when not given.
+// List boxes, buttons, a code panel and a period combo among the controls; a column's mode,
+// visible when not given.
 TEST(Pair_Declarations, ListsButtonsAndColumnModes) {
     const T_Pair_Declaration d = Read_Pair_Declaration(R"({
         "Query": {"Id": "Q_T", "ROForm_Id": "R_T",
                   "Controls": [{"Id": "OBJ_LIST", "Kind": "list"},
                                {"Id": "Sel_Btn", "Kind": "button", "Caption": ["<", ">"]},
-                               {"Id": "CODES", "Kind": "select_panel"}]},
+                               {"Id": "CODES", "Kind": "select_panel"},
+                               {"Id": "PERIOD_NO", "Kind": "period"}]},
         "Report": {"Tables": [{"Id": "T1", "Columns": [
                        {"Id": "A", "Kind": "text"}, {"Id": "B", "Kind": "text", "Mode": "hidden"},
                        {"Id": "C", "Kind": "number", "Mode": "always_hidden"}]}]}})");
@@ -69,6 +71,7 @@ TEST(Pair_Declarations, ListsButtonsAndColumnModes) {
     EXPECT_EQ(d.Query.Controls[1].Kind, pckButton);
     EXPECT_EQ(d.Query.Controls[1].Caption.L, ">");
     EXPECT_EQ(d.Query.Controls[2].Kind, pckSelectPanel);
+    EXPECT_EQ(d.Query.Controls[3].Kind, pckPeriod);
     const std::vector<T_Pair_Column>& columns = d.Report.Tables[0].Columns;
     EXPECT_EQ(columns[0].Mode, "visible");
     EXPECT_EQ(columns[1].Mode, "hidden");
