@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/dates.h"
+#include "reports/engine/rep_columns.h"
 #include "reports/engine/rep_table.h"
 #include "tests/reports/catalogue/desktop/item_enquiries_fixture.h"
 
