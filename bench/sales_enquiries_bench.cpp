@@ -146,8 +146,7 @@ public:
 
     // The pair's query form, in Latin, started, kept for the process.
     TQ_Declared_Pair& Form(const char* id) {
-        plat::Owned<TQ_Declared_Pair> form{
-            dynamic_cast<TQ_Declared_Pair*>(Create_Form_By_Id(id))};
+        plat::Owned<TQ_Declared_Pair> form{dynamic_cast<TQ_Declared_Pair*>(Create_Form_By_Id(id))};
         if (!form) Bench_Failed(std::string("no form ") + id);
         form->set_session_id(sid);
         form->Set_Lang(LATIN);
@@ -201,8 +200,8 @@ Raw_Query Raw_Sql(World& world, TQ_Declared_Pair& form) {
     for (int i = 0; i < lines.count(); ++i) q.sql += lines[i] + "\n";
     for (std::size_t at = q.sql.find('&'); at != std::string::npos; at = q.sql.find('&', at)) {
         std::size_t end = at + 1;
-        while (end < q.sql.size() && (std::isalnum(static_cast<unsigned char>(q.sql[end])) != 0 ||
-                                      q.sql[end] == '_'))
+        while (end < q.sql.size() &&
+               (std::isalnum(static_cast<unsigned char>(q.sql[end])) != 0 || q.sql[end] == '_'))
             ++end;
         const std::string name = world.phys(Upper_Text(q.sql.substr(at + 1, end - at - 1)));
         q.sql.replace(at, end - at, name);
