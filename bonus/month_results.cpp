@@ -31,15 +31,17 @@ int Delete_Period_Rows(std::string_view session_id, std::string_view table,
     return Exec_Sql_Lines(session_id, lines, nullptr);
 }
 
+// A slot outside the plan's types (a plan without types leaves every node at slot 0) names no type.
 std::string Type_Id(const T_Bonus_Plan& plan, int type) {
-    return type < 0 ? std::string() : plan.Types[type].Id;
+    return type < 0 || static_cast<std::size_t>(type) >= plan.Types.size() ? std::string()
+                                                                           : plan.Types[type].Id;
 }
 
 std::string Year_Types_Text(const T_Bonus_Plan& plan, const T_Bonus_Node& node) {
     T_Year_Distr_Type types;
     for (int m = 0; m < 12; ++m) {
         const T_Type_Slot slot = node.Year_Distr_Type[m];
-        types[m] = slot >= 0 ? plan.Types[slot].Id : std::string(1, static_cast<char>(-1 - slot));
+        types[m] = slot >= 0 ? Type_Id(plan, slot) : std::string(1, static_cast<char>(-1 - slot));
     }
     return Join_Year_Distr_Type(types);
 }

@@ -9,6 +9,7 @@
 #include "bonus/bonus_amounts.h"
 #include "bonus/bonus_plan_view.h"
 #include "bonus/bonus_status_rollup.h"
+#include "bonus/month_results.h"
 #include "core/numbers.h"
 
 namespace qzv {
@@ -232,6 +233,26 @@ TEST(Bonus_Rules, ASponsorCycleIsLoggedAndChargesNobody) {
     for (const T_Bonus_Node& n : tree.Nodes) EXPECT_EQ(n.activation_deduction, 0);
     ASSERT_FALSE(log.empty());
     EXPECT_EQ(log[0].rfind("recursion circuler error  - distr list  ", 0), 0u);
+}
+
+}  // namespace
+}  // namespace qzv
+
+namespace qzv {
+namespace {
+
+// A plan without distributor types: a node's type slots (0 unless set) name no type, where they
+// read past the plan's types before.
+TEST(Month_Results, SlotsOutsideThePlanNameNoType) {
+    T_Bonus_Tree tree;
+    tree.Add("U0", "");
+    tree.Nodes[0].Year_Distr_Type[5] = static_cast<T_Type_Slot>(-1 - 'B');
+    const T_Bonus_Plan plan;
+    const T_Distr_Texts texts = Distr_Texts(tree, plan, 0);
+    EXPECT_EQ(texts.Id, "U0");
+    EXPECT_EQ(texts.Current_Type, "");
+    EXPECT_EQ(texts.Month_Type, "");
+    EXPECT_NE(texts.Year_Types.find('B'), std::string::npos);
 }
 
 }  // namespace
