@@ -165,6 +165,20 @@ std::string T_For_Order_Lists::Range_Field() const {
     return F_From != nullptr && Range_Has_Dict() ? F_From->Master_FldName() : std::string();
 }
 
+std::string T_For_Order_Lists::Chosen_Field() const {
+    const T_Order_Entry* chosen = Chosen();
+    if (chosen == nullptr || chosen->Dict_Id.empty()) return {};
+    std::string fld = Range_Field();
+    return fld.empty() ? chosen->Field : fld;
+}
+
+T_Sql_Fragment T_For_Order_Lists::Chosen_Range_Filter(const TQ_Declared_Pair& form) const {
+    const std::string fld = Chosen_Field();
+    if (fld.empty()) return {};
+    return Code_Range_Filter(Chosen()->Dict_Id + "." + fld, form.Criteria_Text("FROM_ID"),
+                             form.Criteria_Text("TO_ID"));
+}
+
 bool T_For_Order_Lists::Range_Has_Dict() const {
     return F_From != nullptr && F_From->Dictionary() != nullptr;
 }

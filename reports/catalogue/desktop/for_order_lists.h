@@ -93,6 +93,12 @@ public:
     // The dictionary of the range edits, and the code field they read in it.
     std::string Range_Dict() const;
     std::string Range_Field() const;
+    // The code field the range edits read for the chosen entry (the range field, else the
+    // entry's own field); empty while no entry with a dictionary is chosen.
+    std::string Chosen_Field() const;
+    // The bound range condition of FROM_ID / TO_ID on the chosen entry's dictionary and field;
+    // empty while none is chosen.
+    T_Sql_Fragment Chosen_Range_Filter(const TQ_Declared_Pair& form) const;
     O_ComboBox* For_Combo() const { return F_Combo; }
     O_ListBox* Obj_List() const { return F_Obj_List; }
     O_ListBox* Order_List() const { return F_Order_List; }

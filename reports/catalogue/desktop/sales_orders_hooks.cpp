@@ -49,14 +49,7 @@ public:
     }
 
     void Before_Fire(TQ_Declared_Pair& form) override {
-        const T_Order_Entry* chosen = F_Lists.Chosen();
-        if (chosen != nullptr && !chosen->Dict_Id.empty()) {
-            std::string fld = F_Lists.Range_Field();
-            if (fld.empty()) fld = chosen->Field;
-            form.Set_Fragment("FIELD_FILTER", Code_Range_Filter(chosen->Dict_Id + "." + fld,
-                                                                form.Criteria_Text("FROM_ID"),
-                                                                form.Criteria_Text("TO_ID")));
-        }
+        form.Set_Fragment("FIELD_FILTER", F_Lists.Chosen_Range_Filter(form));
         form.Set_Fragment("STATUS_FILTER",
                           {Order_Trans_Status_Filter(form.Criteria_Text("ORDER_STATUS"),
                                                      form.Criteria_Text("ORDER_TYPE")),

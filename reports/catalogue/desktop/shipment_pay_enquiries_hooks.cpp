@@ -62,16 +62,7 @@ public:
     }
 
     void Before_Fire(TQ_Declared_Pair& form) override {
-        const T_Order_Entry* chosen = F_Lists.Chosen();
-        if (chosen != nullptr && !chosen->Dict_Id.empty()) {
-            std::string fld = F_Lists.Range_Field();
-            if (fld.empty()) fld = chosen->Field;
-            form.Set_Fragment("FIELD_FILTER", Code_Range_Filter(chosen->Dict_Id + "." + fld,
-                                                                form.Criteria_Text("FROM_ID"),
-                                                                form.Criteria_Text("TO_ID")));
-        } else {
-            form.Set_Fragment("FIELD_FILTER", {});
-        }
+        form.Set_Fragment("FIELD_FILTER", F_Lists.Chosen_Range_Filter(form));
         form.Set_Fragment("ORDER_BY", {Ship_Pay_Order_By(F_Lists.Order_Entries()), {}});
         form.Set_Fragment("EXTRA_FILTER", {Adv_Selection_Filter(form), {}});
         form.Set_Fragment("DATE_FILTER", Ship_Pay_Date_Filter(form.Criteria_Text("FROM_DATE"),

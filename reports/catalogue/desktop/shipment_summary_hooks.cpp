@@ -146,12 +146,7 @@ private:
     }
 
     // The code field of the range edits' dictionary; empty while no "for" entry is chosen.
-    std::string For_Field() const {
-        const T_Order_Entry* chosen = F_Lists.Chosen();
-        if (chosen == nullptr || chosen->Dict_Id.empty()) return {};
-        std::string fld = F_Lists.Range_Field();
-        return fld.empty() ? chosen->Field : fld;
-    }
+    std::string For_Field() const { return F_Lists.Chosen_Field(); }
 
     std::string Group_Caption(int i, T_Language side) const {
         const T_Order_Entry& e = F_Order[i];

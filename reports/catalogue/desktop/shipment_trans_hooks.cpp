@@ -184,11 +184,9 @@ private:
         return d;
     }
     T_Ship_Dict For_Dict(TQ_Declared_Pair& form) const {
-        const T_Order_Entry* chosen = F_Lists.Chosen();
-        if (chosen == nullptr || chosen->Dict_Id.empty()) return {};
-        std::string fld = F_Lists.Range_Field();
-        if (fld.empty()) fld = chosen->Field;
-        return Ship_Dict(form.session_id(), chosen->Dict_Id, fld);
+        const std::string fld = F_Lists.Chosen_Field();
+        if (fld.empty()) return {};
+        return Ship_Dict(form.session_id(), F_Lists.Chosen()->Dict_Id, fld);
     }
 
     std::string Key_Fld(int i) const {
