@@ -116,7 +116,7 @@ TEST_F(FieldSql, ValuesAreBoundExactlyAndColonIsNoReference) {
     flds.Add_Param_Ref_Fld("D", "IMG");
     T_Sql_Text sql = Flds_To_Insert_Text("SQLITE", flds);
     EXPECT_EQ(Line_Texts(sql.sql), (Lines{"( A", ",B", ",C", ",D", ")", " Values ", "(", ":P1", ",",
-                                         ":P2", ",", ":P3", ",", ":IMG", ")"}));
+                                          ":P2", ",", ":P3", ",", ":IMG", ")"}));
     EXPECT_EQ(Bound_Values(sql.params),
               (std::vector<Bound>{{"P1", IS_TEXT, "O'Neil \"Jr\""},
                                   {"P2", IS_TEXT, " : 1); DELETE FROM T; --"},
@@ -181,7 +181,7 @@ TEST_F(FieldSql, BoundNumbersComeFirstAndLeaveTheFieldsAlone) {
     T_Sql_Params params;
     const Text_Lines insert = Flds_To_Insert_Text("ORACLE", flds, params, true);
     EXPECT_EQ(Line_Texts(insert), (Lines{"( CODE", ",QTY", ",ADDED", ",IMG", ")", " Values ", "(",
-                                        ":CODE", ",", ":P1", ",", "3", ",", ":PIC", ")"}));
+                                         ":CODE", ",", ":P1", ",", "3", ",", ":PIC", ")"}));
     EXPECT_EQ(Bound_Values(params),
               (std::vector<Bound>{
                   {"P1", IS_NUMBER, "2.5"}, {"P2", IS_NUMBER, "7"}, {"CODE", IS_TEXT, " "}}));
@@ -361,7 +361,7 @@ TEST_F(FieldSql, SiteFilterLines) {
     Main_Data().User_Site_Show = Text_Lines{"01", "0\"2"};
     Get_Site_Filter_Lines("", "", lines);
     EXPECT_EQ(Line_Texts(lines), (Lines{" (", "A.SITE_ID=\"01\" OR", "A.SITE_ID=\"0\"\"2\" OR",
-                                       "A.SITE_ID=\"\"", "OR", "A.SITE_ID IS NULL", ")"}));
+                                        "A.SITE_ID=\"\"", "OR", "A.SITE_ID IS NULL", ")"}));
     Main_Sys_Params().set_Add_Site_Field(Logic_False);
     Get_Site_Filter_Lines("", "A.", lines);
     EXPECT_TRUE(lines.empty());
