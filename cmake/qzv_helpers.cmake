@@ -10,10 +10,11 @@ endfunction()
 # name. ctest runs it as SHARDS processes (GoogleTest's sharding: each process runs every SHARDS-th
 # test), so that a folder's suite spreads over the cores while a process start, which costs far
 # more than most tests, is paid a few times rather than once per test. A failing shard's output
-# names each failed test. COST (seconds of the whole suite, roughly) lets ctest start the longest
-# shards first. Like every source, the test files compile in batches (see QZV_UNITY): names
-# local to a test file must differ from those of the other files of its folder, or the folder
-# says NO_UNITY. Extra arguments are libraries to link.
+# names each failed test. COST (seconds of the whole suite on one core, roughly: its label's
+# summed seconds in a two-core run of ctest -j 4, halved) lets ctest start the longest shards
+# first, so that a run does not end on one long shard. Like every source, the test files compile
+# in batches (see QZV_UNITY): names local to a test file must differ from those of the other files
+# of its folder, or the folder says NO_UNITY. Extra arguments are libraries to link.
 #   qzv_add_test_folder(label [NO_UNITY] [SHARDS n] [COST seconds] [libraries...])
 function(qzv_add_test_folder label)
   cmake_parse_arguments(PARSE_ARGV 1 _arg "NO_UNITY" "SHARDS;COST" "")
@@ -35,12 +36,13 @@ function(qzv_add_test_folder label)
   target_link_libraries(${_exe} PRIVATE qzv ${_arg_UNPARSED_ARGUMENTS} GTest::gtest_main GTest::gmock)
   target_include_directories(${_exe} PRIVATE ${CMAKE_SOURCE_DIR})
   qzv_test_precompiled_headers(${_exe})
-  # Test files compile in batches of sixteen: the headers and templates a batch shares, half of
-  # a batch's compile time, are then paid half as often (two batches of eight desktop test files
-  # took 60 s of compiler time, the same sixteen in one batch 43 s).
+  # Test files compile in batches of thirty-two: the headers and templates a batch shares, a large
+  # part of a batch's compile time, are then paid half as often (two batches of eight desktop test
+  # files took 60 s of compiler time, the same sixteen in one batch 43 s; the suites in batches of
+  # sixteen 551 s, in batches of thirty-two 483 s).
   # QZV_UNITY_ID names each file's own namespace within a batch (a file that wraps its unnamed
   # namespace's content in `namespace QZV_UNITY_ID {` may reuse its neighbours' local names).
-  set_target_properties(${_exe} PROPERTIES UNITY_BUILD_BATCH_SIZE 16
+  set_target_properties(${_exe} PROPERTIES UNITY_BUILD_BATCH_SIZE 32
                                            UNITY_BUILD_UNIQUE_ID QZV_UNITY_ID)
   if(_arg_NO_UNITY)
     set_target_properties(${_exe} PROPERTIES UNITY_BUILD OFF)

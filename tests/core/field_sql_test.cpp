@@ -21,7 +21,7 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-Lines As_Vector(const Text_Lines& lines) {
+Lines Line_Texts(const Text_Lines& lines) {
     Lines v;
     for (const Text_Line& l : lines) v.push_back(l.text);
     return v;
@@ -77,7 +77,7 @@ TEST_F(FieldSql, InsertWorkedExamplePerKind) {
     O_Flds flds;
     Fill_Example(flds);
     T_Sql_Text mssql = Flds_To_Insert_Text("MSSQL", flds);
-    EXPECT_EQ(As_Vector(mssql.sql),
+    EXPECT_EQ(Line_Texts(mssql.sql),
               (Lines{"( CODE", ",QTY", ",NOTES", ",DOC_DATE", ",ACTIVE", ")", " Values ", "(",
                      ":P1", ",", "5", ",", ":NOTES", ",", ":P2", ",", ":P3", ")"}));
     EXPECT_EQ(Bound_Values(mssql.params),
@@ -91,12 +91,12 @@ TEST_F(FieldSql, InsertWorkedExamplePerKind) {
     EXPECT_EQ(oracle.params.Find("CODE")->text, "A1");
 
     T_Sql_Text mysql = Flds_To_Insert_Text("MYSQL", flds);
-    EXPECT_EQ(As_Vector(mysql.sql),
+    EXPECT_EQ(Line_Texts(mysql.sql),
               (Lines{"( `CODE`", ",`QTY`", ",`NOTES`", ",`DOC_DATE`", ",`ACTIVE`", ")", " Values ",
                      "(", ":P1", ",", "5", ",", ":NOTES", ",", ":P2", ",", ":P3", ")"}));
 
     O_Flds empty;
-    EXPECT_EQ(As_Vector(Flds_To_Insert_Text("MSSQL", empty).sql), (Lines{")", " Values ", ")"}));
+    EXPECT_EQ(Line_Texts(Flds_To_Insert_Text("MSSQL", empty).sql), (Lines{")", " Values ", ")"}));
 }
 
 TEST_F(FieldSql, OracleBlankTextIsBoundAsOneBlank) {
@@ -115,8 +115,8 @@ TEST_F(FieldSql, ValuesAreBoundExactlyAndColonIsNoReference) {
     flds.Add_Text_Fld("C", "  ");
     flds.Add_Param_Ref_Fld("D", "IMG");
     T_Sql_Text sql = Flds_To_Insert_Text("SQLITE", flds);
-    EXPECT_EQ(As_Vector(sql.sql), (Lines{"( A", ",B", ",C", ",D", ")", " Values ", "(", ":P1", ",",
-                                         ":P2", ",", ":P3", ",", ":IMG", ")"}));
+    EXPECT_EQ(Line_Texts(sql.sql), (Lines{"( A", ",B", ",C", ",D", ")", " Values ", "(", ":P1", ",",
+                                          ":P2", ",", ":P3", ",", ":IMG", ")"}));
     EXPECT_EQ(Bound_Values(sql.params),
               (std::vector<Bound>{{"P1", IS_TEXT, "O'Neil \"Jr\""},
                                   {"P2", IS_TEXT, " : 1); DELETE FROM T; --"},
@@ -155,7 +155,7 @@ TEST_F(FieldSql, UpdateSetWorkedExampleAndOperators) {
     flds.Add_Num_Fld_Op("S", usSubtract, 4);
     flds.Add_Num_Fld("PRICE", 9);
     T_Sql_Text sql = Flds_To_Update_Set_Text("MSSQL", flds);
-    EXPECT_EQ(As_Vector(sql.sql),
+    EXPECT_EQ(Line_Texts(sql.sql),
               (Lines{"CODE = :P1", " , QTY = QTY + 5", " , NOTES = :NOTES", " , RATE = RATE / 2.5",
                      " , M = M * 3", " , S = S - 4", " , PRICE = 9"}));
     EXPECT_EQ(sql.params.Find("P1")->text, "A1");
@@ -164,10 +164,10 @@ TEST_F(FieldSql, UpdateSetWorkedExampleAndOperators) {
     O_Flds two;
     two.Add_Num_Fld_Op("CA", usAdd, 5);
     two.Add_Text_Fld("X", "y");
-    EXPECT_EQ(As_Vector(Flds_To_Update_Set_Text("MYSQL", two).sql),
+    EXPECT_EQ(Line_Texts(Flds_To_Update_Set_Text("MYSQL", two).sql),
               (Lines{"`CA` = `CA` + 5", " , `X` = :P1"}));
     session->session_native_driver = "MYSQL";
-    EXPECT_EQ(As_Vector(Flds_To_Update_Set_Text("MSSQL", two).sql),
+    EXPECT_EQ(Line_Texts(Flds_To_Update_Set_Text("MSSQL", two).sql),
               (Lines{"CA = CA + 5", " , X = :P1"}));
 }
 
@@ -180,15 +180,15 @@ TEST_F(FieldSql, BoundNumbersComeFirstAndLeaveTheFieldsAlone) {
     flds.Add_Force(O_Fld::Create_Num("CODE", 7));  // the name is taken: left out, still bound
     T_Sql_Params params;
     const Text_Lines insert = Flds_To_Insert_Text("ORACLE", flds, params, true);
-    EXPECT_EQ(As_Vector(insert), (Lines{"( CODE", ",QTY", ",ADDED", ",IMG", ")", " Values ", "(",
-                                        ":CODE", ",", ":P1", ",", "3", ",", ":PIC", ")"}));
+    EXPECT_EQ(Line_Texts(insert), (Lines{"( CODE", ",QTY", ",ADDED", ",IMG", ")", " Values ", "(",
+                                         ":CODE", ",", ":P1", ",", "3", ",", ":PIC", ")"}));
     EXPECT_EQ(Bound_Values(params),
               (std::vector<Bound>{
                   {"P1", IS_NUMBER, "2.5"}, {"P2", IS_NUMBER, "7"}, {"CODE", IS_TEXT, " "}}));
     EXPECT_EQ(blank->Raw_Text(), " ");
     blank->set_AsText("");
     T_Sql_Params set_params;
-    EXPECT_EQ(As_Vector(Flds_To_Update_Set_Text("ORACLE", flds, set_params, true)),
+    EXPECT_EQ(Line_Texts(Flds_To_Update_Set_Text("ORACLE", flds, set_params, true)),
               (Lines{"CODE = :CODE", " , QTY = :P1", " , ADDED = ADDED + 3", " , IMG = :PIC"}));
     EXPECT_EQ(blank->Raw_Text(), "");
     EXPECT_EQ(set_params.Find("CODE")->text, " ");
@@ -251,7 +251,7 @@ TEST_F(FieldSql, InsertColumnsMatchTheRecordTheyStandFor) {
         T_Sql_Params again;
         Text_Lines again_lines;
         Add_Insert_Lines(kind, columns, again, again_lines);
-        EXPECT_EQ(As_Vector(again_lines), As_Vector(lines)) << kind;
+        EXPECT_EQ(Line_Texts(again_lines), Line_Texts(lines)) << kind;
         std::vector<Bound> expected_again = Bound_Values(record_params);
         for (Bound& b : expected_again)
             if (b.text == "SER1") b.text = "SER2";
@@ -286,7 +286,7 @@ TEST_F(FieldSql, WhereWorkedExampleSharesParamsWithSet) {
     T_Sql_Params params;
     params.Add(IS_TEXT, "from the SET lines");
     Text_Lines where = Flds_To_Where_Text("A", &key, true, params);
-    EXPECT_EQ(As_Vector(where),
+    EXPECT_EQ(Line_Texts(where),
               (Lines{"A.CODE = :P2", " And A.QTY = 5", " And A.NAME Like :P3 Escape '\x01'"}));
     EXPECT_EQ(params.Find("P2")->text, "A1");
     EXPECT_EQ(params.Find("P3")->text, "ab\"%");
@@ -294,21 +294,21 @@ TEST_F(FieldSql, WhereWorkedExampleSharesParamsWithSet) {
     // Appended after lines of the caller: the first condition has no " And ".
     Text_Lines appended{"where"};
     Flds_To_Where_Text("", &key, false, params, appended);
-    EXPECT_EQ(As_Vector(appended),
+    EXPECT_EQ(Line_Texts(appended),
               (Lines{"where", "CODE = :P4", " And QTY = 5", " And NAME = :P5"}));
     EXPECT_EQ(params.Find("P5")->text, "ab\"");
 
     O_Flds last_number;
     last_number.Add_Num_Fld("QTY", 5);
-    EXPECT_EQ(As_Vector(Flds_To_Where_Text("", &last_number, true).sql),
+    EXPECT_EQ(Line_Texts(Flds_To_Where_Text("", &last_number, true).sql),
               (Lines{"QTY Like 5 Escape '\x01'"}));
     EXPECT_TRUE(Flds_To_Where_Text("A", nullptr, false).sql.empty());
 
     session->session_native_driver = "MYSQL";
     // The alias and the column are quoted apart.
-    EXPECT_EQ(As_Vector(Flds_To_Where_Text("B.", &last_number, false).sql),
+    EXPECT_EQ(Line_Texts(Flds_To_Where_Text("B.", &last_number, false).sql),
               (Lines{"`B`.`QTY` = 5"}));
-    EXPECT_EQ(As_Vector(Flds_To_Where_Text("B", &last_number, true).sql),
+    EXPECT_EQ(Line_Texts(Flds_To_Where_Text("B", &last_number, true).sql),
               (Lines{"`B`.`QTY` Like 5 Escape '\x01'"}));
 }
 
@@ -317,7 +317,7 @@ TEST_F(FieldSql, SelectColumns) {
     flds.Add_Text_Fld("code", "");
     flds.Add_Text_Fld("  ", "");
     flds.Add_Num_Fld("Qty", 1);
-    EXPECT_EQ(As_Vector(Flds_To_Select_Columns(flds)), (Lines{"S_SERIAL", ",CODE", ",QTY"}));
+    EXPECT_EQ(Line_Texts(Flds_To_Select_Columns(flds)), (Lines{"S_SERIAL", ",CODE", ",QTY"}));
 }
 
 TEST_F(FieldSql, AuditFieldsOnlyWhenMissing) {
@@ -360,8 +360,8 @@ TEST_F(FieldSql, SiteFilterLines) {
     EXPECT_TRUE(lines.empty());
     Main_Data().User_Site_Show = Text_Lines{"01", "0\"2"};
     Get_Site_Filter_Lines("", "", lines);
-    EXPECT_EQ(As_Vector(lines), (Lines{" (", "A.SITE_ID=\"01\" OR", "A.SITE_ID=\"0\"\"2\" OR",
-                                       "A.SITE_ID=\"\"", "OR", "A.SITE_ID IS NULL", ")"}));
+    EXPECT_EQ(Line_Texts(lines), (Lines{" (", "A.SITE_ID=\"01\" OR", "A.SITE_ID=\"0\"\"2\" OR",
+                                        "A.SITE_ID=\"\"", "OR", "A.SITE_ID IS NULL", ")"}));
     Main_Sys_Params().set_Add_Site_Field(Logic_False);
     Get_Site_Filter_Lines("", "A.", lines);
     EXPECT_TRUE(lines.empty());

@@ -21,12 +21,12 @@ namespace qzv {
 
 namespace {
 
-O_ComboBox* combo(const TQ_Declared_Pair& form, const char* id) {
+O_ComboBox* criteria_combo(const TQ_Declared_Pair& form, const char* id) {
     return dynamic_cast<O_ComboBox*>(form.Criteria(id));
 }
 
 int chosen_index(const TQ_Declared_Pair& form, const char* id) {
-    const O_ComboBox* box = combo(form, id);
+    const O_ComboBox* box = criteria_combo(form, id);
     return box != nullptr ? box->Selected_Item() : -1;
 }
 
@@ -51,7 +51,7 @@ constexpr T_Vou_Group Vou_Groups[] = {
 }  // namespace
 
 void T_Sales_Vou_List_Hooks::Query_Start(TQ_Declared_Pair& form) {
-    if (O_ComboBox* groupings = combo(form, "Grouping_Options")) {
+    if (O_ComboBox* groupings = criteria_combo(form, "Grouping_Options")) {
         groupings->set_Items_Count(0);
         const char* texts[][2] = {
             {"بالعملاء", "By Customers"},  {"بمجموعات العملاء", "By Customers groups"},
@@ -62,7 +62,7 @@ void T_Sales_Vou_List_Hooks::Query_Start(TQ_Declared_Pair& form) {
         // No grouping until the operator chooses one.
         groupings->set_Selected_Item(-1);
     }
-    if (O_ComboBox* sortings = combo(form, "SORTING_OPTIONS")) {
+    if (O_ComboBox* sortings = criteria_combo(form, "SORTING_OPTIONS")) {
         sortings->set_Items_Count(0);
         sortings->Add_item_row("0", "نوع الفاتورة ، رقم الفاتورة", "Invoice Type ; Invoice ID");
         sortings->Add_item_row("1", "تاريخ الفاتورة", "Invoice Date");
