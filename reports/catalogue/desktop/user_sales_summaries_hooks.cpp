@@ -106,9 +106,9 @@ private:
     const o_rep_table* F_Table = nullptr;
 };
 
-class Sales_Summary_Hooks : public T_Pair_Hooks {
+class DS_Period_Sales_Hooks : public T_Pair_Hooks {
 public:
-    explicit Sales_Summary_Hooks(T_Sales_Summary_Unit unit) : F_Unit(unit) {}
+    explicit DS_Period_Sales_Hooks(T_Sales_Summary_Unit unit) : F_Unit(unit) {}
 
     void Report_Start(TR_Declared_Pair& report) override {
         TQ_Declared_Pair& form = *report.Query_Form();
@@ -199,9 +199,9 @@ private:
 void Register_User_Sales_Summaries_Hooks() {
     Register_Pair_Hooks("Q_DS_USER_SUMMARY", [] { return std::make_unique<User_Summary_Hooks>(); });
     Register_Pair_Hooks("Q_DS_SALES_SUMMARY",
-                        [] { return std::make_unique<Sales_Summary_Hooks>(ssuMonth); });
+                        [] { return std::make_unique<DS_Period_Sales_Hooks>(ssuMonth); });
     Register_Pair_Hooks("Q_DS_DAILY_SALES_SUMMARY",
-                        [] { return std::make_unique<Sales_Summary_Hooks>(ssuDay); });
+                        [] { return std::make_unique<DS_Period_Sales_Hooks>(ssuDay); });
 }
 
 }  // namespace qzv
