@@ -23,8 +23,11 @@ std::string Inv_Tax_Filter(int tax_type) {
     return {};
 }
 
+// The kind and number last, so that documents stamped at the same moment come in one order on
+// every engine.
 std::string Inv_Tax_Order_By(bool group_by_user) {
-    return std::string(group_by_user ? "A.USER_ID," : "") + "A.DOC_DATE,A.ADD_DATE,A.ADD_TIME";
+    return std::string(group_by_user ? "A.USER_ID," : "") +
+           "A.DOC_DATE,A.ADD_DATE,A.ADD_TIME,A.FLAG_TYPE,A.DOC_ID";
 }
 
 }  // namespace qzv
