@@ -213,6 +213,21 @@ void T_For_Order_Lists::Rebind_Range(const std::string& dict_id) {
         if (O_Control* name = F_Form->Criteria(*id)) name->Clear_Data();
 }
 
+namespace {
+
+// The names of the code edit's code shown in the name display (none for an empty id).
+void Show_Code_Names(TQ_Declared_Pair& form, const O_Control& code, const std::string& name_id) {
+    O_Control* name = name_id.empty() ? nullptr : form.Criteria(name_id);
+    if (name == nullptr) return;
+    std::string lname, aname;
+    Get_Dict_Code_Names(form.session_id(), Trim_Text(code.Dict_ID()), Trim_Text(code.AsText()),
+                        lname, aname);
+    name->Get_Buffer(ARABIC)->set_AsText(aname);
+    name->Get_Buffer(LATIN)->set_AsText(lname);
+}
+
+}  // namespace
+
 void Bind_Code_Range_Names(TQ_Declared_Pair& form, const std::string& from_code,
                            const std::string& to_code, const std::string& from_name,
                            const std::string& to_name) {
@@ -224,17 +239,21 @@ void Bind_Code_Range_Names(TQ_Declared_Pair& form, const std::string& from_code,
             if (sender->Dictionary() == nullptr) return;
             ok = form.Execute_Error(first ? form.Valid_first_Id(sender, Logic_True)
                                           : form.Valid_last_Id(sender, Logic_True));
-            O_Control* name = name_id.empty() ? nullptr : form.Criteria(name_id);
-            if (name == nullptr) return;
-            std::string lname, aname;
-            Get_Dict_Code_Names(form.session_id(), Trim_Text(sender->Dict_ID()),
-                                Trim_Text(sender->AsText()), lname, aname);
-            name->Get_Buffer(ARABIC)->set_AsText(aname);
-            name->Get_Buffer(LATIN)->set_AsText(lname);
+            Show_Code_Names(form, *sender, name_id);
         });
     };
     bind(from_code, from_name, true);
     bind(to_code, to_name, false);
+}
+
+void Bind_Code_Name(TQ_Declared_Pair& form, const std::string& code_id,
+                    const std::string& name_id) {
+    O_Control* code = form.Criteria(code_id);
+    if (code == nullptr) return;
+    code->set_OnValidate([&form, name_id](O_Control* sender, T_Logic& ok) {
+        ok = Logic_True;
+        Show_Code_Names(form, *sender, name_id);
+    });
 }
 
 void T_For_Order_Lists::Place_For_Entry() {

@@ -152,6 +152,9 @@ void Rebind_Code_Edit(O_Control& edit, const std::string& dict_id);
 void Bind_Code_Range_Names(TQ_Declared_Pair& form, const std::string& from_code,
                            const std::string& to_code, const std::string& from_name,
                            const std::string& to_name);
+// A code edit that is no range (no first/last check; an empty edit stays empty) showing its
+// code's names in the name display beside it.
+void Bind_Code_Name(TQ_Declared_Pair& form, const std::string& code_id, const std::string& name_id);
 
 // ---- The report side.
 

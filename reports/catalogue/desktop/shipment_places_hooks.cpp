@@ -14,6 +14,7 @@
 #include "directsales/kernel/ds_codes.h"
 #include "reports/catalogue/desktop/declared_query_form.h"
 #include "reports/catalogue/desktop/declared_report_form.h"
+#include "reports/catalogue/desktop/for_order_lists.h"
 #include "reports/catalogue/desktop/pair_hooks.h"
 #include "reports/catalogue/shipment_places.h"
 #include "reports/engine/rep_columns.h"
@@ -81,6 +82,7 @@ public:
     void Query_Start(TQ_Declared_Pair& form) override {
         if (O_Control* from = form.Criteria("FROM_DATE"))
             from->set_AsText(Month_Start_Date(Today_Date_Text()));
+        Bind_Code_Name(form, "RECEIVER", "RECEIVER_NAME_DISPLAY");
     }
     void Before_Fire(TQ_Declared_Pair& form) override {
         form.Set_Fragment("STATUS_FILTER",

@@ -92,7 +92,14 @@ TEST_P(Shipment_Places_Pairs, ReceiverDeliveryByStatusAndHeld) {
         set("FOR_HELD", c.held);
         EXPECT_EQ(cells(run(), {1}), c.shipments)
             << c.discounted << c.counted << c.returned << " " << c.valid << c.held;
-    }
+    }  // A validated receiver shows its name beside it; emptied, the edit stays empty (no range
+    // check fills it with the first code).
+    set("RECEIVER", "R2");
+    ASSERT_EQ(query_->Criteria("RECEIVER")->DoValidate(), Logic_True);
+    EXPECT_EQ(query_->Criteria_Text("RECEIVER_NAME_DISPLAY"), "L R2");
+    set("RECEIVER", "");
+    ASSERT_EQ(query_->Criteria("RECEIVER")->DoValidate(), Logic_True);
+    EXPECT_EQ(query_->Criteria_Text("RECEIVER"), "");
 }
 
 TEST_P(Shipment_Places_Pairs, DeliverySummaryPerReceiver) {
