@@ -18,6 +18,7 @@
 #include "reports/engine/report.h"
 #include "reports/engine/report_items.h"
 #include "tests/reports/catalogue/desktop/report_transcript.h"
+#include "tests/reports/catalogue/desktop/ship_for_form_fixture.h"
 #include "tests/reports/catalogue/shipment_summary_fixture.h"
 #include "ui/controls/buttons.h"
 #include "ui/controls/combo_boxes.h"
@@ -37,33 +38,9 @@ constexpr const char* K1 = "K1 | Comp One | 150 | 150 | 0 | 0 | 18 | 0 | 0 | 0 |
 constexpr const char* K2 = "K2 | Comp Two | 280 | 230 | 50 | 0 | 6 | 0 | 0 | 0 | 2";
 constexpr const char* K9 = "K9 |  | 40 | 0 | 40 | 0 | 0 | 0 | 0 | 0 | 1";
 
-class Shipment_Summary_Db : public test::Shipment_Summary_Test {
+class Shipment_Summary_Db : public test::Ship_For_Form_Test<test::Shipment_Summary_Test> {
 protected:
-    void SetUp() override {
-        Shipment_Summary_Test::SetUp();
-        if (HasFatalFailure()) return;
-        Register_DS_Forms();
-        Register_Catalogue_Forms();
-    }
-    void TearDown() override {
-        if (form_) {
-            if (O_ROForm* report = form_->ROForm()) report->Free();
-            form_.reset();
-        }
-        if (plat::Application* app = plat::Application::Instance()) app->Process_Messages();
-        Shipment_Summary_Test::TearDown();
-    }
-    TQ_Declared_Pair& open() {
-        form_ = plat::Owned<TQ_Declared_Pair>(
-            dynamic_cast<TQ_Declared_Pair*>(Create_Form_By_Id("Q_DS_SHIPMENT_SUMMARY")));
-        EXPECT_TRUE(form_);
-        form_->set_session_id(sid_);
-        form_->Start_Form(form_.get());
-        form_->Set_Lang(LATIN);
-        form_->Criteria("FROM_DATE")->set_AsText(Day_0);
-        form_->Criteria("TO_DATE")->set_AsText(Day_3);
-        return *form_;
-    }
+    TQ_Declared_Pair& open() { return open_form("Q_DS_SHIPMENT_SUMMARY", Day_0, Day_3); }
     static void choose_for(TQ_Declared_Pair& form, const char* dict_id) {
         auto* combo = dynamic_cast<O_ComboBox*>(form.Criteria("REP_TYPE"));
         combo->set_Selected_Item(combo->Get_Value_Index(ARABIC, dict_id));
@@ -74,25 +51,12 @@ protected:
             if (list->Get_Buffer_Item(i) == dict_id) list->set_Selected_Item(i);
         form.Button("Sel_Btn")->Click();
     }
-    static Lines order(const TQ_Declared_Pair& form) {
-        Lines keys;
-        const auto* list = dynamic_cast<const O_ListBox*>(form.Criteria("ORDER_LIST"));
-        for (int i = 0; i < list->Items_Count(); ++i) keys.push_back(list->Get_Buffer_Item(i));
-        return keys;
-    }
-    Lines run(TQ_Declared_Pair& form) {
-        form.RQForm_ToolBar()->click_btn("SYS_BTN_DISPLAY");
-        const auto* report = dynamic_cast<TR_Declared_Pair*>(form.ROForm());
-        return report != nullptr ? test::Report_Transcript(*report->Form_Report()) : Lines{};
-    }
     std::string order_title(TQ_Declared_Pair& form) {
         auto* report = dynamic_cast<TR_Declared_Pair*>(form.ROForm());
         const O_Rep_Label_Item* item =
             report != nullptr ? report->Header_Item("ORDER_IN_TITLE_EDIT") : nullptr;
         return item != nullptr ? item->Caption.LText() : std::string("-");
     }
-
-    plat::Owned<TQ_Declared_Pair> form_;
 };
 
 TEST_P(Shipment_Summary_Db, RowsPerForCode) {

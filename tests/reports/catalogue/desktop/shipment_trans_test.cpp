@@ -18,6 +18,7 @@
 #include "reports/engine/report.h"
 #include "reports/engine/report_items.h"
 #include "tests/reports/catalogue/desktop/report_transcript.h"
+#include "tests/reports/catalogue/desktop/ship_for_form_fixture.h"
 #include "tests/reports/catalogue/shipment_trans_fixture.h"
 #include "ui/controls/buttons.h"
 #include "ui/controls/combo_boxes.h"
@@ -49,51 +50,14 @@ int for_index(const TQ_Declared_Pair& form, const char* dict_id) {
     return index >= 0 ? index : combo->Items_Count() - 1;
 }
 
-class Shipment_Trans_Db : public test::Shipment_Trans_Test {
+class Shipment_Trans_Db : public test::Ship_For_Form_Test<test::Shipment_Trans_Test> {
 protected:
-    void SetUp() override {
-        Shipment_Trans_Test::SetUp();
-        if (HasFatalFailure()) return;
-        Register_DS_Forms();
-        Register_Catalogue_Forms();
-    }
-    void TearDown() override {
-        if (form_) {
-            if (O_ROForm* report = form_->ROForm()) report->Free();
-            form_.reset();
-        }
-        if (plat::Application* app = plat::Application::Instance()) app->Process_Messages();
-        Shipment_Trans_Test::TearDown();
-    }
-    TQ_Declared_Pair& open() {
-        form_ = plat::Owned<TQ_Declared_Pair>(
-            dynamic_cast<TQ_Declared_Pair*>(Create_Form_By_Id("Q_DS_SHIPMENT_TRANS")));
-        EXPECT_TRUE(form_);
-        form_->set_session_id(sid_);
-        form_->Start_Form(form_.get());
-        form_->Set_Lang(LATIN);
-        form_->Criteria("FROM_DATE")->set_AsText(Day_0);
-        form_->Criteria("TO_DATE")->set_AsText(Day_3);
-        return *form_;
-    }
+    TQ_Declared_Pair& open() { return open_form("Q_DS_SHIPMENT_TRANS", Day_0, Day_3); }
     static void choose_for(TQ_Declared_Pair& form, const char* dict_id) {
         dynamic_cast<O_ComboBox*>(form.Criteria("REP_TYPE"))
             ->set_Selected_Item(for_index(form, dict_id));
     }
     static void click(TQ_Declared_Pair& form, const char* button) { form.Button(button)->Click(); }
-    static Lines order(const TQ_Declared_Pair& form) {
-        Lines keys;
-        const auto* list = dynamic_cast<const O_ListBox*>(form.Criteria("ORDER_LIST"));
-        for (int i = 0; i < list->Items_Count(); ++i) keys.push_back(list->Get_Buffer_Item(i));
-        return keys;
-    }
-    Lines run(TQ_Declared_Pair& form) {
-        form.RQForm_ToolBar()->click_btn("SYS_BTN_DISPLAY");
-        const auto* report = dynamic_cast<TR_Declared_Pair*>(form.ROForm());
-        return report != nullptr ? test::Report_Transcript(*report->Form_Report()) : Lines{};
-    }
-
-    plat::Owned<TQ_Declared_Pair> form_;
 };
 
 TEST_P(Shipment_Trans_Db, ForChoicesAndOrderList) {
