@@ -23,11 +23,13 @@ namespace {
 constexpr std::string_view Master_Table = "S_Master_Comp_Tbl";
 constexpr std::string_view Module_Table = "S_Module_Comp_Tbl";
 
+// The lookup lists come first so that they outlive the owning lists: a company or module
+// freed with its owning list takes itself out of them.
 struct Company_State {
-    O_Owning_List<O_Module> all_modules;
-    O_Owning_List<O_Company> all_companies;
     O_Modules_List modules;
     O_Company_List companies;
+    O_Owning_List<O_Module> all_modules;
+    O_Owning_List<O_Company> all_companies;
 };
 
 std::unique_ptr<Company_State>& State_Ptr() {

@@ -56,9 +56,11 @@ int Add_Ret_Inv_Line_Dlv_Qty(std::string_view session_id, std::string_view inv_t
         "Update &SA_INVOICES_ITEMS_TBL",
         "Set DLV_QTY = " + Sql_Null_Default("DLV_QTY", "0") + " + " + Num_To_Str(change),
         "Where DOC_TYPE = " + Sql_Text_Literal(inv_type),
-        "And DOC_ID = " + Sql_Text_Literal(inv_id),
-        "And ITEM_ID = " + Sql_Text_Literal(item_id),
-        "And GIFT_TYPE = " + Sql_Text_Literal(gift_type)};
+        "And DOC_ID = " + Sql_Text_Literal(inv_id), "And ITEM_ID = " + Sql_Text_Literal(item_id),
+        // A line stored without a gift type reads back empty: match it as such, or its
+        // delivered quantity would silently stay as it was.
+        gift_type.empty() ? std::string("And (GIFT_TYPE Is Null Or GIFT_TYPE = '')")
+                          : "And GIFT_TYPE = " + Sql_Text_Literal(gift_type)};
     return Exec_Sql_Lines(session_id, update, nullptr);
 }
 

@@ -63,8 +63,9 @@ void o_rep_table::Calculate_Ratio_Of_Columns() {
 void o_rep_table::adjust_rep_width() {
     O_CustomReport* report = Report();
     if (report == nullptr) return;
-    const o_basic_session* session = Open_Exact_Basic_Session(session_id());
-    const int screen = session != nullptr ? session->screen_width() : 0;
+    // Held for this use only: the report must not keep the session alive.
+    const Basic_Session_Hold session(session_id());
+    const int screen = session ? session->screen_width() : 0;
     const int width = Table_Width();
     if (width > report->ReportWidth() && report->ReportWidth() < screen)
         report->set_ReportWidth(width);

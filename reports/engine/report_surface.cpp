@@ -447,9 +447,10 @@ int O_CustomReport::measure(std::string_view text, const O_Rep_Font& font) const
 
 O_CustomReport::T_Used_Size O_CustomReport::Add_Customer_Name_Element() {
     if (Print_Customer == Logic_False || PagehCtrl() == nullptr) return {};
-    const o_basic_session* session = Open_Exact_Basic_Session(session_id());
-    const std::string aname = session != nullptr ? session->cust_aname : std::string();
-    const std::string lname = session != nullptr ? session->cust_lname : std::string();
+    // Held for this use only: the report must not keep the session alive.
+    const Basic_Session_Hold session(session_id());
+    const std::string aname = session ? session->cust_aname : std::string();
+    const std::string lname = session ? session->cust_lname : std::string();
     const std::size_t longest = std::max(utf8_length(aname), utf8_length(lname));
     const int width = measure(std::string(longest, 'W'), Customer_Font);
     const int height = 10 + char_height(System_Font);
@@ -473,7 +474,7 @@ T_Bilingual_Line O_CustomReport::Page_Line(int page_no, int page_count) const {
     data.Arabic_Date = Format_Date_Text(Main_Data().Date_Type, today, DD_MONTH_YY, Get_Lang1());
     data.Latin_Date = Format_Date_Text(Main_Data().Date_Type, today, DD_MONTH_YY, Get_Lang2());
     data.Time = Now_Time_Text();
-    if (const o_basic_session* session = Open_Exact_Basic_Session(session_id())) {
+    if (const Basic_Session_Hold session(session_id()); session) {
         data.User_Id = session->User_Id;
         data.User_AName = session->user_aname;
         data.User_LName = session->user_lname;
@@ -534,9 +535,10 @@ int O_CustomReport::Add_System_Name_Element(int top) {
     element->set_Color(F_Color);
     std::string latin;
     std::string arabic;
-    const o_basic_session* session = Open_Exact_Basic_Session(session_id());
-    Get_Module_Comp_Caption(session_id(), Module_Id(),
-                            session != nullptr ? session->Comp_Id : std::string(), latin, arabic);
+    // Held for this use only: the report must not keep the session alive.
+    const Basic_Session_Hold session(session_id());
+    Get_Module_Comp_Caption(session_id(), Module_Id(), session ? session->Comp_Id : std::string(),
+                            latin, arabic);
     element->Caption.Assign(arabic, latin);
     Add_Element(std::move(element));
     return height;

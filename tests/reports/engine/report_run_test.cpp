@@ -379,6 +379,7 @@ TEST_F(Report_Run, TheCompanyLogoWhenItsFileIsThere) {
     const std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("qzv_test_logo" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
+    const Basic_Session_Hold session(report_->session_id());  // the session the path is set on
     const std::string kept_path = Get_Session_Path(report_->session_id());
     Set_Session_Path(report_->session_id(), folder.string() + "/");
     add_header(60);

@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "core/basic_sessions.h"
 #include "platform/component/component.h"
 #include "reports/engine/report.h"
 #include "reports/engine/report_blocks.h"
@@ -133,6 +134,22 @@ TEST_F(Surface_Test, ANewPageFiresTheFooterThenTheHeader) {
     EXPECT_EQ(report_->Fire_Page_Header(), Logic_False);
     EXPECT_EQ(report_->Current_Top(), 120);
     EXPECT_EQ(report_->Pages().Get_Item(1)->Element_Count(), 2);
+}
+
+// The page-top lines read the session's names without keeping the session alive.
+TEST_F(Surface_Test, PageTopLinesLeaveTheSessionsOwnersAsTheyWere) {
+    const Basic_Session_Hold session(report_->session_id());
+    ASSERT_TRUE(session);
+    const int owners = session->create_count;
+    report_->set_report_device(pdScreen);
+    report_->Print_Customer = Logic_True;
+    report_->Print_System = Logic_True;
+    report_->Page_No_Position = pnpTop;
+    add_header(0, 60);
+    report_->AddPage();
+    for (int page = 0; page < 3; ++page) report_->Print_Page_Top();
+    EXPECT_GT(report_->Element_Count(), 0);
+    EXPECT_EQ(session->create_count, owners);
 }
 
 TEST_F(Surface_Test, AHeaderThatDoesNotFitOpensTheNextPage) {

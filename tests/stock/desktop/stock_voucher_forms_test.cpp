@@ -211,12 +211,15 @@ TEST_P(Stock_Voucher_Forms_Test, AReturnInvoiceReceivedIntoTheStore) {
                                              {"QTY", qty},
                                              {"DLV_QTY", qty},
                                              {"GIFT_TYPE", "0"}});
+    // A line stored without a gift type is received and counted as well.
+    outside_.execute("UPDATE " + phys("SA_INVOICES_ITEMS_TBL") +
+                     " SET GIFT_TYPE = NULL WHERE DOC_ID = 'R1' AND ITEM_ID = 'I105'");
     auto& form = open<TT_DS_Sales_RECEIVE>("T_DS_SALES_RECEIVE");
     form.Ctrl("DOC_ID")->set_AsText("R1");
     ASSERT_EQ(form.Ctrl("DOC_ID")->DoValidate(), Logic_True)
         << ::testing::PrintToString(messages_.texts);
     // The stocked lines only, with the invoice's distributor and remarks.
-    EXPECT_EQ(lines(), "I14 3 0;I105 2 0;");
+    EXPECT_EQ(lines(), "I14 3 0;I105 2 ;");
     EXPECT_EQ(form.Ctrl_Text("REMARKS"), "back");
     const std::string number = save(form);
     ASSERT_FALSE(number.empty()) << ::testing::PrintToString(messages_.texts) << error_log_tail();
