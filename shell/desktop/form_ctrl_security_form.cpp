@@ -15,18 +15,21 @@
 #include "data/record_writes.h"
 #include "dictionary/form_registries.h"
 #include "platform/gui/page_control.h"
+#include "platform/gui/pictures.h"
 #include "shell/desktop/popup_menus.h"
 #include "ui/controls/buttons.h"
 #include "ui/controls/code_edits.h"
 #include "ui/controls/combo_boxes.h"
 #include "ui/controls/display_boxes.h"
 #include "ui/controls/page_control.h"
+#include "ui/controls/pictures.h"
 #include "ui/forms/dialog_controls.h"
 #include "ui/forms/form_ctrl_security.h"
 #include "ui/forms/form_layout.h"
 #include "ui/forms/form_popup.h"
 #include "ui/grids/column_kinds.h"
 #include "ui/grids/db_grid.h"
+#include "ui/grids/image_column.h"
 
 namespace qzv {
 
@@ -52,6 +55,7 @@ struct Security_Column {
 constexpr Security_Column Security_Columns[] = {
     {"CTRL_NAME", IS_EDIT, true, "الإسم", "Ctrl Name", CONTROL_IS_ALWAYS_HIDDEN},
     {"CTRL_CAPTION", IS_TEXT_EDIT, false, "العنوان", "Ctrl Caption", CONTROL_IS_DISPLAYED},
+    {"CTRL_GLYPH", IS_PICTURE, false, "الصورة", "Image", CONTROL_IS_DISPLAYED},
     {"ACTION_ID", IS_EDIT, true, "الإجراء", "Action", CONTROL_IS_HIDDEN},
     {"ACTION_CHOICE", IS_COMBO, true, "الصلاحية", "Permission", CONTROL_IS_EDITED},
     {"MENU_ID", IS_EDIT, true, "القائمة", "menu", CONTROL_IS_HIDDEN},
@@ -91,6 +95,7 @@ struct TForm_Ctrl_Security::Element_Row {
     std::string a_caption, l_caption;
     std::string menu_id;
     std::string class_type;
+    plat::Bitmap glyph{};  // a button's picture; empty for other elements
 };
 
 TForm_Ctrl_Security::TForm_Ctrl_Security(plat::Component* owner) : O_PForm(owner) {
@@ -222,6 +227,13 @@ void TForm_Ctrl_Security::Add_Element_Row(const Element_Row& element) {
     F_Ctrls_Grid->Set_astext("ACTION_CHOICE", row, No_Choice);
     F_Ctrls_Grid->Set_astext("MENU_ID", row, element.menu_id);
     F_Ctrls_Grid->Set_astext("CTRL_CLASS_TYPE", row, element.class_type);
+    if (O_Column* glyph = F_Ctrls_Grid->get_column_by_id("CTRL_GLYPH");
+        glyph != nullptr && !element.glyph.Empty()) {
+        plat::Bitmap picture = element.glyph;
+        T_Stream stream;
+        Bitmap_To_Stream(picture, stream);
+        glyph->Get_Cell_Val(row).set_Asstream(&stream);
+    }
 }
 
 void TForm_Ctrl_Security::Add_Page_Rows() {
@@ -262,7 +274,8 @@ void TForm_Ctrl_Security::Add_Element_Rows(const std::vector<o_button*>& buttons
     };
     for (o_button* button : buttons)
         add({button->Btn_Id(), Caption_Or_Hint(button->Caption().AText(), button->Hint().AText()),
-             Caption_Or_Hint(button->Caption().LText(), button->Hint().LText()), "BTN", "1"});
+             Caption_Or_Hint(button->Caption().LText(), button->Hint().LText()), "BTN", "1",
+             button->Glyph()});
     for (o_popup_menu_item* item : items)
         add({item->Name(), item->acaption(), item->lcaption(), "MENU", "2"});
 }
@@ -323,6 +336,9 @@ int TForm_Ctrl_Security::Delete_Ctrl_Rows(bool only_none) {
 void TForm_Ctrl_Security::O_PFrmProp1StartForm(plat::Component* sender) {
     (void)sender;
     F_Security_table_Exist = Bool_To_Logic(Table_Exist(session_id(), Ctrl_Security_Tbl) == 0);
+    // The buttons' pictures show at their own size.
+    if (auto* glyph = dynamic_cast<O_Image_Column*>(F_Ctrls_Grid->get_column_by_id("CTRL_GLYPH")))
+        glyph->set_Stretch(false);
     if (PForm_ToolBar() != nullptr) PForm_ToolBar()->Hide_Button("SYS_BTN_CLEAR_FORM");
 }
 

@@ -9,10 +9,12 @@
 #include "platform/gui/keys.h"
 #include "shell/desktop/dialog_controls.h"
 #include "shell/desktop/password_forms.h"
+#include "shell/desktop/user_picture.h"
 #include "shell/password_policy.h"
 #include "ui/controls/buttons.h"
 #include "ui/controls/code_edits.h"
 #include "ui/controls/combo_boxes.h"
+#include "ui/controls/image_control.h"
 
 namespace qzv {
 
@@ -29,7 +31,7 @@ TPassword_User_Form::TPassword_User_Form(plat::Component* owner) : O_Form(owner)
 
 void TPassword_User_Form::Create() {
     O_Form::Create();
-    Set_Dialog_Frame(this, "Password_User_Form", 360, 180, "الدخول إلى النظام", "Login");
+    Set_Dialog_Frame(this, "Password_User_Form", 450, 180, "الدخول إلى النظام", "Login");
     F_USER_ID =
         Place_Dialog_Edit(this, "USER_ID", 10, "رقم المستخدم", "User Id", CONTROL_IS_EDITED);
     F_USER_ID->set_OnValidate(
@@ -47,6 +49,7 @@ void TPassword_User_Form::Create() {
     F_COMP_LIST->set_Caption_Width(130);
     F_COMP_LIST->set_Edit_Width(200);
     F_COMP_LIST->set_OnChangeValue([this](plat::Component*) { Set_Login_Company(); });
+    F_PASSWORD_BMP = Place_User_Picture(this, "PASSWORD_BMP", 350, 10, 90);
     F_OK_BTN = Place_Dialog_Button(this, "OK_BTN", 60, 140, "موافق (F2)", "Accept (F2)");
     F_OK_BTN->set_OnClick([this](plat::Component* sender) { OK_BTNClick(sender); });
     Place_Dialog_Button(this, "Canel_Btn", 200, 140, "إلغاء", "Cancel")
@@ -128,6 +131,9 @@ T_Logic TPassword_User_Form::Accept() {
     USER_IDValidate(F_USER_ID, ok);
     if (ok != Logic_True || Check_Login_Password() != 0) return Logic_False;
     Set_Login_Company();
+    // The picture is kept per company: read once the company is the session's.
+    if (Show_User_Picture(session_id(), F_USER_ID->AsText(), *F_PASSWORD_BMP))
+        Set_Session_User_Picture(session_id(), F_PASSWORD_BMP->Picture());
     Close();
     return Logic_True;
 }

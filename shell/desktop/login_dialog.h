@@ -1,6 +1,7 @@
 // The login dialog: the user id and password (both compared in the case typed), the company
 // chosen among the main module's, three tries, a transaction-log row per password check, the
-// change of an expired password, and the sign-in of the accepted user.
+// change of an expired password, the accepted user's picture made the session's, and the
+// sign-in of the accepted user.
 #pragma once
 
 #include <string>
@@ -15,6 +16,7 @@ namespace qzv {
 
 class O_ComboBox;
 class O_EDIT;
+class O_Image;
 class O_UserBtn;
 
 class TPassword_User_Form : public O_Form {
@@ -47,6 +49,8 @@ public:
     O_EDIT* PASSWORD() const { return F_PASSWORD; }
     O_EDIT* USER_NAME() const { return F_USER_NAME; }
     O_ComboBox* COMP_LIST() const { return F_COMP_LIST; }
+    // The accepted user's picture.
+    O_Image* PASSWORD_BMP() const { return F_PASSWORD_BMP; }
 
     // ---- State.
     T_Logic F_valid_User = Logic_False;
@@ -69,6 +73,7 @@ private:
     O_EDIT* F_PASSWORD = nullptr;       // owned as a component
     O_EDIT* F_USER_NAME = nullptr;      // owned as a component
     O_ComboBox* F_COMP_LIST = nullptr;  // owned as a component
+    O_Image* F_PASSWORD_BMP = nullptr;  // owned as a component
     O_UserBtn* F_OK_BTN = nullptr;      // owned as a component
 };
 

@@ -18,6 +18,7 @@
 #include "platform/gui/pictures.h"
 #include "shell/desktop/grad_label.h"
 #include "shell/desktop/menu_buttons_area.h"
+#include "shell/desktop/menu_pictures.h"
 #include "shell/desktop/popup_menus.h"
 #include "shell/desktop/run_main_menus.h"
 #include "shell/desktop/speed_bar.h"
@@ -180,6 +181,8 @@ void TMaster_Form::Create_Pages() {
 void TMaster_Form::Load_Main_Menu() {
     o_main_menu* menu = Active_Main_Menu();
     if (menu == nullptr) return;
+    // The entries' pictures, kept per company, show in the menu bar.
+    Load_Menu_Pictures(session_id(), *menu);
     set_Menu(menu);
     menu->set_Language(Language());
 }

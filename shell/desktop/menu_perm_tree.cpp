@@ -80,6 +80,13 @@ void O_Custom_Menu_Tree::Add_Item_Node(O_TreeNode* parent, O_Menu_Item* item) {
 
 O_Menu_Item* O_Custom_Menu_Tree::Current_Item() const { return Node_Item(Current_Node()); }
 
+void O_Custom_Menu_Tree::MouseDown(plat::Mouse_Button button, plat::Shift_State shift, int x,
+                                   int y) {
+    if (button == plat::Mouse_Button::right)
+        if (O_Menu_Item* item = Current_Item()) Copy_Item_Perms_Down(*item, F_User_Type);
+    O_CustomTree::MouseDown(button, shift, x, y);
+}
+
 O_Menu_Item* O_Custom_Menu_Tree::Node_Item(const O_TreeNode* node) {
     return O_Custom_Panel_Menu_Tree::Node_Menu_Item(node);
 }
@@ -90,6 +97,23 @@ void Set_Item_Perm(O_Menu_Item& item, T_Perm_Type kind, T_Logic value, bool acce
     Visit_Item_Down(item, [&](O_Menu_Item& each) {
         each.Perm().Put(kind, value);
         if (access_too && value == Logic_True) each.Perm().Put(ptACCESS_PERM, Logic_True);
+    });
+}
+
+void Copy_Item_Perms_Down(O_Menu_Item& item, T_User_Type user_type) {
+    // The source's flags are read before any item below changes.
+    const O_Perms& source_perms = item.Perm();
+    t_perm_type_set source;
+    for (T_Perm_Type kind : O_Perm_Check_Boxes::Kinds)
+        if (source_perms.Get_Logic(kind) == Logic_True) source.Include(kind);
+    Visit_Item_Down(item, [&](O_Menu_Item& each) {
+        const T_Access_Type access = each.Perm().Access_Type();
+        t_perm_type_set offered = Full_Perm_Set();
+        Perm_Kinds_Enabled(access, offered);
+        O_Menu_Item_Perm given(access);
+        for (T_Perm_Type kind : O_Perm_Check_Boxes::Kinds)
+            given.Perm->Put(kind, Bool_To_Logic(source.Has(kind) && offered.Has(kind)));
+        each.Set_Menu_Perm(user_type, &given);
     });
 }
 

@@ -1,7 +1,8 @@
 // The menu permission tree: a main menu shown as a tree for editing rights (each node holds its
 // menu entry, the entry's id as node id and its captions as texts), and the walks over its
-// entries that the permission forms share: a kind set on an entry and everything below it, every
-// entry made full or empty, and the save that copies each entry's flags into a permission list.
+// entries that the permission forms share: a kind set on an entry and everything below it, an
+// entry's flags copied to everything below it, every entry made full or empty, and the save
+// that copies each entry's flags into a permission list.
 #pragma once
 
 #include <string>
@@ -41,6 +42,9 @@ public:
     void Load_Menu();
     // The entry of the current node; none without one.
     O_Menu_Item* Current_Item() const;
+    // The right button copies the current entry's permissions to every entry below it
+    // (Copy_Item_Perms_Down, for the tree's user type).
+    void MouseDown(plat::Mouse_Button button, plat::Shift_State shift, int x, int y) override;
     // The entry of a node; none for another node.
     static O_Menu_Item* Node_Item(const O_TreeNode* node);
 
@@ -61,6 +65,10 @@ protected:
 // The item's flag of the kind takes the value, on the item and on every item below it; with
 // access_too and the value '1' their access flag is set as well.
 void Set_Item_Perm(O_Menu_Item& item, T_Perm_Type kind, T_Logic value, bool access_too);
+// The item's flags given to it and to every item below it, for the user type (a flag given
+// also gives the access flag to every father): each item keeps its own access type and takes
+// only the flags that type offers, so that no entry holds a flag its boxes cannot show.
+void Copy_Item_Perms_Down(O_Menu_Item& item, T_User_Type user_type);
 // Every item of every node of the tree, depth first, gets every flag (full) or none.
 void Set_Tree_Perms(const O_Custom_Menu_Tree& tree, bool full);
 // The save's walk from a node, parents before children: a node's item gets the access flag when

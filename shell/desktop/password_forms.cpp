@@ -7,8 +7,10 @@
 #include "data/message_boxes.h"
 #include "platform/gui/keys.h"
 #include "shell/desktop/dialog_controls.h"
+#include "shell/desktop/user_picture.h"
 #include "ui/controls/buttons.h"
 #include "ui/controls/code_edits.h"
+#include "ui/controls/image_control.h"
 
 namespace qzv {
 
@@ -17,6 +19,9 @@ namespace {
 constexpr int Password_Form_Width = 360;
 constexpr int Password_Form_Height = 150;
 constexpr int Failed_Tries_Limit = 3;
+// The user's form is wider by his picture beside the edits.
+constexpr int Picture_Left = 350;
+constexpr int Picture_Side = 90;
 
 O_EDIT* Place_Password_Edit(O_Form* form, const char* id, int top, std::string_view a_caption,
                             std::string_view l_caption) {
@@ -145,6 +150,8 @@ TCHANGE_Password_Form::TCHANGE_Password_Form(plat::Component* owner) : TPassword
 void TCHANGE_Password_Form::Create() {
     TPassword_Form::Create();
     set_Name("CHANGE_PASSWORD_FORM");
+    set_ClientWidth(Picture_Left + Picture_Side + 10);
+    F_PASSWORD_BMP = Place_User_Picture(this, "PASSWORD_BMP", Picture_Left, 10, Picture_Side);
     New_Password()->set_OnValidate(
         [this](O_Control* sender, T_Logic& ok) { PASSWORDValidate(sender, ok); });
 }
@@ -154,6 +161,7 @@ void TCHANGE_Password_Form::Start_Password_Form() {
     Running_Comp_Id = Get_Session_Comp_Id(session_id());
     Running_Module_Id = Module_Id();
     Policy = Read_Password_Policy(session_id());
+    Show_User_Picture(session_id(), Running_User, *F_PASSWORD_BMP);
 }
 
 void TCHANGE_Password_Form::PASSWORDValidate(O_Control* sender, T_Logic& ok) {

@@ -16,6 +16,7 @@
 namespace qzv {
 
 class O_EDIT;
+class O_Image;
 class O_UserBtn;
 
 // What the two forms share; the kind of password is left to the derived form.
@@ -80,7 +81,7 @@ private:
 };
 
 // The user's form, CHANGE_PASSWORD_FORM: the new password also passes the policy; a saved
-// change renews the password date.
+// change renews the password date. The user's picture stands beside the edits.
 class TCHANGE_Password_Form : public TPassword_Form {
 protected:
     explicit TCHANGE_Password_Form(plat::Component* owner);
@@ -93,6 +94,8 @@ public:
     T_Logic F_valid_User = Logic_False;
     T_Password_Policy Policy;
     std::string Running_Comp_Id, Running_Module_Id, Running_User;
+    // The user's picture, shown at start.
+    O_Image* PASSWORD_BMP() const { return F_PASSWORD_BMP; }
 
 protected:
     void Start_Password_Form() override;
@@ -101,6 +104,9 @@ protected:
     int Save_New_Password() override;
     T_Logic Password_Changed() const override { return F_valid_User; }
     void set_Password_Changed(T_Logic changed) override { F_valid_User = changed; }
+
+private:
+    O_Image* F_PASSWORD_BMP = nullptr;  // owned as a component
 };
 
 // The data location's form, CHANGE_LOC_PASSWORD_FORM: no policy; without the session's row in

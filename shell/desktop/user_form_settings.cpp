@@ -1,5 +1,5 @@
 // The user form's own settings beside the record: the hold flag, the close date of the chosen
-// module, the alarm flag, the window style and the approval-levels button.
+// module, the alarm flag, the window style, the picture and the approval-levels button.
 #include <string>
 
 #include "core/basic_sessions.h"
@@ -7,12 +7,14 @@
 #include "data/params_table.h"
 #include "shell/desktop/dialog_controls.h"
 #include "shell/desktop/user_config_form.h"
+#include "shell/desktop/user_picture.h"
 #include "shell/desktop/users_forms.h"
 #include "shell/security_records.h"
 #include "ui/controls/buttons.h"
 #include "ui/controls/check_box.h"
 #include "ui/controls/combo_boxes.h"
 #include "ui/controls/form_ids.h"
+#include "ui/controls/image_control.h"
 #include "ui/controls/typed_edits.h"
 #include "ui/controls/window_styles.h"
 
@@ -40,6 +42,9 @@ void TSecurity_Form::Create_User_Controls() {
     F_User_approval_Btn = Place_Dialog_Button(this, "User_approval_Btn", 310, 560,
                                               "مستويات الإعتماد", "User Approval Levels");
     F_User_approval_Btn->set_Width(140);
+    F_USER_PICTURE = Place_User_Picture(this, "USER_PICTURE", 560, 200, 150);
+    F_USER_PICTURE->set_PictureType(imDBase);
+    F_USER_PICTURE->OnClick = [this](plat::Component* sender) { Image_Btn_Click(sender); };
     On_Configuration = [this](TSecurity_Object_Form&) { Fire_config(); };
     On_Approval_Levels = [](TSecurity_Form& form) { form.Fire_Approval_Levels(); };
     F_User_approval_Btn->set_OnClick([this](plat::Component*) {
@@ -94,6 +99,10 @@ void TSecurity_Form::Save_User_Settings() {
     Save_User_Style();
     set_DataChanged(Logic_False);
 }
+
+std::string TSecurity_Form::Images_Dict_Id() const { return std::string(User_Dict_Id); }
+
+std::string TSecurity_Form::Images_Code() const { return Typed_Id(); }
 
 void TSecurity_Form::Module_Changed() {
     // The approval levels are read again for the newly chosen module.

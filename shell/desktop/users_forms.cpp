@@ -65,6 +65,7 @@ void TSecurity_Form::Reset_Object() {
     if (F_User_Level_Form) F_User_Level_Form->Forget_Owner();
     PASSWORD()->set_AsText("");
     VALID_PASSWORD()->set_AsText("");
+    USER_PICTURE()->Init_Data();
 }
 
 void TSecurity_Form::valid_user(O_Control* sender, T_Logic& ok) {
@@ -94,6 +95,7 @@ void TSecurity_Form::valid_user(O_Control* sender, T_Logic& ok) {
     if (id == Get_Session_User_Id(session_id())) USER_TYPE()->set_Enabled(false);
     USER_STYLE()->set_AsText(Get_User_Style());
     Load_Members();
+    Load_Form_Images();
 }
 
 void TSecurity_Form::code_password(O_Control* sender, T_Logic& ok) {
@@ -207,6 +209,8 @@ int TSecurity_Form::Save_Object() {
     // The module-company row's failure fails the save once the remaining steps have run.
     if (const int r = Save_Module_Comp_User(); r != 0) Set_Session_Error_No(sid, r);
     if (const int r = Save_Menu_Perms(id); r != 0) return r;
+    // A picture that cannot be stored fails the save rather than being lost unseen.
+    if (const int r = save_form_images(); r != 0) return r;
     Save_User_Settings();
     const std::string typed = PASSWORD()->AsText();
     if (!typed.empty()) {
@@ -219,7 +223,8 @@ int TSecurity_Form::Save_Object() {
 int TSecurity_Form::Delete_Object() {
     Form_To_User();
     if (const int r = Delete_Security_Object(*F_User); r != 0) return r;
-    return Remove_Menu_Perms(F_User->Id());
+    if (const int r = Remove_Menu_Perms(F_User->Id()); r != 0) return r;
+    return Delete_Form_Images();
 }
 
 // ---- The administrators' form
@@ -232,6 +237,8 @@ void TO_user_simple::Create() {
     USER_TYPE()->set_Default_Value("A");
     USER_TYPE()->set_RadioChecked(0);
     USER_TYPE()->set_Visible(false);
+    // Administrators kept here have no picture of their own.
+    USER_PICTURE()->set_Visible(false);
 }
 
 int TO_user_simple::Save_Object() {
@@ -251,7 +258,8 @@ int TO_user_simple::Save_Object() {
 
 int TO_user_simple::Delete_Object() {
     Form_To_User();
-    return Delete_Security_Object(*F_User);
+    if (const int r = Delete_Security_Object(*F_User); r != 0) return r;
+    return Delete_Form_Images();
 }
 
 }  // namespace qzv

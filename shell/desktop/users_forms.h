@@ -18,6 +18,7 @@
 namespace qzv {
 
 class O_Date_EDIT;
+class O_Image;
 
 class TSecurity_Form : public TSecurity_Object_Form {
 protected:
@@ -49,10 +50,12 @@ public:
     int Save_Module_Comp_User();
     // The ten steps of the save: the passwords, the master row (an administrator's rights and
     // memberships removed first), the module row, "N" for a Normal User, the module-company
-    // row (its failure through the session's error number), the menu permissions; a typed
-    // password renews the password date and joins the history.
+    // row (its failure through the session's error number), the menu permissions, the picture
+    // (its failure fails the save); a typed password renews the password date and joins the
+    // history.
     int Save_Object() override;
-    // The master row with the rights, then the menu permission rows.
+    // The master row with the rights, the menu permission rows, then the stored picture, which
+    // would otherwise come back with a new user of the same id.
     int Delete_Object() override;
 
     O_EDIT* PASSWORD() const { return F_PASSWORD; }
@@ -86,6 +89,8 @@ public:
     O_CHECKBOX* S_CHECK_ALARM() const { return F_S_CHECK_ALARM; }
     O_ComboBox* USER_STYLE() const { return F_USER_STYLE; }
     O_UserBtn* User_approval_Btn() const { return F_User_approval_Btn; }
+    // The user's picture, saved with him; a click on it loads a picture file.
+    O_Image* USER_PICTURE() const { return F_USER_PICTURE; }
     // What the approval-levels button opens: Fire_Approval_Levels unless replaced. Called with
     // the form when its id is not empty.
     std::function<void(TSecurity_Form&)> On_Approval_Levels;
@@ -113,6 +118,9 @@ protected:
     O_Security_Class& Edited_Object() override { return *F_User; }
     // After the save: the alarm flag, the signed-in user's close date of the module, the style.
     void Save_User_Settings();
+    // The picture is kept under the users' dictionary and the typed id.
+    std::string Images_Dict_Id() const override;
+    std::string Images_Code() const override;
 
 private:
     void Create_User_Controls();
@@ -122,6 +130,7 @@ private:
     O_CHECKBOX* F_S_CHECK_ALARM = nullptr;     // owned as a component
     O_ComboBox* F_USER_STYLE = nullptr;        // owned as a component
     O_UserBtn* F_User_approval_Btn = nullptr;  // owned as a component
+    O_Image* F_USER_PICTURE = nullptr;         // owned as a component
     plat::Owned<TUser_Close_Level> F_User_Level_Form;
 };
 

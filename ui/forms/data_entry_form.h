@@ -189,12 +189,15 @@ public:
     // write; nothing happens when Check_close_level_Btn is '0'.
     int Save_Approve_Level();
 
+protected:
+    // The pictures' dictionary: the form's, else its key control's; their code: the key's. A
+    // form that keeps its record by its own handlers names them itself.
+    virtual std::string Images_Dict_Id() const;
+    virtual std::string Images_Code() const;
+
 private:
     void take_properties();
     void bind_buttons();
-    // The pictures' dictionary: the form's, else its key control's; their code: the key's.
-    std::string Images_Dict_Id() const;
-    std::string Images_Code() const;
 
     O_DEForm_ToolBar* F_ToolBar = nullptr;  // owned as a component
     std::unique_ptr<DE_Additional_Data> F_Additional_Data_Form;

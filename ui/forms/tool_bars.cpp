@@ -7,7 +7,6 @@
 #include "core/system_params.h"
 #include "core/text_basics.h"
 #include "data/captions.h"
-#include "data/client_sessions.h"
 #include "data/companies.h"
 #include "dictionary/system_table_utils.h"
 #include "platform/gui/window_styles.h"
@@ -207,14 +206,14 @@ void O_Basic_ToolBar::assign_user_image() {
     f_user_image->SetBounds(0, 0, side, side);
     f_user_image->set_Stretch(true);
     f_user_image->set_is_ellipse(true);
-    if (o_client_session* session = Client_Session_List().get_client_session(session_id())) {
-        T_Stream& stream = session->user_picture_asstream();
-        if (stream.Size() > 0) {
-            stream.set_Position(0);
-            T_Picture picture;
-            picture.Assign_Bitmap(Stream_To_Bitmap(stream));
-            f_user_image->set_Picture(picture);
-        }
+    // The signed-in user's picture, which the log-in keeps in the session.
+    T_Stream stream;
+    Get_Session_User_Image(session_id(), stream);
+    if (stream.Size() > 0) {
+        stream.set_Position(0);
+        T_Picture picture;
+        picture.Assign_Bitmap(Stream_To_Bitmap(stream));
+        f_user_image->set_Picture(picture);
     }
 }
 

@@ -1,7 +1,7 @@
 // Tests of the control-security form on every backend: the elements of a form listed (pages,
-// secured buttons with their captions, secured popup items), one choice stored as one row and
-// removed again, a group's rows written with OBJ_TYPE "G" and applied to the form for a user of
-// the group, and a grid's popup entry opening the form for that grid.
+// secured buttons with their captions and pictures, secured popup items), one choice stored as
+// one row and removed again, a group's rows written with OBJ_TYPE "G" and applied to the form for a
+// user of the group, and a grid's popup entry opening the form for that grid.
 #include "shell/desktop/form_ctrl_security_form.h"
 
 #include <gtest/gtest.h>
@@ -20,12 +20,14 @@
 #include "tests/db/db_fixture.h"
 #include "tests/shell/password_test_support.h"
 #include "tests/ui/controls/modal_run_support.h"
+#include "tests/ui/controls/picture_test_support.h"
 #include "ui/controls/buttons.h"
 #include "ui/controls/page_control.h"
 #include "ui/forms/form_ctrl_security.h"
 #include "ui/forms/form_popup.h"
 #include "ui/grids/column_kinds.h"
 #include "ui/grids/db_grid.h"
+#include "ui/grids/image_column.h"
 
 namespace qzv {
 namespace {
@@ -105,6 +107,7 @@ protected:
 };
 
 TEST_P(Ctrl_Security_Form_Db, TheElementsAreListedWithTheirKindsAndCaptions) {
+    save->set_Glyph(test::Two_Colour_Bitmap());
     auto form = open_form("U", "U1");
     O_Grid& grid = *form->Ctrls_Grid();
     const struct {
@@ -131,6 +134,14 @@ TEST_P(Ctrl_Security_Form_Db, TheElementsAreListedWithTheirKindsAndCaptions) {
         }
     }
     EXPECT_EQ(form->Ctrl("FORM_NAME")->AsText(), "ORDERS");
+
+    // A button's picture shows at its own size; an element without one shows none.
+    auto* glyph = dynamic_cast<O_Image_Column*>(grid.get_column_by_id("CTRL_GLYPH"));
+    ASSERT_NE(glyph, nullptr);
+    EXPECT_FALSE(glyph->Stretch());
+    EXPECT_EQ(glyph->get_picture(row_of(*form, "BTN_SAVE"))->Width(), 20);
+    for (const char* name : {"BTN_HINT", "PAGE_A", "SEC_ITEM"})
+        EXPECT_EQ(glyph->Empty_Cell(row_of(*form, name)), Logic_True) << name;
 }
 
 TEST_P(Ctrl_Security_Form_Db, OneChoiceIsOneRowAndNoneRemovesIt) {

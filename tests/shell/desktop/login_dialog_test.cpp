@@ -1,8 +1,8 @@
 // Tests of the login dialog on both databases: a user id in other letter case is not found, a
 // held user is refused, three wrong passwords end with -1087 and log "02" rows, a good one logs
 // "01" and signs the user in with the chosen company, the company list falls back to the
-// program's companies, cancel gives -1, and a company without security signs in its
-// administrator and logs his log-in.
+// program's companies, cancel gives -1, a company without security signs in its administrator
+// and logs his log-in, and the accepted user's picture becomes the session's.
 #include "shell/desktop/login_dialog.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +13,7 @@
 #include "core/main_settings.h"
 #include "core/text_basics.h"
 #include "data/companies.h"
+#include "data/dict_images.h"
 #include "data/message_boxes.h"
 #include "data/params_table.h"
 #include "platform/gui/keys.h"
@@ -22,9 +23,12 @@
 #include "tests/shell/password_test_support.h"
 #include "tests/ui/controls/desktop_test_support.h"
 #include "tests/ui/controls/modal_run_support.h"
+#include "tests/ui/controls/picture_test_support.h"
 #include "ui/controls/buttons.h"
 #include "ui/controls/code_edits.h"
 #include "ui/controls/combo_boxes.h"
+#include "ui/controls/image_control.h"
+#include "ui/controls/pictures.h"
 
 namespace qzv {
 namespace {
@@ -218,6 +222,40 @@ TEST_P(Login_Dialog, ExpiredPasswordMustBeChangedWithTheOldOne) {
     EXPECT_TRUE(watch.Seen());
     EXPECT_EQ(Current_User().Id(), "OLDIE");
     EXPECT_EQ(Login_Password(), "");
+}
+
+// The accepted user's picture, stored for the company he chose, shows in the dialog and becomes
+// the session's user picture; a user without one leaves the session without a picture.
+TEST_P(Login_Dialog, TheAcceptedUsersPictureBecomesTheSessions) {
+    user("PLAIN", "Plain#1", false);
+    Set_Session_Comp_Id(sid_, "001");
+    ASSERT_EQ(
+        Save_Dict_Image(sid_, "S_USER", "CLERK", 1, test::Sample_Bytes(test::Sample::png), "PNG"),
+        0);
+    Set_Session_Comp_Id(sid_, "");
+    const auto session_picture_width = [this] {
+        T_Stream stream;
+        Get_Session_User_Image(sid_, stream);
+        return stream.Size() > 0 ? Stream_To_Bitmap(stream).Width() : 0;
+    };
+    struct Case {
+        const char* id;
+        const char* password;
+        int width;
+    } cases[] = {{"PLAIN", "Plain#1", 0}, {"CLERK", "Clerk#1", 20}};
+    for (const Case& c : cases) {
+        int shown_width = -1;
+        test::Modal_Watch<TPassword_User_Form> watch([&](TPassword_User_Form& form) {
+            form.USER_ID()->set_AsText(c.id);
+            form.PASSWORD()->set_AsText(c.password);
+            form.OK_BTNClick(&form);
+            shown_width = form.PASSWORD_BMP()->Picture().Width();
+        });
+        EXPECT_EQ(Show_Login_Dialog(sid_), 0) << c.id;
+        EXPECT_EQ(shown_width, c.width) << c.id;
+        EXPECT_EQ(session_picture_width(), c.width) << c.id;
+    }
+    Set_Session_User_Image(sid_, T_Stream());
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Login_Dialog, ::testing::Values("sqlite", "mariadb"));

@@ -1,7 +1,8 @@
 // Tests of the main window: its parts in both page modes, the side panels by the number of
 // modules started and the groups found, the forms area and the bars' places, the language switch
 // moving the open forms, stepping through them, the open-forms popup, closing, the size the
-// window system gives, and the title and status bar of a company without security.
+// window system gives, the title and status bar of a company without security, and the menu
+// bar's and the tool bar's pictures.
 #include "shell/desktop/master_form.h"
 
 #include <gtest/gtest.h>
@@ -20,13 +21,17 @@
 #include "platform/gui/basic_controls.h"
 #include "platform/gui/edits.h"
 #include "platform/gui/page_control.h"
+#include "shell/desktop/menu_pictures.h"
 #include "shell/desktop/popup_menus.h"
 #include "shell/desktop/run_main_menus.h"
 #include "tests/ui/controls/open_forms_support.h"
+#include "tests/ui/controls/picture_test_support.h"
 #include "ui/controls/form_tabs.h"
+#include "ui/controls/image_control.h"
 #include "ui/controls/open_forms.h"
 #include "ui/controls/page_control.h"
 #include "ui/controls/panels.h"
+#include "ui/controls/pictures.h"
 #include "ui/controls/progress_gauge.h"
 #include "ui/controls/status_panel.h"
 #include "ui/forms/tool_bars.h"
@@ -280,6 +285,30 @@ TEST_F(Master_Form_Test, ACompanyWithoutSecurityShowsItAndTheUserSignedIn) {
     Current_User().F_Name.Assign("", "");
     Set_Session_User_Id(sid, "");
     Company_List().clear();
+}
+
+// The company's entry pictures show in the menu bar from the start, and the tool bar shows the
+// signed-in user's picture.
+TEST_F(Master_Form_Test, TheMenuBarShowsTheEntryPicturesAndTheBarTheUsersPicture) {
+    const std::string sid = Default_Session_Id();
+    const std::string comp = Get_Session_Comp_Id(sid);
+    const fs::path work = Fresh_Folder("master_form_pictures");
+    Set_Session_Path(sid, work.string() + "/");
+    Set_Session_Comp_Id(sid, "01");
+    Write_File(work / "IMAGES" / "MENU" / "01" / "ITEMS.png", Sample_Bytes(Sample::png));
+    plat::Bitmap face = Two_Colour_Bitmap();
+    T_Stream stream;
+    Bitmap_To_Stream(face, stream);
+    Set_Session_User_Image(sid, stream);
+    show();
+    EXPECT_EQ(menu->Get_Menu_Item("ITEMS")->Picture().Width(), Menu_Picture_Size);
+    EXPECT_TRUE(menu->Get_Menu_Item("FILES")->Picture().Empty());
+    ASSERT_NE(window->FPan()->User_Image(), nullptr);
+    EXPECT_EQ(window->FPan()->User_Image()->Picture().Width(), 20);
+    Set_Session_User_Image(sid, T_Stream());
+    Set_Session_Comp_Id(sid, comp);
+    Set_Session_Path(sid, "/nonexistent/");
+    fs::remove_all(work);
 }
 
 // Maximized, the window takes the slightly smaller size the window system gives it (the screen

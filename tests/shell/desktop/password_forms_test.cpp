@@ -1,7 +1,8 @@
 // Tests of the password forms on both databases: the user's form refuses a wrong old password,
 // the policy, a mismatching, unchanged or blank new one, logs "06" and "07", closes after three
 // failed tries and stores only a hash; the location's form changes PATH_PASS without a policy and
-// cannot be confirmed without its row; the dialog answers whether the password was changed.
+// cannot be confirmed without its row; the dialog answers whether the password was changed; the
+// user's form shows his picture.
 #include "shell/desktop/password_forms.h"
 
 #include <gtest/gtest.h>
@@ -11,14 +12,17 @@
 #include "core/digests.h"
 #include "core/main_settings.h"
 #include "core/text_search.h"
+#include "data/dict_images.h"
 #include "data/message_boxes.h"
 #include "data/params_table.h"
 #include "platform/gui/keys.h"
 #include "tests/shell/password_test_support.h"
 #include "tests/ui/controls/desktop_test_support.h"
 #include "tests/ui/controls/modal_run_support.h"
+#include "tests/ui/controls/picture_test_support.h"
 #include "ui/controls/buttons.h"
 #include "ui/controls/code_edits.h"
+#include "ui/controls/image_control.h"
 
 namespace qzv {
 namespace {
@@ -214,6 +218,17 @@ TEST_P(Password_Forms, DialogAnswersWhetherThePasswordChanged) {
         EXPECT_TRUE(watch.Seen());
     }
     EXPECT_TRUE(admin_password_is("Next#Pass2"));
+}
+
+// The user's form shows the signed-in user's stored picture; another user's shows none.
+TEST_P(Password_Forms, UserFormShowsTheUsersPicture) {
+    ASSERT_EQ(
+        Save_Dict_Image(sid_, "S_USER", "ADMIN", 1, test::Sample_Bytes(test::Sample::gif), "GIF"),
+        0);
+    EXPECT_EQ(open_form<TCHANGE_Password_Form>()->PASSWORD_BMP()->Picture().Width(), 1);
+    Set_Session_User_Id(sid_, "OTHER");
+    EXPECT_EQ(open_form<TCHANGE_Password_Form>()->PASSWORD_BMP()->Picture().empty(), Logic_True);
+    Set_Session_User_Id(sid_, "ADMIN");
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Password_Forms, ::testing::Values("sqlite", "mariadb"));

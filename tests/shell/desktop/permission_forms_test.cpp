@@ -1,5 +1,6 @@
 // Tests of the permission forms on both databases: the one table of enabled boxes, the three
-// forms' tick rules side by side, full and no permission, a parent's access from a child on
+// forms' tick rules side by side, full and no permission, the right button's copy of an
+// entry's flags to the entries below it, a parent's access from a child on
 // save, the caller's edited list kept by the permission form, a save without loaded
 // permissions deleting nothing, -1280 for a Super User, a group's rows beside a user's of the
 // same id, and the form menu security of a report entry (-1250, two saves leaving one row).
@@ -228,6 +229,35 @@ TEST_P(Permission_Forms, TheThreeFormsTickDifferently) {
     EXPECT_EQ(Letters(security->Perms()), "PA");
     tick(security->Boxes(), ptACCESS_PERM, Logic_False);
     EXPECT_EQ(Letters(security->Perms()), "P");
+}
+
+// The right button gives the current entry's flags to every entry below it; each keeps its own
+// access type and takes only the flags that type offers. Entries elsewhere are untouched.
+TEST_P(Permission_Forms, TheRightButtonCopiesTheCurrentEntrysFlagsBelowIt) {
+    O_Main_Menu_Perm_list lists;
+    auto form = permission_form(lists);
+    item_of(*form, "FILES")->Perm().set_astext("IVPA");
+    item_of(*form, "SALES_RPT")->Perm().set_astext("C");
+    item_of(*form, "RUN")->Perm().set_astext("A");
+    form->Menu_Tree()->Set_Current_Node_By_Id("FILES");
+    form->Menu_Tree()->MouseDown(plat::Mouse_Button::right, {}, 0, 0);
+    const struct {
+        const char* id;
+        const char* letters;
+        T_Access_Type access;
+    } expected[] = {{"FILES", "IVPA", SECURITY_ACCESS},
+                    {"ITEMS", "IPA", READ_WRITE_ACCESS},
+                    {"REPORTS", "IVPA", SECURITY_ACCESS},
+                    {"SALES_RPT", "VPA", REPORT_ACCESS},
+                    {"RUN", "A", PROCESS_ACCESS}};
+    for (const auto& e : expected) {
+        EXPECT_EQ(letters_of(*form, e.id), e.letters) << e.id;
+        EXPECT_EQ(item_of(*form, e.id)->Perm().Access_Type(), e.access) << e.id;
+    }
+    // The left button copies nothing.
+    form->Menu_Tree()->Set_Current_Node_By_Id("ITEMS");
+    form->Menu_Tree()->MouseDown(plat::Mouse_Button::left, {}, 0, 0);
+    EXPECT_EQ(letters_of(*form, "SALES_RPT"), "VPA");
 }
 
 TEST_P(Permission_Forms, SaveGivesAParentAccessFromAChildHoldingAFlagThen) {

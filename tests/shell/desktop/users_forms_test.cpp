@@ -4,7 +4,8 @@
 // joining the history, Data Entry deleting the module's permission rows, the administrators'
 // form, a failing group save leaving nothing behind, the membership grids with their refusal of
 // a repeated code, the record's other controls kept through a save, a group's permissions of
-// two modules, and a user's approval levels opened by the form and saved with him.
+// two modules, a user's approval levels opened by the form and saved with him, and his picture
+// saved, shown and deleted with him.
 #include "shell/desktop/users_forms.h"
 
 #include <gtest/gtest.h>
@@ -29,10 +30,12 @@
 #include "shell/desktop/user_search_forms.h"
 #include "tests/shell/password_test_support.h"
 #include "tests/ui/controls/modal_run_support.h"
+#include "tests/ui/controls/picture_test_support.h"
 #include "ui/controls/buttons.h"
 #include "ui/controls/check_box.h"
 #include "ui/controls/code_edits.h"
 #include "ui/controls/combo_boxes.h"
+#include "ui/controls/image_control.h"
 #include "ui/controls/radio_group.h"
 #include "ui/controls/typed_edits.h"
 #include "ui/controls/window_styles.h"
@@ -559,6 +562,47 @@ TEST(User_Type_Radio, StoredLettersAndTypesChooseTheirEntries) {
     EXPECT_EQ(User_Type_Radio_Index(utADMIN_USER), 0);
     EXPECT_EQ(User_Type_Radio_Index(utMODULE_SUPER_USER), 2);
     EXPECT_EQ(User_Type_Radio_Index(utQUERY_REPORT_USER), 4);
+}
+
+// The user's picture is stored with him under the users' dictionary, shown again when his id is
+// typed (not for another id), removed with him; one that cannot be stored fails his save.
+TEST_P(Users_Forms, TheUsersPictureIsSavedWithHimAndGoesWithHim) {
+    const test::fs::path folder = test::Fresh_Folder("users_form_picture");
+    const std::string png = (folder / "face.png").string();
+    test::Write_File(png, test::Sample_Bytes(test::Sample::png));
+    const auto stored = [this] {
+        return count("S_DICT_IMAGE_TBL", "DICT_ID='S_USER' AND DICT_VAL='P1'");
+    };
+    {
+        auto form = open_form<TSecurity_Form>();
+        ASSERT_EQ(type_id(*form, "P1"), Logic_True);
+        form->USER_NAME_CTRL()->set_AsText("Pictured");
+        ASSERT_EQ(form->Load_Image_From_Disk(*form->USER_PICTURE(), png), 0);
+        ASSERT_EQ(form->do_Save_Form_Data(), 0);
+    }
+    EXPECT_EQ(stored(), 1);
+    auto form = open_form<TSecurity_Form>();
+    ASSERT_EQ(type_id(*form, "P1"), Logic_True);
+    EXPECT_EQ(form->USER_PICTURE()->Picture().Width(), 20);
+    ASSERT_EQ(type_id(*form, "P2"), Logic_True);
+    EXPECT_EQ(form->USER_PICTURE()->Picture().empty(), Logic_True);
+    ASSERT_EQ(type_id(*form, "P1"), Logic_True);
+    EXPECT_EQ(form->Delete_Form_Data(), Logic_True);
+    EXPECT_EQ(stored(), 0);
+
+    // Pictures kept as files, in a folder that cannot be made: nothing of the user is stored.
+    o_main_sys_params& params = Get_Session_Main_Params(sid_);
+    test::Write_File(folder / "blocked", "a file where the folder should be");
+    params.set_Images_to_Files(Logic_True);
+    params.set_Images_Path((folder / "blocked").string());
+    form = open_form<TSecurity_Form>();
+    EXPECT_EQ(type_id(*form, "P3"), Logic_True);
+    EXPECT_EQ(form->Load_Image_From_Disk(*form->USER_PICTURE(), png), 0);
+    EXPECT_NE(form->do_Save_Form_Data(), 0);
+    EXPECT_EQ(rows_of("S_USER_TBL", "P3"), 0);
+    params.set_Images_to_Files(Logic_False);
+    params.set_Images_Path("");
+    test::fs::remove_all(folder);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Users_Forms, ::testing::Values("sqlite", "mariadb"));
