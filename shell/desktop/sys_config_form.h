@@ -50,6 +50,8 @@ public:
     int Save_BtnClick(plat::Component* sender);
     // The database view of the form's owner module, modal.
     void O_UserBtn2Click(plat::Component* sender);
+    // The button of "Images Path": a file dialog; the chosen file's folder becomes the path.
+    void IMAGE_PATHUser_Button_Click(plat::Component* sender);
 
     // ---- Steps.
     // The company's settings and display defaults into the controls, and back.

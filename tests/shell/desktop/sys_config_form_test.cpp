@@ -4,7 +4,8 @@
 // the test mail and WhatsApp with a recording sender and with an empty address, the rows of
 // "Save Internal Data", the style save asked first, "No Security" changed by an administrator
 // only, and the mail and WhatsApp secrets stored coded, shown empty, handed to the sender plain
-// and kept when left untouched; the database view's columns only shown; the font dialogs.
+// and kept when left untouched; the database view's columns only shown; the font dialogs and the
+// images folder.
 #include "shell/desktop/sys_config_form.h"
 
 #include <gtest/gtest.h>
@@ -432,6 +433,29 @@ TEST_P(Sys_Config_Form, FontButtonsShowTheChosenFontAndTheSaveStoresIt) {
         ASSERT_EQ(save(*form), 0);
         EXPECT_EQ(c.stored(form->F_Comp->F_Comp_Defaults), chosen_text);
     }
+}
+
+// The images path is a folder: the button takes the folder of the file chosen.
+TEST_P(Sys_Config_Form, ImagesPathButtonTakesTheFolderOfTheChosenFile) {
+    auto form = open_form();
+    O_Control* path = form->Control_Of("_IMAGE_PATH");
+    path->set_AsText(folder_);
+    std::string initial_dir;
+    bool accept = false;
+    plat::Set_Dialog_Hook([&](plat::Common_Dialog& dialog, plat::Dialog_Step) {
+        auto& open = dynamic_cast<plat::Open_Dialog&>(dialog);
+        initial_dir = open.InitialDir;
+        open.FileName = folder_ + "PICS/logo.jpg";
+        return accept;
+    });
+    form->IMAGE_PATHUser_Button_Click(nullptr);
+    EXPECT_EQ(initial_dir, folder_);
+    EXPECT_EQ(path->AsText(), folder_);
+    accept = true;
+    form->IMAGE_PATHUser_Button_Click(nullptr);
+    EXPECT_EQ(path->AsText(), folder_ + "PICS/");
+    ASSERT_EQ(save(*form), 0);
+    EXPECT_EQ(stored("_IMAGE_PATH"), folder_ + "PICS/");
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Sys_Config_Form, ::testing::Values("sqlite", "mariadb"));
