@@ -4,8 +4,8 @@
 // the test mail and WhatsApp with a recording sender and with an empty address, the rows of
 // "Save Internal Data", the style save asked first, "No Security" changed by an administrator
 // only, and the mail and WhatsApp secrets stored coded, shown empty, handed to the sender plain
-// and kept when left untouched; the database view's columns only shown; the font dialogs and the
-// images folder.
+// and kept when left untouched; the database view's columns only shown; the font dialogs, the
+// images folder, the program icon, and the menu pictures and SMS forms opened from the buttons.
 #include "shell/desktop/sys_config_form.h"
 
 #include <gtest/gtest.h>
@@ -456,6 +456,79 @@ TEST_P(Sys_Config_Form, ImagesPathButtonTakesTheFolderOfTheChosenFile) {
     EXPECT_EQ(path->AsText(), folder_ + "PICS/");
     ASSERT_EQ(save(*form), 0);
     EXPECT_EQ(stored("_IMAGE_PATH"), folder_ + "PICS/");
+}
+
+// An accepted icon becomes the program's and its module's icon file; a chooser closed without
+// a picture changes nothing.
+TEST_P(Sys_Config_Form, ChosenProgramIconIsWrittenAsTheModulesIconFile) {
+    plat::Application& app = *plat::Application::Instance();
+    const std::string kept_module = Main_Data().main_module_id;
+    Main_Data().main_module_id = "SA";
+    const std::string icon_file = Program_Icon_File_Name(sid_, "SA");
+    const std::string chosen = folder_ + "app.ico";
+    test::Write_File(chosen, test::Sample_Bytes(test::Sample::ico));
+    plat::Set_Dialog_Hook([&](plat::Common_Dialog& dialog, plat::Dialog_Step) {
+        dynamic_cast<plat::Open_Dialog&>(dialog).FileName = chosen;
+        return true;
+    });
+    auto form = open_form();
+    {
+        test::Modal_Watch<To_choose_image_Form> watch(
+            [](To_choose_image_Form& chooser) { chooser.Close(); });
+        form->Choose_program_icon_btnClick(nullptr);
+        EXPECT_TRUE(watch.Seen());
+    }
+    EXPECT_FALSE(std::filesystem::exists(icon_file));
+    EXPECT_TRUE(app.Icon().Empty());
+    {
+        test::Modal_Watch<To_choose_image_Form> watch([](To_choose_image_Form& chooser) {
+            chooser.FULL_FILE_NAMEUser_Button_Click(nullptr);
+            chooser.OK_BtnClick(nullptr);
+        });
+        form->Choose_program_icon_btnClick(nullptr);
+        EXPECT_TRUE(watch.Seen());
+    }
+    EXPECT_TRUE(std::filesystem::exists(icon_file));
+    EXPECT_EQ(app.Icon().Format(), plat::Image_Format::icon);
+    EXPECT_EQ(app.Icon().Width(), 20);
+    app.set_Icon(plat::Picture());
+    Main_Data().main_module_id = kept_module;
+}
+
+// The menu pictures and the SMS gateway settings open modally from their buttons; the SMS and
+// database view buttons are secured.
+TEST_P(Sys_Config_Form, MenuPicturesAndSmsSettingsOpenModally) {
+    auto form = open_form();
+    for (const char* name : {"SMS_CONFIG_BTN", "O_UserBtn2"})
+        EXPECT_EQ(dynamic_cast<O_UserBtn*>(form->Find_Component(name))->Ctrl_Security(), csSecured)
+            << name;
+
+    plat::Owned<o_main_menu> menu{plat::Make<o_main_menu>(nullptr)};
+    test::Add_Menu_Entry(*menu, "SALES", "");
+    o_main_menu* kept_menu = Active_Main_Menu();
+    Set_Active_Main_Menu(menu.get());
+    {
+        test::Modal_Watch<TO_menu_images_form> watch([](TO_menu_images_form& images) {
+            ASSERT_NE(images.Row_Item(1), nullptr);
+            EXPECT_EQ(images.Row_Item(1)->Id(), "SALES");
+            images.FormDoIt(nullptr);
+        });
+        form->Choose_menu_images_btnClick(nullptr);
+        EXPECT_TRUE(watch.Seen());
+    }
+    Set_Active_Main_Menu(kept_menu);
+
+    {
+        test::Modal_Watch<TO_SMS_Config_Form> watch([](TO_SMS_Config_Form& sms) {
+            sms.URL()->set_AsText("https://sms.example.org/send");
+            sms.SAVE_BTBClick(nullptr);
+        });
+        form->SMS_CONFIG_BTNClick(nullptr);
+        EXPECT_TRUE(watch.Seen());
+    }
+    O_SMS saved;
+    ASSERT_EQ(saved.Load_From_Ini(sid_), 0);
+    EXPECT_EQ(saved.F_URL, "https://sms.example.org/send");
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Sys_Config_Form, ::testing::Values("sqlite", "mariadb"));
