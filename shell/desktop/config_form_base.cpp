@@ -243,11 +243,12 @@ void TConfig_Base_Form::Design_Defaults_Controls(plat::WinControl* fonts) {
     Place_Check(fonts, "Grid_User_Defined_Check", 370, 10, "تعريف المستخدم", "User Defined");
     for (const char* name : {"REP_USER_DEFINED_CHECK", "Grid_User_Defined_Check"})
         Check_Of(name)->set_OnChangeValue([this](plat::Component* s) { User_Defined_Changed(s); });
+    // The font samples go below the boxes.
+    int sample_top = top + 124;
     top = 36;
     for (int i = First_Grid_Color; i < static_cast<int>(std::size(Defaults_Colors)); ++i, top += 46)
         Place_Color_Frame(fonts, Defaults_Colors[i].frame, 370, top, Defaults_Colors[i].caption);
     int font_top = 10;
-    int sample_top = top + 124;
     for (const Defaults_Font& font : Defaults_Fonts) {
         const char* name = font.button;
         O_UserBtn* button =
