@@ -9,6 +9,7 @@
 #include "core/text_search.h"
 #include "data/companies.h"
 #include "data/display_defaults.h"
+#include "platform/gui/basic_controls.h"
 #include "platform/gui/dialogs.h"
 #include "ui/controls/buttons.h"
 #include "ui/controls/check_box.h"
@@ -57,18 +58,21 @@ std::string& Caption_Font_Field(O_Defaults& defaults) {
     return defaults.F_Caption_Attributes.F_Font_astext;
 }
 
-// The font buttons of the display defaults, button to field.
+// The font buttons of the display defaults, button to field. The text fonts show in a sample
+// label of their own; the report and grid fonts show on their button.
 struct Defaults_Font {
     const char* button;
     const char* caption;
     Font_Group group;
     std::string& (*field)(O_Defaults&);
+    const char* sample = nullptr;
 };
 constexpr Defaults_Font Defaults_Fonts[] = {
     {"Text_Font_Btn", "Text Font", Font_Group::text,
-     &Defaults_Font_Field<&O_Defaults::F_Edit_Font_astext>},
-    {"Title_Font_Btn", "Group Title Font", Font_Group::text, &Title_Font_Field},
-    {"Caption_Font_Btn", "Label Text Font", Font_Group::text, &Caption_Font_Field},
+     &Defaults_Font_Field<&O_Defaults::F_Edit_Font_astext>, "Text_Font_Label"},
+    {"Title_Font_Btn", "Group Title Font", Font_Group::text, &Title_Font_Field, "Title_Font_Label"},
+    {"Caption_Font_Btn", "Label Text Font", Font_Group::text, &Caption_Font_Field,
+     "Caption_Font_Label"},
     {"Caption_Item_Font_Button", "Caption Item Font", Font_Group::report,
      &Defaults_Font_Field<&O_Defaults::F_Report_Caption_Item_Font_astext>},
     {"Table_Header_Font_Button", "Table Header Font", Font_Group::report,
@@ -84,6 +88,12 @@ constexpr Defaults_Font Defaults_Fonts[] = {
     {"Grid_Footer_Font_Button", "Footer Font", Font_Group::grid,
      &Defaults_Font_Field<&O_Defaults::F_Grid_Footer_Font_astext>},
 };
+
+const Defaults_Font* Find_Defaults_Font(std::string_view button) {
+    for (const Defaults_Font& font : Defaults_Fonts)
+        if (button == font.button) return &font;
+    return nullptr;
+}
 
 }  // namespace
 
@@ -120,6 +130,14 @@ std::string TConfig_Base_Form::Font_Text(std::string_view button) const {
 }
 void TConfig_Base_Form::set_Font_Text(std::string_view button, std::string_view text) {
     f_font_texts.insert_or_assign(std::string(button), std::string(text));
+    if (plat::Control* shown = Font_Shown_On(button)) shown->set_Font(Font_From_Text(text));
+}
+
+plat::Control* TConfig_Base_Form::Font_Shown_On(std::string_view button) const {
+    const Defaults_Font* font = Find_Defaults_Font(button);
+    if (font == nullptr) return nullptr;
+    return dynamic_cast<plat::Control*>(
+        Find_Component(font->sample != nullptr ? font->sample : font->button));
 }
 
 O_EDIT* TConfig_Base_Form::Place_Edit(plat::WinControl* parent, const char* name, int left, int top,
@@ -225,15 +243,27 @@ void TConfig_Base_Form::Design_Defaults_Controls(plat::WinControl* fonts) {
     Place_Check(fonts, "Grid_User_Defined_Check", 370, 10, "تعريف المستخدم", "User Defined");
     for (const char* name : {"REP_USER_DEFINED_CHECK", "Grid_User_Defined_Check"})
         Check_Of(name)->set_OnChangeValue([this](plat::Component* s) { User_Defined_Changed(s); });
+    // The font samples go below the boxes.
+    int sample_top = top + 124;
     top = 36;
     for (int i = First_Grid_Color; i < static_cast<int>(std::size(Defaults_Colors)); ++i, top += 46)
         Place_Color_Frame(fonts, Defaults_Colors[i].frame, 370, top, Defaults_Colors[i].caption);
     int font_top = 10;
     for (const Defaults_Font& font : Defaults_Fonts) {
         const char* name = font.button;
-        Place_Button(fonts, name, 560, font_top, 160, font.caption, font.caption,
-                     [this, name](plat::Component*) { Choose_Font(name); });
+        O_UserBtn* button =
+            Place_Button(fonts, name, 560, font_top, 160, font.caption, font.caption,
+                         [this, name](plat::Component*) { Choose_Font(name); });
         font_top += 30;
+        if (font.sample == nullptr) {
+            // The button itself shows its font, whatever the display defaults say.
+            button->set_UseDefaults(false);
+            continue;
+        }
+        // The sample shows the button's caption in the chosen font.
+        auto* sample = Make_Placed<plat::Label>(fonts, font.sample, 10, sample_top, 350, 40);
+        sample->set_Caption(font.caption);
+        sample_top += 42;
     }
     Place_Button(fonts, "Defaults_Btn", 10, 360, 160, "الإعدادات الإفتراضية", "Defaults Config.",
                  [this](plat::Component* s) { Defaults_BtnClick(s); });

@@ -49,9 +49,12 @@ public:
     O_CHECKBOX* Check_Of(std::string_view name) const;
     O_Lable_Frame* Frame_Of(std::string_view name) const;
     O_EDIT* Secret_Of(std::string_view fld_name) const;
-    // The font text a font button holds; empty for an unknown button.
+    // The font text a font button holds; empty for an unknown button. Setting it shows the font
+    // on the button's sample label (the text fonts) or on the button itself.
     std::string Font_Text(std::string_view button) const;
     void set_Font_Text(std::string_view button, std::string_view text);
+    // The control that shows the font of a font button; none for an unknown button.
+    plat::Control* Font_Shown_On(std::string_view button) const;
 
     void Notification(plat::Component* c, plat::Operation op) override;
 

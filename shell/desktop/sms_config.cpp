@@ -17,6 +17,7 @@
 #include "ui/controls/buttons.h"
 #include "ui/controls/check_box.h"
 #include "ui/controls/code_edits.h"
+#include "ui/forms/dialog_controls.h"
 #include "ui/forms/form_layout.h"
 #include "ui/grids/column_kinds.h"
 #include "ui/grids/db_grid.h"
@@ -196,11 +197,9 @@ void TO_SMS_Config_Form::SAVE_BTBClick(plat::Component* sender) {
 }
 
 void Open_SMS_Config_Form(std::string_view session_id) {
-    auto* form = plat::Make<TO_SMS_Config_Form>(nullptr);
-    form->set_session_id(session_id);
-    form->set_Language(Main_Data().Current_Language);
-    form->Start_Form(form);
-    form->Show();
+    plat::Owned<TO_SMS_Config_Form> form = Make_Session_Dialog<TO_SMS_Config_Form>(session_id);
+    form->Start_Form(form.get());
+    form->Show_Form_Mode(Logic_True, Logic_False);
 }
 
 }  // namespace qzv

@@ -85,7 +85,7 @@ private:
     O_UserBtn* F_SAVE_BTB = nullptr;         // owned as a component
 };
 
-// Makes the form for the session and shows it; it is freed when it closes.
+// Makes the form for the session and shows it modally; it is freed when it closes.
 void Open_SMS_Config_Form(std::string_view session_id);
 
 }  // namespace qzv

@@ -111,7 +111,17 @@ void TSys_Config_form::Design_Company_Controls(plat::WinControl* basic) {
     Place_Button(basic, "Save_Btn", 10, 240, 160, "حفظ البيانات الداخلية", "Save Internal Data",
                  [this](plat::Component* s) { Save_BtnClick(s); });
     Place_Button(basic, "O_UserBtn2", 180, 240, 160, "عرض بيانات قواعد البيانات", "View &DB Data",
-                 [this](plat::Component* s) { O_UserBtn2Click(s); });
+                 [this](plat::Component* s) { O_UserBtn2Click(s); })
+        ->set_Ctrl_Security(csSecured);
+    Place_Button(basic, "SMS_CONFIG_BTN", 350, 240, 160, "إعداد الرسائل القصيرة", "Configure &SMS",
+                 [this](plat::Component* s) { SMS_CONFIG_BTNClick(s); })
+        ->set_Ctrl_Security(csSecured);
+    Place_Button(basic, "Choose_program_icon_btn", 10, 270, 160, "اختيار أيقونة البرنامج",
+                 "Choose Program Icon",
+                 [this](plat::Component* s) { Choose_program_icon_btnClick(s); });
+    Place_Button(basic, "Choose_menu_images_btn", 180, 270, 160, "اختيار صور القوائم",
+                 "Choose Menu images",
+                 [this](plat::Component* s) { Choose_menu_images_btnClick(s); });
 }
 
 // ---- Start and the module chooser ---------------------------------------------------------------

@@ -3,7 +3,8 @@
 // parameters of all users, and the mail and WhatsApp settings kept as parameters with their two
 // secrets coded; its save writes them all, tells the open forms that the defaults changed and
 // asks to restart when forms move to or from tab sheets. Also the style save, the save of the
-// table and dictionary registries, and the test mail and test WhatsApp.
+// table and dictionary registries, the program icon, the menu pictures, the images folder, the
+// database view, the SMS gateway settings, and the test mail and test WhatsApp.
 #pragma once
 
 #include <string>
@@ -50,6 +51,15 @@ public:
     int Save_BtnClick(plat::Component* sender);
     // The database view of the form's owner module, modal.
     void O_UserBtn2Click(plat::Component* sender);
+    // The picture chooser on a copy of the program's icon; an accepted icon becomes the
+    // program's, is written as the program module's icon file and loaded back from it.
+    void Choose_program_icon_btnClick(plat::Component* sender);
+    // The menu pictures form on the active main menu, modal.
+    void Choose_menu_images_btnClick(plat::Component* sender);
+    // The SMS gateway settings form, modal.
+    void SMS_CONFIG_BTNClick(plat::Component* sender);
+    // The button of "Images Path": a file dialog; the chosen file's folder becomes the path.
+    void IMAGE_PATHUser_Button_Click(plat::Component* sender);
 
     // ---- Steps.
     // The company's settings and display defaults into the controls, and back.

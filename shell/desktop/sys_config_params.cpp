@@ -1,12 +1,17 @@
 // The system configuration form's parameters: the general parameters of all users with their
 // controls (shown from and copied into the session's parameter list, then written in a fixed
-// order), and the mail and WhatsApp settings kept as parameters with their secrets coded.
+// order), the images folder chosen through a file, and the mail and WhatsApp settings kept as
+// parameters with their secrets coded.
 #include <iterator>
 #include <string>
 
 #include "core/basic_sessions.h"
+#include "core/dir_files.h"
+#include "core/sql_pieces.h"
 #include "core/system_params.h"
+#include "core/text_basics.h"
 #include "data/params_table.h"
+#include "platform/gui/dialogs.h"
 #include "platform/gui/panel.h"
 #include "shell/desktop/sys_config_form.h"
 #include "ui/controls/buttons.h"
@@ -98,6 +103,22 @@ void TSys_Config_form::Design_Param_Controls(plat::WinControl* params) {
             }
         }
     }
+    auto* images_path = dynamic_cast<O_EDIT*>(Control_Of("_IMAGE_PATH"));
+    images_path->set_User_Button_Visible(true);
+    images_path->set_User_Button_Click(
+        [this](plat::Component* s) { IMAGE_PATHUser_Button_Click(s); });
+}
+
+void TSys_Config_form::IMAGE_PATHUser_Button_Click(plat::Component* sender) {
+    (void)sender;
+    O_Control* path = Control_Of("_IMAGE_PATH");
+    plat::Owned<plat::Open_Dialog> dialog(plat::Make<plat::Open_Dialog>(nullptr));
+    dialog->Filter = "all|*.*";
+    dialog->InitialDir =
+        Is_Empty_Text(path->AsText()) ? Get_Session_Images_Path(session_id()) : path->AsText();
+    if (!dialog->Execute()) return;
+    // The pictures are looked for below the path, so it is the folder of the file chosen.
+    path->set_AsText(Add_Back_Slash(Get_File_Dir(dialog->FileName)));
 }
 
 void TSys_Config_form::Show_Params() {

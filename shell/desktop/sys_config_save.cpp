@@ -1,5 +1,6 @@
 // The system configuration form's save and its buttons: the style save, the save of the table
-// and dictionary registries, the database view, and the test mail and test WhatsApp.
+// and dictionary registries, the program icon, the menu pictures, the database view and the SMS
+// gateway settings.
 #include <functional>
 #include <string>
 
@@ -18,11 +19,16 @@
 #include "dictionary/dictionary_saving.h"
 #include "output/message_senders.h"
 #include "platform/gui/application.h"
+#include "shell/desktop/choose_image_form.h"
 #include "shell/desktop/db_view_form.h"
 #include "shell/desktop/dialog_controls.h"
 #include "shell/desktop/form_param_values.h"
 #include "shell/desktop/master_form.h"
+#include "shell/desktop/menu_images_form.h"
+#include "shell/desktop/run_main_menus.h"
+#include "shell/desktop/sms_config.h"
 #include "shell/desktop/sys_config_form.h"
+#include "shell/desktop/tools_menu.h"
 #include "ui/controls/check_box.h"
 #include "ui/controls/code_edits.h"
 #include "ui/controls/combo_boxes.h"
@@ -103,6 +109,30 @@ int TSys_Config_form::Save_BtnClick(plat::Component* sender) {
     });
     Show_Error_Msg(Language(), r);
     return r;
+}
+
+void TSys_Config_form::Choose_program_icon_btnClick(plat::Component* sender) {
+    (void)sender;
+    plat::Application* app = plat::Application::Instance();
+    if (app == nullptr) return;
+    plat::Picture icon = app->Icon();
+    if (Choose_Icon_Image(session_id(), Language(), icon) != 0) return;
+    // The icon of the program's own module, which the program loads when it starts.
+    const std::string module_id = Main_Data().main_module_id;
+    app->set_Icon(icon);
+    Save_Program_Icon(session_id(), module_id);
+    Load_Program_Icon(session_id(), module_id);
+}
+
+void TSys_Config_form::Choose_menu_images_btnClick(plat::Component* sender) {
+    (void)sender;
+    if (o_main_menu* menu = Active_Main_Menu())
+        Show_Menu_Images_Form(session_id(), Language(), *menu);
+}
+
+void TSys_Config_form::SMS_CONFIG_BTNClick(plat::Component* sender) {
+    (void)sender;
+    Open_SMS_Config_Form(session_id());
 }
 
 void TSys_Config_form::O_UserBtn2Click(plat::Component* sender) {

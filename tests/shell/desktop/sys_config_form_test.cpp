@@ -4,15 +4,18 @@
 // the test mail and WhatsApp with a recording sender and with an empty address, the rows of
 // "Save Internal Data", the style save asked first, "No Security" changed by an administrator
 // only, and the mail and WhatsApp secrets stored coded, shown empty, handed to the sender plain
-// and kept when left untouched; the database view's columns only shown.
+// and kept when left untouched; the database view's columns only shown; the font dialogs, the
+// images folder, the program icon, and the menu pictures and SMS forms opened from the buttons.
 #include "shell/desktop/sys_config_form.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "core/basic_sessions.h"
+#include "core/main_settings.h"
 #include "core/password_texts.h"
 #include "core/system_params.h"
 #include "core/text_basics.h"
@@ -23,13 +26,25 @@
 #include "dictionary/dictionary_entries.h"
 #include "dictionary/dictionary_lists.h"
 #include "output/message_senders.h"
+#include "platform/gui/application.h"
+#include "platform/gui/dialogs.h"
+#include "shell/desktop/choose_image_form.h"
 #include "shell/desktop/db_view_form.h"
+#include "shell/desktop/menu_images_form.h"
+#include "shell/desktop/run_main_menus.h"
+#include "shell/desktop/sms_config.h"
+#include "shell/desktop/tools_menu.h"
 #include "tests/shell/desktop/config_form_test_support.h"
+#include "tests/shell/desktop/menu_entry_support.h"
 #include "tests/shell/password_test_support.h"
+#include "tests/ui/controls/modal_run_support.h"
+#include "tests/ui/controls/picture_test_support.h"
+#include "ui/controls/buttons.h"
 #include "ui/controls/check_box.h"
 #include "ui/controls/code_edits.h"
 #include "ui/controls/combo_boxes.h"
 #include "ui/controls/display_boxes.h"
+#include "ui/controls/font_texts.h"
 #include "ui/controls/open_forms.h"
 #include "ui/controls/window_styles.h"
 #include "ui/forms/dialog_controls.h"
@@ -75,6 +90,7 @@ protected:
         });
     }
     void TearDown() override {
+        plat::Set_Dialog_Hook({});
         Set_Smtp_Mail_Sender(kept_mail_);
         Set_Whats_Sender(kept_whats_);
         Set_Message_Presenter(nullptr);
@@ -361,6 +377,158 @@ TEST_P(Sys_Config_Form, StyleSaveAsksFirstAndStoresTheStyleForAllOnYes) {
               1);
     EXPECT_FALSE(form->Visible());
     Set_Active_Style(styles[0]);
+}
+
+// Each font button's dialog starts from the font it holds; OK shows the chosen font on the
+// sample or the button and the save stores it in the company's defaults, cancel keeps it.
+TEST_P(Sys_Config_Form, FontButtonsShowTheChosenFontAndTheSaveStoresIt) {
+    struct Case {
+        const char* button{};
+        const char* shown_on{};
+        std::string (*stored)(const O_Defaults&){};
+    };
+    const Case cases[] = {
+        {"Title_Font_Btn", "Title_Font_Label",
+         [](const O_Defaults& d) { return d.F_Title_Attributes.F_Font_astext; }},
+        {"Caption_Font_Btn", "Caption_Font_Label",
+         [](const O_Defaults& d) { return d.F_Caption_Attributes.F_Font_astext; }},
+        {"Caption_Item_Font_Button", "Caption_Item_Font_Button",
+         [](const O_Defaults& d) { return d.F_Report_Caption_Item_Font_astext; }},
+        {"Grid_Footer_Font_Button", "Grid_Footer_Font_Button",
+         [](const O_Defaults& d) { return d.F_Grid_Footer_Font_astext; }},
+    };
+    plat::Font chosen;
+    chosen.Name = "Courier New";
+    chosen.Size = 14;
+    chosen.Set(plat::font_style::bold, true);
+    const std::string chosen_text = Font_To_Text(chosen);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        auto form = open_form();
+        form->Check_Of("REP_USER_DEFINED_CHECK")->set_Checked(true);
+        form->Check_Of("Grid_User_Defined_Check")->set_Checked(true);
+        form->set_Font_Text(c.button, "Arial,0,10,");
+        auto* button = dynamic_cast<O_UserBtn*>(form->Find_Component(c.button));
+        ASSERT_NE(button, nullptr);
+        plat::Font preset;
+        bool accept = false;
+        plat::Set_Dialog_Hook([&](plat::Common_Dialog& dialog, plat::Dialog_Step) {
+            auto& font_dialog = dynamic_cast<plat::Font_Dialog&>(dialog);
+            preset = font_dialog.Font_;
+            font_dialog.Font_ = chosen;
+            return accept;
+        });
+        button->Click_Button();
+        EXPECT_EQ(preset.Name, "Arial");
+        EXPECT_EQ(preset.Size, 10);
+        EXPECT_EQ(form->Font_Text(c.button), "Arial,0,10,");
+        accept = true;
+        button->Click_Button();
+        plat::Control* shown = form->Font_Shown_On(c.button);
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->Name(), c.shown_on);
+        EXPECT_EQ(shown->Font_().Name, "Courier New");
+        EXPECT_EQ(shown->Font_().Size, 14);
+        EXPECT_TRUE(shown->Font_().Has(plat::font_style::bold));
+        ASSERT_EQ(save(*form), 0);
+        EXPECT_EQ(c.stored(form->F_Comp->F_Comp_Defaults), chosen_text);
+    }
+}
+
+// The images path is a folder: the button takes the folder of the file chosen.
+TEST_P(Sys_Config_Form, ImagesPathButtonTakesTheFolderOfTheChosenFile) {
+    auto form = open_form();
+    O_Control* path = form->Control_Of("_IMAGE_PATH");
+    path->set_AsText(folder_);
+    std::string initial_dir;
+    bool accept = false;
+    plat::Set_Dialog_Hook([&](plat::Common_Dialog& dialog, plat::Dialog_Step) {
+        auto& open = dynamic_cast<plat::Open_Dialog&>(dialog);
+        initial_dir = open.InitialDir;
+        open.FileName = folder_ + "PICS/logo.jpg";
+        return accept;
+    });
+    form->IMAGE_PATHUser_Button_Click(nullptr);
+    EXPECT_EQ(initial_dir, folder_);
+    EXPECT_EQ(path->AsText(), folder_);
+    accept = true;
+    form->IMAGE_PATHUser_Button_Click(nullptr);
+    EXPECT_EQ(path->AsText(), folder_ + "PICS/");
+    ASSERT_EQ(save(*form), 0);
+    EXPECT_EQ(stored("_IMAGE_PATH"), folder_ + "PICS/");
+}
+
+// An accepted icon becomes the program's and its module's icon file; a chooser closed without
+// a picture changes nothing.
+TEST_P(Sys_Config_Form, ChosenProgramIconIsWrittenAsTheModulesIconFile) {
+    plat::Application& app = *plat::Application::Instance();
+    const std::string kept_module = Main_Data().main_module_id;
+    Main_Data().main_module_id = "SA";
+    const std::string icon_file = Program_Icon_File_Name(sid_, "SA");
+    const std::string chosen = folder_ + "app.ico";
+    test::Write_File(chosen, test::Sample_Bytes(test::Sample::ico));
+    plat::Set_Dialog_Hook([&](plat::Common_Dialog& dialog, plat::Dialog_Step) {
+        dynamic_cast<plat::Open_Dialog&>(dialog).FileName = chosen;
+        return true;
+    });
+    auto form = open_form();
+    {
+        test::Modal_Watch<To_choose_image_Form> watch(
+            [](To_choose_image_Form& chooser) { chooser.Close(); });
+        form->Choose_program_icon_btnClick(nullptr);
+        EXPECT_TRUE(watch.Seen());
+    }
+    EXPECT_FALSE(std::filesystem::exists(icon_file));
+    EXPECT_TRUE(app.Icon().Empty());
+    {
+        test::Modal_Watch<To_choose_image_Form> watch([](To_choose_image_Form& chooser) {
+            chooser.FULL_FILE_NAMEUser_Button_Click(nullptr);
+            chooser.OK_BtnClick(nullptr);
+        });
+        form->Choose_program_icon_btnClick(nullptr);
+        EXPECT_TRUE(watch.Seen());
+    }
+    EXPECT_TRUE(std::filesystem::exists(icon_file));
+    EXPECT_EQ(app.Icon().Format(), plat::Image_Format::icon);
+    EXPECT_EQ(app.Icon().Width(), 20);
+    app.set_Icon(plat::Picture());
+    Main_Data().main_module_id = kept_module;
+}
+
+// The menu pictures and the SMS gateway settings open modally from their buttons; the SMS and
+// database view buttons are secured.
+TEST_P(Sys_Config_Form, MenuPicturesAndSmsSettingsOpenModally) {
+    auto form = open_form();
+    for (const char* name : {"SMS_CONFIG_BTN", "O_UserBtn2"})
+        EXPECT_EQ(dynamic_cast<O_UserBtn*>(form->Find_Component(name))->Ctrl_Security(), csSecured)
+            << name;
+
+    plat::Owned<o_main_menu> menu{plat::Make<o_main_menu>(nullptr)};
+    test::Add_Menu_Entry(*menu, "SALES", "");
+    o_main_menu* kept_menu = Active_Main_Menu();
+    Set_Active_Main_Menu(menu.get());
+    {
+        test::Modal_Watch<TO_menu_images_form> watch([](TO_menu_images_form& images) {
+            ASSERT_NE(images.Row_Item(1), nullptr);
+            EXPECT_EQ(images.Row_Item(1)->Id(), "SALES");
+            images.FormDoIt(nullptr);
+        });
+        form->Choose_menu_images_btnClick(nullptr);
+        EXPECT_TRUE(watch.Seen());
+    }
+    Set_Active_Main_Menu(kept_menu);
+
+    {
+        test::Modal_Watch<TO_SMS_Config_Form> watch([](TO_SMS_Config_Form& sms) {
+            sms.URL()->set_AsText("https://sms.example.org/send");
+            sms.SAVE_BTBClick(nullptr);
+        });
+        form->SMS_CONFIG_BTNClick(nullptr);
+        EXPECT_TRUE(watch.Seen());
+    }
+    O_SMS saved;
+    ASSERT_EQ(saved.Load_From_Ini(sid_), 0);
+    EXPECT_EQ(saved.F_URL, "https://sms.example.org/send");
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Sys_Config_Form, ::testing::Values("sqlite", "mariadb"));
