@@ -1,12 +1,13 @@
 // The cheque title run on SQLite over 24 months of 200,000 distributors' monthly results
 // (4,800,000 rows; every tenth distributor reaches the first title in every other month, every
 // fiftieth the second too), by Calc_Chique_Titles beside a plain pass over the same windows: the
-// same rows read through a raw engine connection and counted per (distributor, title) in an
-// unordered_map, without writing. The data is made once, before the timed runs. Ratio: the
-// system's run over the plain pass.
+// same rows read once through a raw engine connection, each distributor's qualifying months per
+// title kept as bits and counted per window, without writing. The data is made once, before the
+// timed runs. Ratio: the system's run over the plain pass.
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
+#include <bit>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <unordered_map>
@@ -86,36 +87,48 @@ public:
         return windows;
     }
 
-    // The plain pass: per window the qualifying rows counted per (distributor, title); the pairs
-    // that reach their title's times join the result once.
+    // The plain pass: the qualifying rows of all the months read once, by distributor; each
+    // distributor's qualifying months per title kept as bits, and per window the pairs whose
+    // months in the window reach their title's times join the result once.
     std::size_t Plain_Pass() {
+        const auto windows = Windows();
         std::unordered_map<std::string, int> granted;
-        for (const auto& [first, last] : Windows()) {
-            std::unordered_map<std::string, int> counts;
-            char from[8], to[8];
-            std::snprintf(from, sizeof from, "%03d", first);
-            std::snprintf(to, sizeof to, "%03d", last);
-            auto rows = raw.open_query(
-                "SELECT A.DISTR_ID, A.GRP_COUNT, A.GRP_BP, A.PERSONAL_BP, A.PERIOD_NO, "
-                "B.SPONSOR_ID FROM " +
-                    month_table + " A, " + distr_table +
-                    " B WHERE ((A.GRP_COUNT >= 2 AND (A.GRP_BP+A.PERSONAL_BP) >= 100) OR "
-                    "(A.GRP_BP+A.PERSONAL_BP) >= 1000) AND A.PERIOD_NO >= :F AND A.PERIOD_NO <= "
-                    ":T AND A.DISTR_ID = B.DISTR_ID ORDER BY A.DISTR_ID, A.PERIOD_NO",
-                {{"F", std::string(from)}, {"T", std::string(to)}}, plat::Db_Read::forward_only);
-            for (; !rows->eof(); rows->next()) {
-                const std::string distr = rows->value(0).as_text();
-                const long double count = rows->value(1).as_number();
-                const long double total = rows->value(2).as_number() + rows->value(3).as_number();
-                for (auto t = Title_Defs.rbegin(); t != Title_Defs.rend(); ++t) {
-                    if ((count >= t->count && total >= t->bp) ||
-                        (t->alone > 0 && total >= t->alone)) {
-                        const std::string key = distr + '\x01' + t->id;
-                        if (++counts[key] >= t->times) granted.emplace(key, first);
-                    }
-                }
+        std::vector<std::uint32_t> months(Title_Defs.size());
+        std::string distr;
+        const auto close_distr = [&] {
+            for (const auto& [first, last] : windows) {
+                const std::uint32_t window = ((1u << (last - first + 1)) - 1) << (first - 1);
+                for (std::size_t t = 0; t < Title_Defs.size(); ++t)
+                    if (std::popcount(months[t] & window) >= Title_Defs[t].times)
+                        granted.emplace(distr + '\x01' + Title_Defs[t].id, first);
+            }
+            std::fill(months.begin(), months.end(), 0);
+        };
+        auto rows = raw.open_query(
+            "SELECT A.DISTR_ID, A.GRP_COUNT, A.GRP_BP, A.PERSONAL_BP, A.PERIOD_NO, "
+            "B.SPONSOR_ID FROM " +
+                month_table + " A, " + distr_table +
+                " B WHERE ((A.GRP_COUNT >= 2 AND (A.GRP_BP+A.PERSONAL_BP) >= 100) OR "
+                "(A.GRP_BP+A.PERSONAL_BP) >= 1000) AND A.PERIOD_NO >= :F AND A.PERIOD_NO <= "
+                ":T AND A.DISTR_ID = B.DISTR_ID ORDER BY A.DISTR_ID, A.PERIOD_NO",
+            {{"F", std::string("001")}, {"T", std::string("024")}}, plat::Db_Read::forward_only);
+        for (; !rows->eof(); rows->next()) {
+            const std::string row_distr = rows->value(0).as_text();
+            if (row_distr != distr) {
+                if (!distr.empty()) close_distr();
+                distr = row_distr;
+            }
+            const long double count = rows->value(1).as_number();
+            const long double total = rows->value(2).as_number() + rows->value(3).as_number();
+            const int month = std::stoi(rows->value(4).as_text());
+            for (std::size_t t = 0; t < Title_Defs.size(); ++t) {
+                const Title_Def& def = Title_Defs[t];
+                if ((count >= def.count && total >= def.bp) ||
+                    (def.alone > 0 && total >= def.alone))
+                    months[t] |= 1u << (month - 1);
             }
         }
+        if (!distr.empty()) close_distr();
         return granted.size();
     }
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -644,10 +645,39 @@ Text_Lines Flds_To_Select_Columns(const O_Flds& flds) {
     return result;
 }
 
+namespace {
+
+// The day and time texts of the audit stamp, which change once a second: those of the second met
+// last are kept with the span of clock values [from, to) that give the same texts (the time text
+// rounds to the millisecond, so a second's span starts half a millisecond early).
+struct T_Stamp_Texts {
+    T_Date_Time from = 1, to = 0;
+    std::string today, time;
+};
+
+const T_Stamp_Texts& Stamp_Texts(T_Date_Time now) {
+    thread_local T_Stamp_Texts stamp;
+    if (now >= stamp.from && now < stamp.to) return stamp;
+    stamp.today = DateTime_To_Greg_Text(now);
+    stamp.time = Time_To_Text(now);
+    constexpr long double ms_per_day = 86400000.0L;
+    const long double day = std::floor(now);
+    const long double ms = std::min(std::round((now - day) * ms_per_day), ms_per_day - 1);
+    const long double second_ms = std::floor(ms / 1000) * 1000;
+    stamp.from = std::max(day, day + (second_ms - 0.5L) / ms_per_day);
+    stamp.to = std::min(day + 1, day + (second_ms + 999.5L) / ms_per_day);
+    // A clock value on the edge of its span is formatted again every time.
+    if (!(now >= stamp.from && now < stamp.to)) stamp.from = 1, stamp.to = 0;
+    return stamp;
+}
+
+}  // namespace
+
 T_Audit_Values::T_Audit_Values(std::string_view session_id, std::string_view module_id) {
     // One reading of the clock gives both the day and the time of the insert.
     const T_Date_Time now = Now_Date_Time();
-    f_today = DateTime_To_Greg_Text(now);
+    const T_Stamp_Texts& stamp = Stamp_Texts(now);
+    f_today = stamp.today;
     // The session looked up once for its user, company and parameters.
     o_basic_session* session = Get_Basic_Session(session_id);
     if (session != nullptr) {
@@ -655,7 +685,7 @@ T_Audit_Values::T_Audit_Values(std::string_view session_id, std::string_view mod
         f_comp = session->Comp_Id;
     }
     f_module = Is_Empty_Text(module_id) ? std::string_view(Main_Data().main_module_id) : module_id;
-    f_time = Time_To_Text(now);
+    f_time = stamp.time;
     const o_main_sys_params& params = O_Main_Data::single_session || session == nullptr
                                           ? Main_Sys_Params()
                                           : session->main_params();

@@ -630,17 +630,15 @@ T_Table_Target Name_On(std::string_view session_id, O_Table_Info& entry, O_DB_In
     return target;
 }
 
-// The preparation's lookup of one table: its existence, the query's connection (the session's
-// for the table when the query has none), opened, and the table's name on it. The entry is the
-// one Get_Table_Info answered for the name in the SQL.
-T_Table_Target Table_Target(O_Query& query, O_Table_Info& entry) {
-    const std::string& session_id = query.session_id();
+// The lookup of one table: its existence, the connection `db` (the session's for the table when
+// it is nil), opened, and the table's name on it. The entry is the one Get_Table_Info answered
+// for the name in the SQL.
+T_Table_Target Table_Target_On(const std::string& session_id, O_DB_Info*& db, O_Table_Info& entry) {
     T_Table_Target target;
     if (const int exist = Table_Exist_In_DB(session_id, &entry); exist != 0) {
         target.result = exist;
         return target;
     }
-    O_DB_Info* db = query.DB_Info();
     const bool session_db = db == nullptr;
     // Within a span that resolves each table once, an earlier query's answer on the session's
     // connection serves while that connection is open.
@@ -648,7 +646,7 @@ T_Table_Target Table_Target(O_Query& query, O_Table_Info& entry) {
     if (scope != nullptr)
         if (const auto* known = scope->Find(session_id, &entry);
             known != nullptr && known->db->Connected()) {
-            query.set_db_info(known->db);
+            db = known->db;
             return known->target;
         }
     std::string comp_part;
@@ -660,7 +658,6 @@ T_Table_Target Table_Target(O_Query& query, O_Table_Info& entry) {
         target.result = -1055;
         return target;
     }
-    query.set_db_info(db);
     if (!db->Connected()) db->Open_DB();
     if (!db->Connected()) {
         Write_Err_Log(session_id, "Can not open database " + db->DB_Name());
@@ -677,6 +674,14 @@ T_Table_Target Table_Target(O_Query& query, O_Table_Info& entry) {
         target = Name_On(session_id, entry, *db, Get_Table_DB_Info(session_id, &entry));
     }
     if (scope != nullptr) scope->Keep(session_id, &entry, db, target);
+    return target;
+}
+
+// The preparation's lookup of one table, on the query's connection, which the query takes.
+T_Table_Target Table_Target(O_Query& query, O_Table_Info& entry) {
+    O_DB_Info* db = query.DB_Info();
+    T_Table_Target target = Table_Target_On(query.session_id(), db, entry);
+    if (db != nullptr) query.set_db_info(db);
     return target;
 }
 
@@ -769,6 +774,18 @@ int Prepare_Query_Steps(O_Query& query, bool extras) {
 }
 
 }  // namespace
+
+T_Table_Target Resolve_Session_Table(std::string_view session_id, std::string_view name,
+                                     O_DB_Info*& db) {
+    db = nullptr;
+    O_Table_Info* entry = T_Table_Resolution_Scope::Table_Info(session_id, name);
+    if (entry == nullptr) {
+        T_Table_Target missing;
+        missing.result = -1173;
+        return missing;
+    }
+    return Table_Target_On(std::string(session_id), db, *entry);
+}
 
 void Install_Query_Preparation() {
     // The runners call this before every run: once installed, nothing is set again.

@@ -19,6 +19,7 @@
 
 namespace qzv {
 
+class O_DB_Info;
 class O_Table_Info;
 
 // A table met while "&" names were resolved: the alias written after it, its dictionary id, the
@@ -95,6 +96,12 @@ void Bind_Text_Literals(std::string_view driver, Text_Lines& processed, T_Sql_Pa
 // The text as a single-quoted literal for the driver: "'" doubled; every connection reads "\"
 // as itself.
 std::string Sql_Quoted_Literal(std::string_view driver, std::string_view text);
+
+// What a query of the session run now would resolve the table of the name to, on the session's
+// connection: the target as Resolve_Table_Names' finder answers it, and in `db` the connection
+// (nil on an error). A statement prepared before serves again while both are the same.
+T_Table_Target Resolve_Session_Table(std::string_view session_id, std::string_view name,
+                                     O_DB_Info*& db);
 
 // Installs the preparation above as the one every O_Query runs (Set_Query_Preparer): copy,
 // joined tables, field substitution, object-where macros, account and company conditions, table

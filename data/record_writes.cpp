@@ -14,6 +14,8 @@
 #include "core/system_params.h"
 #include "core/unique_ids.h"
 #include "data/key_list_writes.h"
+#include "data/query.h"
+#include "data/query_preparation.h"
 #include "data/record_reads.h"
 #include "data/row_inserts.h"
 #include "data/sql_runners.h"
@@ -385,6 +387,98 @@ int Delete_Recs_In_List(std::string_view session_id, std::string_view table,
 
 namespace {
 
+// The insert statements of the standard saves, kept per session and table from one save to the
+// next: a save whose columns (types and names, which alone make the statement's text) and whose
+// table's resolution (the connection and the table's SQL name on it, found anew at every save)
+// are those the statement was prepared for binds its values to it and runs it again.
+struct T_Kept_Save_Insert {
+    std::string session_id, table, driver, sql_name;
+    O_DB_Info* db = nullptr;
+    std::vector<std::pair<T_Data_Type, std::string>> columns;
+    std::unique_ptr<O_Query> query;
+
+    bool Made_For(const std::vector<T_Insert_Column>& given) const {
+        if (given.size() != columns.size()) return false;
+        for (std::size_t i = 0; i < given.size(); ++i) {
+            const T_Insert_Column& c = given[i];
+            const T_Data_Type type = c.fld != nullptr ? c.fld->Data_Type() : c.data_type;
+            if (type != columns[i].first || c.name != columns[i].second) return false;
+        }
+        return true;
+    }
+};
+
+// A few tables are saved into in turn: the oldest statement gives way to a new table's.
+constexpr std::size_t Kept_Save_Insert_Count = 8;
+
+struct T_Kept_Save_Inserts {
+    std::array<T_Kept_Save_Insert, Kept_Save_Insert_Count> slots;
+    std::size_t next = 0;
+
+    T_Kept_Save_Insert* Find(std::string_view session_id, std::string_view table) {
+        for (T_Kept_Save_Insert& slot : slots)
+            if (slot.query != nullptr && slot.table == table && slot.session_id == session_id)
+                return &slot;
+        return nullptr;
+    }
+    T_Kept_Save_Insert& Slot_For(std::string_view session_id, std::string_view table) {
+        if (T_Kept_Save_Insert* found = Find(session_id, table)) return *found;
+        T_Kept_Save_Insert& slot = slots[next];
+        next = (next + 1) % slots.size();
+        return slot;
+    }
+};
+
+T_Kept_Save_Inserts& Kept_Save_Inserts() {
+    thread_local T_Kept_Save_Inserts kept;
+    return kept;
+}
+
+// Runs the insert of a save's columns on the statement kept for the session and table when it
+// was made for them, else prepares it (and keeps it when the preparation allows).
+int Run_Save_Insert(std::string_view session_id, std::string_view table,
+                    const std::vector<T_Insert_Column>& columns) {
+    const std::string& driver = Session_Native_Driver(session_id);
+    O_DB_Info* db = nullptr;
+    const T_Table_Target target = Resolve_Session_Table(session_id, table, db);
+    T_Kept_Save_Inserts& kept = Kept_Save_Inserts();
+    if (target.result == 0)
+        if (T_Kept_Save_Insert* found = kept.Find(session_id, table);
+            found != nullptr && found->query->Kept() && found->db == db &&
+            found->sql_name == target.sql_name && found->driver == driver &&
+            found->Made_For(columns)) {
+            T_Sql_Params values;
+            Add_Insert_Values(driver, columns, values, true);
+            return found->query->Exec_Again(std::move(values));
+        }
+    auto query = std::make_unique<O_Query>();
+    {
+        Text_Lines& sql = query->SQL();
+        sql.items().reserve(4);
+        std::string insert;
+        insert.reserve(13 + table.size());
+        insert.append("Insert into &").append(table);
+        sql.items().push_back({std::move(insert), nullptr});
+        Add_Insert_Lines(driver, columns, query->Params(), sql);
+    }
+    query->set_single_run(true);
+    Install_Query_Preparation();
+    const int result = query->Exec_Query_Kept(session_id);
+    if (target.result != 0 || !query->Kept() || query->DB_Info() != db) return result;
+    T_Kept_Save_Insert& slot = kept.Slot_For(session_id, table);
+    slot.session_id.assign(session_id);
+    slot.table.assign(table);
+    slot.driver = driver;
+    slot.sql_name = target.sql_name;
+    slot.db = db;
+    slot.columns.clear();
+    for (const T_Insert_Column& c : columns)
+        slot.columns.emplace_back(c.fld != nullptr ? c.fld->Data_Type() : c.data_type,
+                                  std::string(c.name));
+    slot.query = std::move(query);
+    return result;
+}
+
 // The insert of a save: what Insert_Std_Rec (or, not `standard`, Insert_Rec) does with the
 // record of the keys and then the set fields (each name once, as O_Flds::Add_Flds copies them),
 // built from the fields themselves without copying them into that record. A record with an
@@ -435,14 +529,7 @@ int Insert_Saved(std::string_view session_id, std::string_view module_id, std::s
             if (item.wanted && !has_name(item.name))
                 columns.push_back({item.name, nullptr, item.data_type, item.text});
         }
-    T_Sql_Text sql;
-    sql.sql.items().reserve(4);
-    std::string insert;
-    insert.reserve(13 + table.size());
-    insert.append("Insert into &").append(table);
-    sql.sql.items().push_back({std::move(insert), nullptr});
-    Add_Insert_Lines(Session_Native_Driver(session_id), columns, sql.params, sql.sql);
-    return Run(session_id, std::move(sql));
+    return Run_Save_Insert(session_id, table, columns);
 }
 
 int Save(std::string_view session_id, std::string_view module_id, std::string_view table,

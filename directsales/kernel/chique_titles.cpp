@@ -83,6 +83,13 @@ private:
     std::unordered_map<std::string, std::size_t> index_;
 };
 
+// One monthly result that reaches a title's smallest thresholds.
+struct T_Title_Candidate {
+    std::string Distr_Id, Sponsor_Id, Period_No;
+    const std::string* Month = nullptr;  // "YYYY-MM", kept by the run
+    long double Grp_Count = 0, Total = 0;
+};
+
 // Each distributor's highest title held before the run.
 using T_Held_Titles = std::unordered_map<std::string, std::string>;
 
@@ -155,6 +162,7 @@ struct T_Title_Run {
     std::unordered_map<int, std::string> Period_Months;  // period number -> "YYYY-MM"
     T_Title_Rows Window;
     T_Title_Rows Result;
+    std::vector<T_Title_Candidate> Candidates;
 
     const std::string& Period_Month(int period) {
         auto it = Period_Months.find(period);
@@ -186,9 +194,11 @@ struct T_Title_Run {
         if (matched) row->Matched = true;
     }
 
-    // The monthly results of the window that reach the smallest thresholds of any title, with
-    // the distributors' sponsors, by distributor and period.
-    int Load_Title_Candidates(const std::string& ws, const std::string& we, O_Query& query) {
+    // The monthly results from period `from` to `to` that reach the smallest thresholds of any
+    // title, with the distributors' sponsors, by distributor and period: read once for all the
+    // windows, which take their own periods from them.
+    int Load_Title_Candidates(const std::string& from, const std::string& to) {
+        Candidates.clear();
         const Text_Lines sql{
             "select A.DISTR_ID,A.GRP_COUNT,A.GRP_BP,A.PERSONAL_BP,PERIOD_NO",
             ",B.SPONSOR_ID",
@@ -199,34 +209,41 @@ struct T_Title_Run {
                 ") and (A.GRP_BP+A.PERSONAL_BP) >= " + Num_To_Str(Minima.Grp_BP) + ")",
             "         or ((A.GRP_BP+A.PERSONAL_BP) >= " + Num_To_Str(Minima.Grp_BP_Alone) + ")  ",
             "       )",
-            "and A.PERIOD_NO >= " + Sql_Text_Literal(Title_Period_No(Session_Id, ws)) +
-                " and A.PERIOD_NO <= " + Sql_Text_Literal(Title_Period_No(Session_Id, we)),
+            "and A.PERIOD_NO >= " + Sql_Text_Literal(from) +
+                " and A.PERIOD_NO <= " + Sql_Text_Literal(to),
             "and A.DISTR_ID = B.DISTR_ID",
             "order by A.DISTR_ID,A.PERIOD_NO"};
-        const int result = Open_Sql_Lines(Session_Id, sql, nullptr, query);
-        return result == -1225 ? 0 : result;
-    }
-
-    int Calc_Window_Titles(const std::string& ws, const std::string& we) {
-        Window.Clear();
-        Title_Caption_2("Loading distr. Bonus Data");
         O_Query query;
-        if (const int result = Load_Title_Candidates(ws, we, query); result != 0) return result;
-        Title_Caption_2("Calc. chique title data");
+        query.set_unidirection(Logic_True);
+        const int result = Open_Sql_Lines(Session_Id, sql, nullptr, query);
+        if (result != 0) return result == -1225 ? 0 : result;
         for (; query.not_eof(); query.Next()) {
-            const std::string distr_id = query.AsText_trim("DISTR_ID");
-            const std::string sponsor_id = query.AsText_trim("SPONSOR_ID");
-            const std::string& month = Period_Month(Str_To_Int(query.AsText_trim("PERIOD_NO")));
-            const long double grp_count = query.AsNum("GRP_COUNT");
-            const long double total = query.AsNum("PERSONAL_BP") + query.AsNum("GRP_BP");
-            for (auto title = Titles.rbegin(); title != Titles.rend(); ++title) {
-                if (grp_count >= title->Grp_Count && total >= title->Grp_BP)
-                    Count_Month(*title, true, distr_id, sponsor_id, month);
-                else if (title->Grp_BP_Alone > 0 && total >= title->Grp_BP_Alone)
-                    Count_Month(*title, false, distr_id, sponsor_id, month);
-            }
+            T_Title_Candidate row;
+            row.Distr_Id = query.AsText_trim("DISTR_ID");
+            row.Sponsor_Id = query.AsText_trim("SPONSOR_ID");
+            row.Period_No = query.AsText_trim("PERIOD_NO");
+            row.Month = &Period_Month(Str_To_Int(row.Period_No));
+            row.Grp_Count = query.AsNum("GRP_COUNT");
+            row.Total = query.AsNum("PERSONAL_BP") + query.AsNum("GRP_BP");
+            Candidates.push_back(std::move(row));
         }
         return 0;
+    }
+
+    // The window's candidates (the periods compared as texts, as the query compares them)
+    // counted for every title they reach, the highest title first.
+    void Calc_Window_Titles(const std::string& from, const std::string& to) {
+        Window.Clear();
+        Title_Caption_2("Calc. chique title data");
+        for (const T_Title_Candidate& row : Candidates) {
+            if (row.Period_No < from || row.Period_No > to) continue;
+            for (auto title = Titles.rbegin(); title != Titles.rend(); ++title) {
+                if (row.Grp_Count >= title->Grp_Count && row.Total >= title->Grp_BP)
+                    Count_Month(*title, true, row.Distr_Id, row.Sponsor_Id, *row.Month);
+                else if (title->Grp_BP_Alone > 0 && row.Total >= title->Grp_BP_Alone)
+                    Count_Month(*title, false, row.Distr_Id, row.Sponsor_Id, *row.Month);
+            }
+        }
     }
 
     // The window's matched pairs join the run's result unless granted already or held.
@@ -243,13 +260,11 @@ struct T_Title_Run {
         }
     }
 
-    int Process_Window(const std::string& ws, const std::string& we, const T_Held_Titles& held) {
+    void Process_Window(const std::string& ws, const std::string& we, const T_Held_Titles& held) {
         Title_Caption_1("Process data from  " + ws + " to " + we);
-        const int result = Calc_Window_Titles(ws, we);
-        if (result != 0) return result;
+        Calc_Window_Titles(Title_Period_No(Session_Id, ws), Title_Period_No(Session_Id, we));
         Title_Caption_2("Merge data for " + ws);
         Merge_Window_Titles(ws, we, held);
-        return 0;
     }
 
     int Save_Title_Rows(std::string_view table) const {
@@ -340,8 +355,21 @@ int Run_Chique_Titles(std::string_view session_id, std::string_view from_date,
     if (result != 0) return result;
     run.Minima = Title_Minima(run.Titles);
     if (run.Periods == nullptr) return 0;
-    for (const auto& [ws, we] : Title_Windows(start, end, run.Suggest))
-        if (result = run.Process_Window(ws, we, held); result != 0) return result;
+    const auto windows = Title_Windows(start, end, run.Suggest);
+    if (!windows.empty()) {
+        // The candidates of every window in one read, from the first period any window takes to
+        // the last (compared as texts, as the query compares them).
+        std::string from, to;
+        for (const auto& [ws, we] : windows) {
+            const std::string first = Title_Period_No(session_id, ws);
+            const std::string last = Title_Period_No(session_id, we);
+            if (from.empty() || first < from) from = first;
+            if (to.empty() || last > to) to = last;
+        }
+        Title_Caption_2("Loading distr. Bonus Data");
+        if (result = run.Load_Title_Candidates(from, to); result != 0) return result;
+    }
+    for (const auto& [ws, we] : windows) run.Process_Window(ws, we, held);
     Title_Caption_2("Save data");
     return run.Save_Title_Rows(table);
 }

@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "core/basic_sessions.h"
@@ -251,33 +252,38 @@ int ICode_Correction_Base36(char c) {
     return upper >= 'A' && upper <= 'Z' ? upper - 'A' + 10 : 0;
 }
 
-// The nodes by id, the first added of an id kept: open addressing over a power of two of slots
-// of at least twice the count, each slot holding the id's hash beside the node (a million
-// nodes would make a million allocations in a node-based map).
-class T_ICode_Id_Map {
+// The nodes by one of their texts (the id or the code), the first added of a text kept: open
+// addressing over a power of two of slots of at least twice the count, each slot holding the
+// text's hash beside the node (a million nodes would make a million allocations in a node-based
+// map).
+template <std::string C_Node::*Text>
+class T_ICode_Node_Map {
 public:
-    explicit T_ICode_Id_Map(std::size_t count) {
+    explicit T_ICode_Node_Map(std::size_t count) {
         std::size_t size = 16;
         while (size < 2 * count) size *= 2;
         f_slots.resize(size);
     }
-    void add(C_Node* node) {
-        const std::size_t hash = std::hash<std::string_view>()(node->Distr_Id);
+    // The slot of the node's text: it holds the node when the text was not met before, else the
+    // node met first, which the caller may replace by another of the same text.
+    C_Node*& add(C_Node* node) {
+        const std::string& text = node->*Text;
+        const std::size_t hash = std::hash<std::string_view>()(text);
         for (std::size_t i = hash & (f_slots.size() - 1);; i = (i + 1) & (f_slots.size() - 1)) {
             Slot& slot = f_slots[i];
             if (slot.node == nullptr) {
                 slot = {hash, node};
-                return;
+                return slot.node;
             }
-            if (slot.hash == hash && slot.node->Distr_Id == node->Distr_Id) return;
+            if (slot.hash == hash && slot.node->*Text == text) return slot.node;
         }
     }
-    C_Node* find(std::string_view id) const {
-        const std::size_t hash = std::hash<std::string_view>()(id);
+    C_Node* find(std::string_view text) const {
+        const std::size_t hash = std::hash<std::string_view>()(text);
         for (std::size_t i = hash & (f_slots.size() - 1);; i = (i + 1) & (f_slots.size() - 1)) {
             const Slot& slot = f_slots[i];
             if (slot.node == nullptr) return nullptr;
-            if (slot.hash == hash && slot.node->Distr_Id == id) return slot.node;
+            if (slot.hash == hash && slot.node->*Text == text) return slot.node;
         }
     }
 
@@ -324,19 +330,27 @@ C_Node* C_node_list::get_distr_node(std::string_view id) const {
     return it != f_items.end() && (*it)->Distr_Id == id ? *it : nullptr;
 }
 
-void C_node_list::free_data() {
-    for (C_Node* node : f_items) delete node;
-    f_items.clear();
-}
+void C_node_list::clear() { f_items.clear(); }
 
 int C_node_list::Mark_Duplicate_ICodes() {
-    sort_list_by_icode();
+    // Each code's first node in id order (equal ids in list order) is kept in the map; every
+    // other node of the code is marked as it meets the kept one.
+    T_ICode_Node_Map<&C_Node::ICode> by_code(f_items.size());
     int marked = 0;
-    for (std::size_t i = 1; i < f_items.size(); ++i) {
-        C_Node* node = f_items[i];
-        if (node->wrong_icode || node->ICode != f_items[i - 1]->ICode) continue;
+    const auto mark = [&marked](C_Node* node) {
+        if (node->wrong_icode) return;
         node->wrong_duplicate_icode = true;
         ++marked;
+    };
+    for (C_Node* node : f_items) {
+        C_Node*& first = by_code.add(node);
+        if (first == node) continue;
+        if (node->Distr_Id < first->Distr_Id) {
+            mark(first);
+            first = node;
+        } else {
+            mark(node);
+        }
     }
     return marked;
 }
@@ -423,9 +437,25 @@ void C_ICode_Correction::Show_Count() {
     DS_Process_Cap2(text, text);
 }
 
+C_Node* C_ICode_Correction::New_Node() {
+    // Blocks grow from 64 nodes to 4096: a small tree takes little, a large one few blocks.
+    if (f_blocks.empty() || f_block_used == f_block_size) {
+        f_block_size = f_blocks.empty() ? 64 : std::min<std::size_t>(f_block_size * 2, 4096);
+        f_blocks.push_back(std::make_unique<C_Node[]>(f_block_size));
+        f_block_used = 0;
+    }
+    return &f_blocks.back()[f_block_used++];
+}
+
+void C_ICode_Correction::Free_Nodes() {
+    Nodes.clear();
+    f_blocks.clear();
+    f_block_used = f_block_size = 0;
+}
+
 C_Node* C_ICode_Correction::Add_Loaded(std::string id, std::string sponsor, int order, int level,
                                        std::string icode, std::string center) {
-    auto* node = new C_Node;
+    C_Node* node = New_Node();
     node->Distr_Id = std::move(id);
     node->Sponsor_Id = std::move(sponsor);
     node->Order = node->old_Order = order;
@@ -441,7 +471,7 @@ C_Node* C_ICode_Correction::Add_Loaded(std::string id, std::string sponsor, int 
 
 int C_ICode_Correction::Load_Nodes() {
     Counts = {};
-    Nodes.free_data();
+    Free_Nodes();
     DS_Process_Cap1("تحميل البيانات", "Loading Data");
     O_Query query;
     query.set_unidirection(Logic_True);
@@ -465,7 +495,7 @@ int C_ICode_Correction::Load_Nodes() {
 void C_ICode_Correction::Build_Node_Tree() {
     Counts.loaded = 0;
     DS_Process_Cap1("بناء شجرة الأعضاء", "Building distr tree");
-    T_ICode_Id_Map by_id(static_cast<std::size_t>(Nodes.count()));
+    T_ICode_Node_Map<&C_Node::Distr_Id> by_id(static_cast<std::size_t>(Nodes.count()));
     for (int i = 0; i < Nodes.count(); ++i) by_id.add(Nodes.get_item(i));
     // Sons appended in load order, then each sons list sorted once.
     for (int i = 0; i < Nodes.count(); ++i) {

@@ -6,6 +6,7 @@
 // update.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -19,8 +20,7 @@ class C_Node;
 
 // Nodes under sort keys; equal keys are accepted and sorting keeps their order. The key of a
 // node follows the list's scheme and is read from the node's fields when the list is sorted (no
-// key texts are kept). The list never frees its nodes by itself: the one that loaded them frees
-// them with free_data.
+// key texts are kept). The list never frees its nodes: the one that made them does.
 class C_node_list {
 public:
     // The keys: the id; the code; level (6 digits), "-", id, "-", order (6 digits); the centre,
@@ -44,11 +44,11 @@ public:
     // Whether the nodes at the two places have equal keys.
     bool same_key(int a, int b) const;
     int count() const { return static_cast<int>(f_items.size()); }
-    // Frees every node and empties the list.
-    void free_data();
-    // Of the nodes sharing a code, all but the first in id order get wrong_duplicate_icode (a
-    // node already wrong_icode is left as it is); the list ends sorted by code, equal codes in
-    // id order. Answers how many were marked.
+    // Empties the list; the nodes stay.
+    void clear();
+    // Of the nodes sharing a code, all but the first in id order (equal ids in list order) get
+    // wrong_duplicate_icode (a node already wrong_icode is left as it is); the codes are matched
+    // by hashing and the list keeps its order. Answers how many were marked.
     int Mark_Duplicate_ICodes();
 
 private:
@@ -114,11 +114,11 @@ struct T_ICode_Correction_Counts {
     int duplicates = 0;
 };
 
-// One correction: the nodes (owned, freed with the run) and the counters.
+// One correction: the nodes (owned, made in blocks and freed with the run) and the counters.
 class C_ICode_Correction {
 public:
     explicit C_ICode_Correction(std::string_view session_id) : f_session_id(session_id) {}
-    ~C_ICode_Correction() { Nodes.free_data(); }
+    ~C_ICode_Correction() { Free_Nodes(); }
     C_ICode_Correction(const C_ICode_Correction&) = delete;
     C_ICode_Correction& operator=(const C_ICode_Correction&) = delete;
 
@@ -148,9 +148,13 @@ public:
     int Save();
 
 private:
+    C_Node* New_Node();
+    void Free_Nodes();
     void Correct_Node(C_Node* node);
     void Show_Count();
     std::string f_session_id;
+    std::vector<std::unique_ptr<C_Node[]>> f_blocks;
+    std::size_t f_block_used = 0, f_block_size = 0;
 };
 
 }  // namespace qzv

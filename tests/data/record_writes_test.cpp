@@ -12,8 +12,10 @@
 #include <optional>
 #include <vector>
 
+#include "core/dates.h"
 #include "core/main_settings.h"
 #include "core/sql_pieces.h"
+#include "core/unique_ids.h"
 #include "data/db_connections.h"
 #include "data/error_log.h"
 #include "data/physical_table_names.h"
@@ -195,6 +197,49 @@ TEST_P(Record_Db_Test, SaveWritesNumbersAndKeepsAGivenSerial) {
     EXPECT_EQ(Column("S_SERIAL", "N2"), "MY-SERIAL");
     EXPECT_EQ(Column("MODULE_ID", "N2"), "DS");
     EXPECT_EQ(Count(), 2);
+}
+
+TEST_P(Record_Db_Test, LaterSavesBindTheirOwnValuesStampUserAndColumns) {
+    // Saves of one table run the statement the first one prepared: each row must still carry
+    // its own values, the clock's second, the session's user and module, and a save of other
+    // columns its own columns.
+    struct Save_Case {
+        const char* code;
+        const char* clock_date;
+        int clock_seconds;  // of the day
+        const char* user;
+        const char* module;
+        bool with_qty;
+        const char* add_date;
+        const char* add_time;
+    } cases[] = {
+        {"K1", "2026-03-01", 36000, "U1", "DS", false, "2026-03-01", "10:00:00"},
+        {"K2", "2026-03-01", 36000, "U1", "DS", false, "2026-03-01", "10:00:00"},
+        {"K3", "2026-03-01", 36001, "U2", "DS", false, "2026-03-01", "10:00:01"},
+        {"K4", "2026-03-01", 86399, "U2", "SA", true, "2026-03-01", "23:59:59"},
+        {"K5", "2026-03-02", 0, "U2", "SA", false, "2026-03-02", "00:00:00"},
+    };
+    for (const Save_Case& c : cases) {
+        Set_Clock([&c] {
+            return Date_Text_To_DateTime(c.clock_date) + c.clock_seconds / 86400.0L + 1e-9L;
+        });
+        Set_Session_User_Id(sid, c.user);
+        O_Flds set;
+        set.Add_Text_Fld("NAME", std::string("name ") + c.code);
+        if (c.with_qty) set.Add_Num_Fld("QTY", 7);
+        EXPECT_EQ(Save_Std_Rec(sid, c.module, "T_SAVE", set, *Key_Flds(c.code)), 0) << c.code;
+    }
+    Set_Clock({});
+    Set_Session_User_Id(sid, "U1");
+    for (const Save_Case& c : cases) {
+        EXPECT_EQ(Column("NAME", c.code), std::string("name ") + c.code);
+        EXPECT_EQ(Column("ADD_DATE", c.code), c.add_date) << c.code;
+        EXPECT_EQ(Column("ADD_TIME", c.code), c.add_time) << c.code;
+        EXPECT_EQ(Column("USER_ID", c.code), c.user) << c.code;
+        EXPECT_EQ(Column("MODULE_ID", c.code), c.module) << c.code;
+        EXPECT_EQ(Column("QTY", c.code).empty(), !c.with_qty) << c.code;
+    }
+    EXPECT_EQ(Count(), 5);
 }
 
 TEST_P(Record_Db_Test, SaveAfterFailedReadInsertsNothing) {

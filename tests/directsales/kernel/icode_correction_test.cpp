@@ -78,6 +78,21 @@ TEST(ICode_Correction_Tree, BrothersSharingAnOrderInOneCentreTakeFreeOrders) {
     }
 }
 
+TEST(ICode_Correction_Tree, OfTheNodesSharingACodeTheFirstInIdOrderKeepsIt) {
+    // Loaded Z, A, M, N with one code: A keeps it though loaded second; N, marked wrong already,
+    // is left as it is.
+    C_ICode_Correction run("");
+    run.Add_Loaded("R", "", 1, 1, "01001", "1");
+    for (const char* id : {"Z", "A", "M", "N"})
+        run.Add_Loaded(id, "R", 1, 2, "0100101001", "1")->wrong_icode = id[0] == 'N';
+    run.Add_Loaded("B", "R", 2, 2, "0100101002", "1");
+    run.Nodes.Mark_Duplicate_ICodes();
+    for (const auto& [id, marked] :
+         {std::pair{"A", false}, std::pair{"B", false}, std::pair{"M", true}, std::pair{"N", false},
+          std::pair{"Z", true}, std::pair{"R", false}})
+        EXPECT_EQ(icode_corr_node(run, id)->wrong_duplicate_icode, marked) << id;
+}
+
 TEST(ICode_Correction_Tree, FreeOrdersAreTheGapsBeforeTheHighest) {
     C_Node sponsor;
     C_Node sons[3];
