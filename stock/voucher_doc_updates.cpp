@@ -57,10 +57,11 @@ int Add_Ret_Inv_Line_Dlv_Qty(std::string_view session_id, std::string_view inv_t
         "Set DLV_QTY = " + Sql_Null_Default("DLV_QTY", "0") + " + " + Num_To_Str(change),
         "Where DOC_TYPE = " + Sql_Text_Literal(inv_type),
         "And DOC_ID = " + Sql_Text_Literal(inv_id), "And ITEM_ID = " + Sql_Text_Literal(item_id),
-        // A line stored without a gift type reads back empty: match it as such, or its
-        // delivered quantity would silently stay as it was.
-        gift_type.empty() ? std::string("And (GIFT_TYPE Is Null Or GIFT_TYPE = '')")
-                          : "And GIFT_TYPE = " + Sql_Text_Literal(gift_type)};
+        // A line stored without a kind (NULL) is read back as an empty kind; it must still be
+        // found, else its delivered quantity would silently stay as it was.
+        gift_type.empty()
+            ? "And (GIFT_TYPE = " + Sql_Text_Literal(gift_type) + " Or GIFT_TYPE Is NULL)"
+            : "And GIFT_TYPE = " + Sql_Text_Literal(gift_type)};
     return Exec_Sql_Lines(session_id, update, nullptr);
 }
 

@@ -20,8 +20,8 @@ int Set_Prev_Distr_Item_Dlv_Qty(std::string_view session_id, std::string_view di
 int Give_Back_Prev_Distr_Item(std::string_view session_id, std::string_view distr_id,
                               std::string_view item_id, long double qty);
 
-// DLV_QTY + change on the lines of the return invoice with the item and kind (GIFT_TYPE): a
-// receipt saved passes −qty, deleted +qty.
+// DLV_QTY + change on the lines of the return invoice with the item and kind (GIFT_TYPE; an
+// empty kind also finds lines stored without one): a receipt saved passes −qty, deleted +qty.
 int Add_Ret_Inv_Line_Dlv_Qty(std::string_view session_id, std::string_view inv_type,
                              std::string_view inv_id, std::string_view item_id,
                              std::string_view gift_type, long double change);

@@ -155,12 +155,14 @@ char Remove_Inactive_Distrs(std::string_view session_id, std::string_view from_d
     DS_Process_Cap1("إلغاء الموزعيين الغير عاملين .............",
                     " Removing Inactive Distr ......");
     std::vector<T_Inactive_Distr> removed;
-    int result = Inactive_Distrs(session_id, from_date, max_bp, removed);
-    if (result == 0 && !removed.empty()) {
-        const std::vector<std::string> targets = Inactive_Distr_Targets(removed);
-        result = Write_In_Session_Transaction(
-            session_id, [&] { return Remove_Listed_Distrs(session_id, removed, targets); });
-    }
+    // The candidates are read in the removal's transaction too: a failed read then marks a
+    // caller's transaction as a failed write does, and is never taken for "nobody to remove".
+    const int result = Write_In_Session_Transaction(session_id, [&] {
+        int step = Inactive_Distrs(session_id, from_date, max_bp, removed);
+        if (step == 0 && !removed.empty())
+            step = Remove_Listed_Distrs(session_id, removed, Inactive_Distr_Targets(removed));
+        return step;
+    });
     DS_Reset_Process();
     return result == 0 && !removed.empty() ? '1' : '0';
 }

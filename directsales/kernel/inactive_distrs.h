@@ -23,8 +23,9 @@ int Delete_Distr_Month_Calc(std::string_view session_id, std::string_view distr_
 // date add up to at most `max_bp` points (the plain sum of TOTAL_BP: returns count positive and
 // voided invoices count). His sons go to his sponsor as stored at that moment, so that a sponsor
 // removed earlier in the run is never their target. All in one session transaction (the
-// caller's when one is open). '1' when at least one was removed, '0' otherwise: also for a date
-// in no fiscal period of module "SA", or when a write failed (nothing removed then).
+// caller's when one is open, which a failed read or write marks as failed). '1' when at least
+// one was removed, '0' otherwise: also for a date in no fiscal period of module "SA", or when a
+// read or write failed (nothing removed then).
 char Remove_Inactive_Distrs(std::string_view session_id, std::string_view from_date, double max_bp);
 
 // Remove_Inactive_Distrs, then, when it removed someone, the rebuild of the whole tree's codes:

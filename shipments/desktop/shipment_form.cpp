@@ -289,6 +289,12 @@ void TT_DS_Shipment::Add_Buttons() {
     const auto base_start = Properties()->OnStartForm;
     Properties()->OnStartForm = [this, base_start](plat::Component* sender) {
         if (base_start) base_start(sender);
+        // The document cells open no forms of their own: the buttons do, tied to the shipment.
+        for (const auto& [grid, column] :
+             {std::pair{INV_GRID, "INV_DOC_ID"}, std::pair{RET_INV_GRID, "RET_INV_ID"},
+              std::pair{ST_DOC_GRID, "ST_DOC_ID"}})
+            if (O_Column* cell = grid != nullptr ? grid->get_column_by_id(column) : nullptr)
+                cell->set_Dont_Fire_Form(Logic_True);
         static constexpr std::pair<O_UserBtn * TT_DS_Shipment::*, const char*> rights[] = {
             {&TT_DS_Shipment::Show_invoice_Btn, "CREDIT_INV"},
             {&TT_DS_Shipment::Show_Ret_invoice_Btn, "RET_CREDIT_INV"},

@@ -14,6 +14,8 @@
 #include "data/record_reads.h"
 #include "data/record_writes.h"
 #include "data/users_groups.h"
+#include "dictionary/code_services.h"
+#include "dictionary/dictionary_entries.h"
 #include "dictionary/form_registries.h"
 #include "platform/gui/page_control.h"
 #include "shell/desktop/popup_menus.h"
@@ -207,8 +209,12 @@ void TCtrls_Attributes_Form::Design() {
         caption->set_Fld_Name_Latin("CTRL_LCAPTION");
     }
     // Each row's default value is a code of its own element's dictionary.
-    if (O_Column* value = F_Grid->get_column_by_id("DEFAULT_VALUE"))
+    if (O_Column* value = F_Grid->get_column_by_id("DEFAULT_VALUE")) {
         value->set_Multi_Dict(Logic_True);
+        value->On_Valid = [this](O_Column* c, int row, T_Logic& ok) {
+            DEFAULT_VALUE_Valid(c, row, ok);
+        };
+    }
     Set_Mode_Items(F_Grid->get_column_by_id("CTRL_MODE"), true);
 }
 
@@ -444,8 +450,48 @@ void TCtrls_Attributes_Form::Changed_Row_PreValid(O_Column* col, int row, T_Logi
     else if (id == "SEARCH_ORDER")
         SEARCH_ORDER_PreValid(col, row, ok);
     else if (id == "DEFAULT_VALUE" || id == "FORCE_DEFAULT" || id == "CTRL_CAP" ||
-             id == "CTRL_WIDTH" || id == "SAVE2DICT_TRANS" || id == "S_SAVE_TRANS_LOG")
+             id == "CTRL_WIDTH" || id == "SAVE2DICT_TRANS" || id == "S_SAVE_TRANS_LOG") {
         Value_Cell_PreValid(col, row, ok);
+        if (ok == Logic_True && id == "DEFAULT_VALUE") DEFAULT_VALUE_PreValid(col, row);
+    }
+}
+
+namespace {
+
+// The dictionary of the row's default value when it is one with a table (never the column's
+// fallback for a cell whose own entry is not found).
+const O_Dict* Default_Value_Table_Dict(const O_Column& col, int row) {
+    const std::string id = col.Get_cell_Dict_Id(row);
+    if (Is_Empty_Text(id) || id == No_Dictionary) return nullptr;
+    const O_Dict* dict = col.Get_cell_Dict(row);
+    return dict != nullptr && dict->Id() == id && dict->Table_Info() != nullptr ? dict : nullptr;
+}
+
+}  // namespace
+
+void TCtrls_Attributes_Form::DEFAULT_VALUE_PreValid(O_Column* col, int row) {
+    const O_CustomControl* element = Element_Of_Row(row);
+    const std::string dict_id = element != nullptr ? element->Dict_ID() : std::string();
+    col->Set_Cell_Dict_Id(row, Is_Empty_Text(dict_id) ? No_Dictionary : dict_id);
+    // The search is offered only over a dictionary with a table.
+    if (auto* edit = dynamic_cast<O_PreEdit_Column*>(col))
+        edit->set_Button_Visible(Default_Value_Table_Dict(*col, row) != nullptr);
+}
+
+void TCtrls_Attributes_Form::DEFAULT_VALUE_Valid(O_Column* col, int row, T_Logic& ok) {
+    const std::string value = Trim_Text(col->Get_AsText(row));
+    const O_Dict* dict = Default_Value_Table_Dict(*col, row);
+    if (value.empty() || dict == nullptr) return;
+    O_Flds found;
+    if (const int result = Get_Dict_Code_Row_Filtered(*dict, value, "", Logic_False, found);
+        result != 0) {
+        col->execute_error(result);
+        ok = Logic_False;
+        return;
+    }
+    // A valid code keeps no search: the cell goes back to no dictionary, as a stored row does.
+    col->Set_Cell_Dict_Id(row, No_Dictionary);
+    if (auto* edit = dynamic_cast<O_PreEdit_Column*>(col)) edit->set_Button_Visible(false);
 }
 
 void TCtrls_Attributes_Form::Value_Cell_PreValid(O_Column* col, int row, T_Logic& ok) {

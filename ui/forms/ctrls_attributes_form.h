@@ -64,6 +64,13 @@ public:
     // DEFAULT_VALUE, FORCE_DEFAULT, CTRL_CAP, CTRL_WIDTH, SAVE2DICT_TRANS and S_SAVE_TRANS_LOG are
     // closed on the rows of pages, grids, buttons and menu items.
     void Value_Cell_PreValid(O_Column* col, int row, T_Logic& ok);
+    // Before a default value is typed, the cell takes the element's dictionary ("S_EMPTY_DATA"
+    // without one), its search shown only when that dictionary has a table.
+    void DEFAULT_VALUE_PreValid(O_Column* col, int row);
+    // A typed default of a dictionary with a table must be one of its codes (the dictionary's
+    // search filter applying); else its message and a refusal. A valid one leaves the cell
+    // without dictionary or search.
+    void DEFAULT_VALUE_Valid(O_Column* col, int row, T_Logic& ok);
     // Closed when the element's grid lays a row on several lines.
     void CTRL_Mode_PreValid(O_Column* col, int row, T_Logic& ok);
     // Closed on a column of a grid saved to its own table.

@@ -254,6 +254,14 @@ public:
     void Save_As_PDF();
     // The report into a workbook; the cancel button stops it part way.
     void Export_To_Excel();
+    // The report as HTML into the file the operator names; nothing when cancelled.
+    void Export_Report_HTML();
+    // The report written as PDF under the session's next PDF name (prefix: the form's name and
+    // "-"), opened with the desktop's program, and "saved to : " the file shown; the name, or
+    // empty when nothing was written.
+    std::string Save_Report_PDF();
+    // The customisation form for this report; applied, the report runs again.
+    void Customize_Report();
     // The report as a temporary PDF of the session, handed to the e-mail form or the WhatsApp
     // form, and deleted afterwards.
     void Send_By_EMail();

@@ -1,11 +1,13 @@
 // The report output form's saving, exporting and sending: the save and send menus of its tool
-// bar, the numbered saved reports, the PDF and workbook exports, the PDF handed to the e-mail,
-// WhatsApp and internal mail forms, and a saved report loaded back onto the form.
+// bar, the numbered saved reports, the PDF, HTML and workbook exports, the PDF handed to the
+// e-mail, WhatsApp and internal mail forms, a saved report loaded back onto the form, and the
+// customisation button.
 #include <exception>
 #include <string>
 
 #include "core/basic_sessions.h"
 #include "core/numbers.h"
+#include "core/os_helpers.h"
 #include "core/text_basics.h"
 #include "core/text_search.h"
 #include "data/file_helpers.h"
@@ -14,6 +16,7 @@
 #include "output/desktop/report_to_pdf.h"
 #include "output/desktop/resalah_form.h"
 #include "output/desktop/send_whats_form.h"
+#include "reports/engine/desktop/customize_form.h"
 #include "reports/engine/desktop/printer_helpers.h"
 #include "reports/engine/desktop/report_exports.h"
 #include "reports/engine/desktop/ro_form.h"
@@ -86,6 +89,10 @@ void O_ROForm::Bind_Saving_Buttons() {
         if (auto* button = dynamic_cast<plat::Control*>(sender)) Show_Send_Menu(*button);
     });
     F_ToolBar->assign_btn_event("SYS_BTN_EXPORT", [this](plat::Component*) { Export_To_Excel(); });
+    F_ToolBar->assign_btn_event("SYS_BTN_HTML", [this](plat::Component*) { Export_Report_HTML(); });
+    F_ToolBar->assign_btn_event("SYS_BTN_PDF", [this](plat::Component*) { Save_Report_PDF(); });
+    F_ToolBar->assign_btn_event("SYS_BTN_CUSTOMIZE",
+                                [this](plat::Component*) { Customize_Report(); });
 }
 
 void O_ROForm::Free_Menus() {
@@ -170,6 +177,29 @@ void O_ROForm::Export_To_Excel() {
     ExportReportToExcel(*report, [this] { return F_IS_CANCEL_NOW; });
     F_IS_CANCEL_NOW = false;
     F_ToolBar->Status_Btn("SYS_BTN_CANCELREPORT", Logic_False);
+}
+
+void O_ROForm::Export_Report_HTML() {
+    if (O_Report* report = Report()) ExportReportToHTML(*report);
+}
+
+std::string O_ROForm::Save_Report_PDF() {
+    O_Report* report = Report();
+    if (report == nullptr) return {};
+    const std::string file = Get_Session_PDF_File_Name(session_id(), Name() + "-");
+    std::string written;
+    if (Force_File_Dir(file) == Logic_False) {
+        Show_Info_Box(Language(), "ERROR...", "ERROR...");
+        return {};
+    }
+    if (!Write_Report_PDF(*report, Language(), file, written)) return {};
+    Shell_Open_File(written, "");
+    Show_Info_Msg(Language(), "تم الحفظ : " + written, "saved to : " + written);
+    return written;
+}
+
+void O_ROForm::Customize_Report() {
+    if (Run_Report_Customize(*this, session_id(), Language())) Refresh_Report();
 }
 
 void O_ROForm::Send_By_EMail() {

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "core/basic_sessions.h"
+#include "data/sessions.h"
 #include "directsales/kernel/ds_progress.h"
 #include "tests/directsales/kernel/ds_fixture.h"
 
@@ -101,6 +103,18 @@ TEST_P(Inactive_Distrs_Db, ADateInNoPeriodOrNoCandidateRemovesNothing) {
     EXPECT_EQ(Remove_Terminated_And_Rebuild(sid_, "2026-03-01", 100), 0);
     EXPECT_EQ(count("DS_DISTR_TBL"), 12);
     EXPECT_EQ(row_of("D05"), "010010100101003 3 3");
+}
+
+// A candidate read that fails marks the caller's transaction (the removal form's process), so
+// that its end rolls back and the run is not told as done.
+TEST_P(Inactive_Distrs_Db, AFailedReadFailsTheCallersTransaction) {
+    outside_.execute("DROP TABLE " + phys("AR_INV_TBL"));
+    Start_Session_Transaction(sid_);
+    EXPECT_EQ(Remove_Inactive_Distrs(sid_, "2026-02-01", 0), '0');
+    EXPECT_NE(Get_Session_Error_No(sid_), 0);
+    End_Session_Transaction(sid_);
+    Set_Session_Error_No(sid_, 0);
+    EXPECT_EQ(count("DS_DISTR_TBL"), 12);
 }
 
 TEST_P(Inactive_Distrs_Db, TheRemovalIsFollowedByTheWholeRebuild) {

@@ -465,6 +465,14 @@ TEST_P(Shipment_Doc_Form, SalesOrderShipmentKeepsToItsBatch) {
 // distributor, company and place; the return form opens tied to the shipment.
 TEST_P(Shipment_Doc_Form, DocumentButtonsActInTheirStatus) {
     TT_DS_Shipment& empty = open_form();
+    // Only the buttons open the documents: their cells do not.
+    for (const auto& [grid, column] :
+         {std::pair{empty.INV_GRID, "INV_DOC_ID"}, std::pair{empty.RET_INV_GRID, "RET_INV_ID"},
+          std::pair{empty.ST_DOC_GRID, "ST_DOC_ID"}}) {
+        ASSERT_NE(grid, nullptr) << column;
+        ASSERT_NE(grid->get_column_by_id(column), nullptr) << column;
+        EXPECT_EQ(grid->get_column_by_id(column)->Dont_Fire_Form(), Logic_True) << column;
+    }
     boxes_.texts.clear();
     EXPECT_EQ(empty.Show_Ret_Invoice(), nullptr);
     ASSERT_FALSE(boxes_.texts.empty());

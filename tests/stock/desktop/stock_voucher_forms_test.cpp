@@ -202,8 +202,7 @@ TEST_P(Stock_Voucher_Forms_Test, AReturnInvoiceReceivedIntoTheStore) {
                               {"VOU_SIGN", "-1"},
                               {"VOID", "0"}});
     int counter = 0;
-    for (const auto& [item_id, qty] :
-         {std::pair{"I14", "3"}, std::pair{"INS", "1"}, std::pair{"I105", "2"}})
+    for (const auto& [item_id, qty] : {std::pair{"I14", "3"}, std::pair{"INS", "1"}})
         insert_row("SA_INVOICES_ITEMS_TBL", {{"DOC_TYPE", "RC"},
                                              {"DOC_ID", "R1"},
                                              {"COUNTER", "000" + std::to_string(++counter)},
@@ -211,9 +210,13 @@ TEST_P(Stock_Voucher_Forms_Test, AReturnInvoiceReceivedIntoTheStore) {
                                              {"QTY", qty},
                                              {"DLV_QTY", qty},
                                              {"GIFT_TYPE", "0"}});
-    // A line stored without a gift type is received and counted as well.
-    outside_.execute("UPDATE " + phys("SA_INVOICES_ITEMS_TBL") +
-                     " SET GIFT_TYPE = NULL WHERE DOC_ID = 'R1' AND ITEM_ID = 'I105'");
+    // A line stored without a kind counts as delivered back like the others.
+    insert_row("SA_INVOICES_ITEMS_TBL", {{"DOC_TYPE", "RC"},
+                                         {"DOC_ID", "R1"},
+                                         {"COUNTER", "0003"},
+                                         {"ITEM_ID", "I105"},
+                                         {"QTY", "2"},
+                                         {"DLV_QTY", "2"}});
     auto& form = open<TT_DS_Sales_RECEIVE>("T_DS_SALES_RECEIVE");
     form.Ctrl("DOC_ID")->set_AsText("R1");
     ASSERT_EQ(form.Ctrl("DOC_ID")->DoValidate(), Logic_True)

@@ -18,6 +18,8 @@
 #include "data/message_boxes.h"
 #include "data/users_groups.h"
 #include "db/new_database.h"
+#include "dictionary/dictionary_entries.h"
+#include "dictionary/dictionary_lists.h"
 #include "dictionary/form_registries.h"
 #include "tests/db/db_fixture.h"
 #include "tests/ui/controls/modal_run_support.h"
@@ -216,6 +218,52 @@ TEST_P(Ctrls_Attributes, TheEditRulesOfTheCells) {
     // The rule reaches the cell through the column.
     EXPECT_EQ(grid.get_column_by_id("CTRL_MODE")->Cell_Can_Be_Focused(row_of(*form, "LINE_QTY")),
               Logic_False);
+}
+
+// A default value typed for an element of a dictionary with a table must be one of its codes.
+TEST_P(Ctrls_Attributes, ADefaultValueIsACodeOfTheElementsDictionary) {
+    insert_row("S_USER_TBL", {{"USER_ID", "U9"}, {"ANAME", "U9"}, {"LNAME", "U9"}});
+    auto users = New_Dict("T_USERS");
+    users->set_Fld_Names_Arab("USER_ID");
+    users->set_master_Table_Info_Name("S_USER_TBL");
+    Get_Module_Dict_List().Add(users.release());
+    struct Dicts_Dropped {
+        std::string sid;
+        ~Dicts_Dropped() {
+            Free_Session_Dict_Lists(sid);
+            Get_Module_Dict_List().clear_data();
+        }
+    } dropped{sid_};
+    (*inspected)->key->set_Dict_ID("T_USERS");
+    auto form = open_form();
+    O_Grid& grid = *form->Ctrls_Grid();
+    auto* value = dynamic_cast<O_PreEdit_Column*>(grid.get_column_by_id("DEFAULT_VALUE"));
+    ASSERT_NE(value, nullptr);
+    const auto enter = [&](const char* element, const char* text) {
+        const int row = row_of(*form, element);
+        grid.Set_aslogic("CHANGED", row, Logic_True);
+        T_Logic ok = Logic_True;
+        form->Changed_Row_PreValid(value, row, ok);
+        EXPECT_EQ(ok, Logic_True) << element;
+        grid.Set_astext("DEFAULT_VALUE", row, text);
+        return row;
+    };
+    presenter.shown.clear();
+    int row = enter("ITEM_CODE", "NOBODY");
+    EXPECT_EQ(value->Get_cell_Dict_Id(row), "T_USERS");
+    EXPECT_TRUE(value->Button_Visible()) << "the search of a dictionary with a table";
+    EXPECT_EQ(value->Validate_Cell(row), Logic_False);
+    ASSERT_EQ(presenter.shown.size(), 1U) << "the refusal says why";
+    grid.Set_astext("DEFAULT_VALUE", row, "U9");
+    EXPECT_EQ(value->Validate_Cell(row), Logic_True);
+    EXPECT_EQ(value->Get_cell_Dict_Id(row), "S_EMPTY_DATA") << "a valid code keeps no search";
+    EXPECT_FALSE(value->Button_Visible());
+    // An element without a dictionary takes any text, with no search.
+    row = enter("ITEM_NAME", "anything");
+    EXPECT_EQ(value->Get_cell_Dict_Id(row), "S_EMPTY_DATA");
+    EXPECT_FALSE(value->Button_Visible());
+    EXPECT_EQ(value->Validate_Cell(row), Logic_True);
+    EXPECT_EQ(presenter.shown.size(), 1U);
 }
 
 TEST_P(Ctrls_Attributes, ASaveLeavesOnlyTheChangedRows) {

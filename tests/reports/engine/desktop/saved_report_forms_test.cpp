@@ -2,13 +2,15 @@
 // showing what was saved: a report of three pages saved as data (00001, R01001.RPT) and as
 // pictures, a second save refused, the menus in the form's language, the temporary PDF handed
 // to the e-mail form and sent to a local SMTP server and WhatsApp gateway, gone afterwards, the
-// internal mail with the report saved; the saved reports opened again by number, from a file
-// and from a message's attachment, without the saving buttons; the default configuration's
-// module.
+// internal mail with the report saved; the HTML, PDF and customisation buttons of the bar; the
+// saved reports opened again by number, from a file and from a message's attachment, without
+// the saving buttons; the default configuration's module.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -19,8 +21,10 @@
 #include "output/desktop/resalah_form.h"
 #include "output/desktop/send_whats_form.h"
 #include "platform/gui/application.h"
+#include "platform/gui/dialogs.h"
 #include "platform/gui/form.h"
 #include "platform/net/secure_transfer.h"
+#include "reports/engine/desktop/customize_form.h"
 #include "reports/engine/desktop/saved_report_form.h"
 #include "reports/engine/rep_columns.h"
 #include "reports/engine/rep_table.h"
@@ -86,6 +90,7 @@ protected:
         Set_Message_Presenter(&messages_);
     }
     void TearDown() override {
+        plat::Set_Dialog_Hook(nullptr);
         Set_Message_Presenter(nullptr);
         plat::Set_Trusted_Certificates_File("");  // also when a sending test stopped half-way
         Db_Test::TearDown();
@@ -98,6 +103,10 @@ protected:
         form->Show();
         form->Fire_Report(pdScreen);
         return form;
+    }
+    static std::string file_text(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
     std::vector<std::string> files(const char* sub) {
         std::vector<std::string> names;
@@ -263,6 +272,55 @@ TEST_P(Saved_Report_Forms, SentAsATemporaryPdfThatIsGoneAfterwards) {
     ASSERT_TRUE(message_watch.Seen());
     EXPECT_EQ(attached, "S_SAVED_REP;00001");
     EXPECT_EQ(count("S_SAVED_REPORTS", "REP_FILE = 'DATA'"), 1);
+}
+
+TEST_P(Saved_Report_Forms, TheBarExportsHtmlAndPdfAndACustomisedReportRunsAgain) {
+    auto form = run_report();
+    O_ROForm_ToolBar& bar = *form->ROForm_ToolBar();
+    // PDF: under the session's PDF folder, named after the form, and told.
+    bar.click_btn("SYS_BTN_PDF");
+    const std::vector<std::string> pdfs = files("PDF");
+    ASSERT_EQ(pdfs.size(), 1U);
+    EXPECT_TRUE(pdfs[0].starts_with("R_SALES-") && pdfs[0].ends_with(".PDF")) << pdfs[0];
+    EXPECT_TRUE(file_text(folder_ + "PDF/" + pdfs[0]).starts_with("%PDF"));
+    EXPECT_TRUE(messages_.last_holds("saved to : ")) << "the file's name is told";
+    EXPECT_EQ(count("S_SAVED_REPORTS"), 0);
+
+    // HTML: into the file the save dialog names; nothing when it is cancelled.
+    const std::string html = folder_ + "sales.htm";
+    bool cancel = true;
+    plat::Set_Dialog_Hook([&](plat::Common_Dialog& dialog, plat::Dialog_Step) {
+        if (auto* save = dynamic_cast<plat::Save_Dialog*>(&dialog)) save->FileName = html;
+        return !cancel;
+    });
+    bar.click_btn("SYS_BTN_HTML");
+    EXPECT_FALSE(fs::exists(html));
+    cancel = false;
+    bar.click_btn("SYS_BTN_HTML");
+    ASSERT_TRUE(fs::exists(html));
+    EXPECT_NE(file_text(html).find("C59"), std::string::npos);
+
+    // Customisation: closed without applying leaves the pages; applied, the report runs again
+    // (the 60 rows added since make six pages) with the new caption.
+    for (int i = 60; i < 120; ++i)
+        form->data.Set_Text("CODE", form->data.Add_Empty_Row() - 1, "C" + std::to_string(i));
+    {
+        test::Modal_Watch<TReport_Customize_Form> watch(
+            [](TReport_Customize_Form& custom) { custom.Close(); });
+        bar.click_btn("SYS_BTN_CUSTOMIZE");
+        EXPECT_TRUE(watch.Seen());
+    }
+    EXPECT_EQ(form->report->PageCount(), 3);
+    {
+        test::Modal_Watch<TReport_Customize_Form> watch([](TReport_Customize_Form& custom) {
+            ASSERT_EQ(custom.COLUMNS_GRID->Get_astext("COLUMNS_ID_COL", 1), "CODE");
+            custom.COLUMNS_GRID->Set_ltext("COL_ITEM_CAPTION", 1, "Code");
+            custom.Apply();
+        });
+        bar.click_btn("SYS_BTN_CUSTOMIZE");
+        EXPECT_TRUE(watch.Seen());
+    }
+    EXPECT_EQ(form->report->PageCount(), 6);
 }
 
 TEST_P(Saved_Report_Forms, SavedReportsOpenAgainByNumberFromAFileAndFromAMessage) {
