@@ -1,7 +1,8 @@
 // The sales transactions by dimension and code level, run from its query form: the kinds'
 // selection and GROUP BY list, rows grouped by the sales area code cut to the chosen level with
 // the cut code and its name as caption, signed amounts, the discount ratio, a document whose
-// header total is 0 reading a net of 0, and no row with every kind unchecked.
+// header total is 0 reading a net of 0, and no row with every kind unchecked; the report picture
+// names the chosen dimension.
 #include "reports/catalogue/sales_level_trans.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@
 #include "reports/catalogue/desktop/catalogue_forms.h"
 #include "reports/catalogue/desktop/declared_query_form.h"
 #include "reports/catalogue/desktop/declared_report_form.h"
+#include "reports/engine/desktop/report_image.h"
 #include "reports/engine/report.h"
 #include "stock/sales_summary.h"
 #include "tests/reports/catalogue/desktop/printed_rows.h"
@@ -21,6 +23,7 @@
 #include "ui/controls/combo_boxes.h"
 #include "ui/controls/data_control.h"
 #include "ui/controls/form_ids.h"
+#include "ui/controls/labels_and_frames.h"
 #include "ui/forms/tool_bars.h"
 
 namespace qzv {
@@ -163,6 +166,40 @@ TEST_P(Sales_Level_Trans_Pair, ItemLinesByTheCodeCutToTheLevel) {
                             "20", "-20", "-25", "-5", "-15"},
                            // The totals band: the columns that are not summed read 0 there.
                            {"0", "0", "0"}}));
+}
+
+// A multi-level dimension shows the picture's group row over the data rows, reading the
+// dimension, a blank, the code format's empty code and " ~ ~ ~ ~" in each language; a
+// single-level one shows the data rows alone. The picture's title is the form's caption.
+TEST_P(Sales_Level_Trans_Pair, PictureGroupRowNamesAMultiLevelDimension) {
+    // Sales area codes of three levels (2, 2 and 3 digits), shown with a separator.
+    O_Dict* areas = Get_Dict_By_Id(sid_, "AR_SALESAREA");
+    ASSERT_NE(areas, nullptr);
+    areas->Format().set_Separator("-");
+    form_ = plat::Owned<TQ_Declared_Pair>(
+        dynamic_cast<TQ_Declared_Pair*>(Create_Form_By_Id("Q_SALES_TRANS")));
+    ASSERT_TRUE(form_);
+    form_->set_session_id(sid_);
+    form_->Set_Lang(LATIN);
+    form_->Start_Form(form_.get());
+    auto* picture = dynamic_cast<O_Report_Image*>(form_->Criteria("REPORT_IMAGE"));
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->Cols_LText()[2], "Invoice Type");
+    const auto* title = dynamic_cast<const O_Label*>(form_->Part("Rep_Title_In_Rep_Image"));
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->Caption().LText(), "Sales Transactions");
+
+    auto* types = dynamic_cast<O_ComboBox*>(form_->Criteria("REPORT_TYPE"));
+    types->set_Selected_Item(3);
+    EXPECT_EQ(picture->Rows_LText()[0], "Sales Area   -  - ~ ~ ~ ~");
+    EXPECT_EQ(picture->Rows_AText()[0], "منطقة المبيعات   -  - ~ ~ ~ ~");
+    EXPECT_EQ(picture->Current_Rows_Order(), 0);
+    EXPECT_EQ(picture->Rows_Order()[0], "1;2;3;4");
+
+    types->set_Selected_Item(2);
+    EXPECT_EQ(Trim_Text(form_->Criteria_Text("UP_TO_LEVEL")), "1");
+    EXPECT_EQ(picture->Current_Rows_Order(), 1);
+    EXPECT_EQ(picture->Rows_Order()[1], "0;1;2;3");
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Sales_Level_Trans_Pair, ::testing::Values("sqlite", "mariadb"));

@@ -1,8 +1,9 @@
 // The sales transactions pair run from its query form: the "for" dictionary's title and range,
 // the texts a run writes (range bound, grouping columns in list order, kinds, ordering in
-// words), and the printed rows with their group captions: one group per distributor with signed
-// amounts in the local currency, a single code captioned "For Id.", no row with every kind
-// unchecked, a code holding a quote, and a second order entry grouping first.
+// words), the report picture's group row naming the "for" entry, and the printed rows with their
+// group captions: one group per distributor with signed amounts in the local currency, a single
+// code captioned "For Id.", no row with every kind unchecked, a code holding a quote, and a second
+// order entry grouping first.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -14,6 +15,7 @@
 #include "reports/catalogue/desktop/declared_query_form.h"
 #include "reports/catalogue/desktop/declared_report_form.h"
 #include "reports/catalogue/desktop/sales_transactions_hooks.h"
+#include "reports/engine/desktop/report_image.h"
 #include "reports/engine/report.h"
 #include "reports/engine/report_items.h"
 #include "tests/reports/catalogue/desktop/printed_rows.h"
@@ -82,6 +84,11 @@ TEST_P(Sales_Trans_Pair, TheRunsTextsFromTheForEntryAndTheOrderList) {
               "كشف حركة المبيعات  ( العضو ) ");
     EXPECT_EQ(Trim_Text(form.Criteria_Text("UP_TO_LEVEL")), "1");
     EXPECT_EQ(lists().Order_List()->Items_Count(), 1);
+    // The picture names the entry and its empty code; one level shows no group row.
+    auto* picture = dynamic_cast<O_Report_Image*>(form.Criteria("REPORT_IMAGE"));
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->Rows_LText()[0], "Distr Id  ~ ~ ~ ~");
+    EXPECT_EQ(picture->Current_Rows_Order(), 1);
 
     // Items ordered before the distributor; two kinds unchecked.
     for (int i = 0; i < lists().Obj_List()->Items_Count(); ++i)

@@ -1,7 +1,7 @@
 // The sales voucher base form through a pair derived from it: the derived pair inherits the
 // base's controls and code; the date / voucher number switch empties the range not in use and
 // lets only the other be edited; empty voucher edits take the first and last voucher numbers,
-// a number that is not there is refused.
+// a number that is not there is refused; the report picture names the range in use.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -21,6 +21,7 @@
 #include "tests/reports/catalogue/catalogue_fixture.h"
 #include "ui/controls/data_control.h"
 #include "ui/controls/form_ids.h"
+#include "ui/controls/labels_and_frames.h"
 #include "ui/controls/radio_group.h"
 
 namespace qzv {
@@ -79,6 +80,9 @@ protected:
     static T_Control_Mode mode(const TQ_Declared_Pair& form, const char* id) {
         return form.Criteria(id)->Ctrl_Mode();
     }
+    static const O_Label* label(const TQ_Declared_Pair& form, const char* id) {
+        return dynamic_cast<const O_Label*>(form.Part(id));
+    }
     static T_Logic validate(TQ_Declared_Pair& form, const char* id) {
         O_Control* control = form.Criteria(id);
         T_Logic ok = Logic_False;
@@ -105,6 +109,9 @@ TEST_P(Sales_Voucher_Base, TheSwitchKeepsOneRangeAndEmptyVoucherEditsTakeTheEnds
 
     auto* radio = dynamic_cast<o_radiogroupbox*>(form.Criteria("SELECTION_OPTION"));
     ASSERT_NE(radio, nullptr);
+    // The picture's title is the form's caption.
+    ASSERT_NE(label(form, "Rep_Title_In_Rep_Image"), nullptr);
+    EXPECT_EQ(label(form, "Rep_Title_In_Rep_Image")->Caption().LText(), "Report Query Form");
     struct Step {
         int radio = 0;
         const char* in_use = "";
@@ -123,6 +130,10 @@ TEST_P(Sales_Voucher_Base, TheSwitchKeepsOneRangeAndEmptyVoucherEditsTakeTheEnds
         EXPECT_EQ(mode(form, s.cleared), CONTROL_IS_DISPLAYED_NON_STOP);
         EXPECT_EQ(form.Criteria_Text(s.cleared), "");
         EXPECT_NE(form.Criteria_Text(s.in_use), "");
+        for (const char* id : {"From_Object_In_Rep_Image", "To_Object_In_Rep_Image"})
+            EXPECT_EQ(label(form, id)->Visible(), s.radio == 1) << id;
+        for (const char* id : {"From_Date_In_Rep_Image", "To_Date_In_Rep_Image"})
+            EXPECT_EQ(label(form, id)->Visible(), s.radio == 0) << id;
     }
     EXPECT_EQ(mode(form, "REPORT_DATE"), CONTROL_IS_DISPLAYED_NON_STOP);
 
