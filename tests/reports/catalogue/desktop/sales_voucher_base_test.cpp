@@ -8,17 +8,13 @@
 #include <string_view>
 #include <vector>
 
-#include "dictionary/data_modules.h"
 #include "dictionary/dictionary_lists.h"
-#include "dictionary/module_registration.h"
-#include "directsales/desktop/ds_form_classes.h"
-#include "invoices/ds_abs_inv.h"
-#include "platform/gui/application.h"
 #include "reports/catalogue/desktop/catalogue_forms.h"
 #include "reports/catalogue/desktop/declared_query_form.h"
 #include "reports/catalogue/pair_declarations.h"
 #include "reports/engine/desktop/ro_form.h"
 #include "tests/reports/catalogue/catalogue_fixture.h"
+#include "tests/reports/catalogue/desktop/pair_run_support.h"
 #include "ui/controls/data_control.h"
 #include "ui/controls/form_ids.h"
 #include "ui/controls/labels_and_frames.h"
@@ -38,45 +34,21 @@ constexpr const char* Cash_Vouchers = R"({
   "Report": {"Tables": [{"Id": "T", "SQL": ["SELECT 1 AS N"],
                          "Columns": [{"Id": "N", "Kind": "number", "Field": "N"}]}]}})";
 
-class Voucher_Dicts_Module : public TDLLModule {
+class Sales_Voucher_Base : public test::Pair_Run_Test<test::Catalogue_Test> {
 protected:
-    using TDLLModule::TDLLModule;
-};
-
-class Sales_Voucher_Base : public test::Catalogue_Test {
-protected:
+    // The sales module's invoice dictionaries; the form opens in the session's language.
+    Sales_Voucher_Base() {
+        dicts_ = test::Pair_Dicts::Invoices;
+        open_latin_ = false;
+    }
     void SetUp() override {
-        Catalogue_Test::SetUp();
+        Pair_Run_Test::SetUp();
         if (HasFatalFailure()) return;
-        Register_DS_Forms();
-        // The voucher dictionaries of the module.
-        module_ = plat::Make<Voucher_Dicts_Module>(nullptr);
-        module_->Module_Id = "SA";
-        Add_Invoice_Dicts(*module_);
-        ASSERT_EQ(Register_Module_Data("SA", *module_), 0);
         std::vector<std::string_view> texts = Pair_Declaration_Texts();
         texts.push_back(Cash_Vouchers);
         Register_Declared_Pair(Read_Pair_Declarations(texts).back());
     }
-    void TearDown() override {
-        if (form_) {
-            if (O_ROForm* report = form_->ROForm()) report->Free();
-            form_.reset();
-        }
-        if (plat::Application* app = plat::Application::Instance()) app->Process_Messages();
-        Free_Session_Dict_Lists(sid_);
-        Get_Module_Dict_List().clear_data();
-        if (module_ != nullptr) module_->Free();
-        Catalogue_Test::TearDown();
-    }
-    TQ_Declared_Pair& open() {
-        form_ = plat::Owned<TQ_Declared_Pair>(
-            dynamic_cast<TQ_Declared_Pair*>(Create_Form_By_Id("Q_TEST_CASH_VOUCHERS")));
-        EXPECT_TRUE(form_);
-        form_->set_session_id(sid_);
-        form_->Start_Form(form_.get());
-        return *form_;
-    }
+    TQ_Declared_Pair& open() { return Pair_Run_Test::open("Q_TEST_CASH_VOUCHERS"); }
     static T_Control_Mode mode(const TQ_Declared_Pair& form, const char* id) {
         return form.Criteria(id)->Ctrl_Mode();
     }
@@ -89,9 +61,6 @@ protected:
         if (control->OnValidate()) control->OnValidate()(control, ok);
         return ok;
     }
-
-    plat::Owned<TQ_Declared_Pair> form_;
-    Voucher_Dicts_Module* module_ = nullptr;
 };
 
 TEST_P(Sales_Voucher_Base, TheSwitchKeepsOneRangeAndEmptyVoucherEditsTakeTheEnds) {
