@@ -73,11 +73,38 @@ constexpr std::pair<const char*, T_Pair_Control_Kind> control_kinds[] = {
     {"order_panel", pckOrderPanel},
     {"month", pckMonth},
     {"select_panel", pckSelectPanel},
-
-    {"period", pckPeriod}};
+    {"period", pckPeriod},
+    {"report_image", pckReportImage}};
 
 constexpr std::pair<const char*, T_Pair_Column_Kind> column_kinds[] = {
     {"text", pcoText}, {"code", pcoCode}, {"number", pcoNumber}, {"date", pcoDate}};
+
+// A report picture's table, sample rows and labels; a row of another type than "DATA", "GROUP"
+// or "TOTAL" is refused.
+T_Pair_Picture read_picture(const json& node, const std::string& id) {
+    T_Pair_Picture p;
+    p.Table_Top = int_of(node, "Table_Top", p.Table_Top);
+    p.Table_Width = int_of(node, "Table_Width", p.Table_Width);
+    for (const json& column : array_of(node, "Columns")) p.Columns.push_back(pair_text(column));
+    p.Column_Count = int_of(node, "Column_Count", static_cast<int>(p.Columns.size()));
+    for (const json& width : array_of(node, "Cols_Width"))
+        p.Cols_Width.push_back(width.is_number_integer() ? width.get<int>() : 0);
+    p.Header_Height = int_of(node, "Header_Height", p.Header_Height);
+    p.Row_Height = int_of(node, "Row_Height", p.Row_Height);
+    for (const json& r : array_of(node, "Rows")) {
+        T_Pair_Picture_Row row{Upper_Text(Trim_Text(text_of(r, "Type", "DATA"))),
+                               caption_of(r, "Text")};
+        if (row.Type != "DATA" && row.Type != "GROUP" && row.Type != "TOTAL")
+            throw Error("Unknown picture row type \"" + row.Type + "\" of " + id);
+        p.Rows.push_back(std::move(row));
+    }
+    for (const json& order : array_of(node, "Rows_Order"))
+        if (order.is_string()) p.Rows_Order.push_back(order.get<std::string>());
+    for (const json& l : array_of(node, "Labels"))
+        p.Labels.push_back({text_of(l, "Id"), caption_of(l), int_of(l, "Left", 0),
+                            int_of(l, "Top", 0), Same_Text(text_of(l, "Mode"), "hidden")});
+    return p;
+}
 
 T_Pair_Query_Form read_query(const json& node) {
     T_Pair_Query_Form q;
@@ -112,6 +139,7 @@ T_Pair_Query_Form read_query(const json& node) {
         control.Master_Id = text_of(c, "Master");
         control.Master_Fields = caption_of(c, "Master_Fields");
         for (const json& item : array_of(c, "Items")) control.Items.push_back(pair_text(item));
+        if (control.Kind == pckReportImage) control.Picture = read_picture(c, control.Id);
         q.Controls.push_back(std::move(control));
     }
     for (const json& s : array_of(node, "Field_Sets"))

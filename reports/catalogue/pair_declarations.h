@@ -41,6 +41,41 @@ enum T_Pair_Control_Kind : int {
                      // last day
     pckPeriod,       // the fiscal periods of the company; its value the period number in three
                      // digits, the last period chosen at start
+    pckReportImage,  // the report's preview picture (Picture), with its labels
+};
+
+// A sample row of a report picture: its type ("DATA", "GROUP" or "TOTAL") and its cells'
+// texts, separated by ";", in each language.
+struct T_Pair_Picture_Row {
+    std::string Type = "DATA";
+    T_Pair_Text Text;
+};
+
+// A label drawn over a report picture, at its place inside the picture; the query form's hooks
+// find it by its id and show, hide or caption it.
+struct T_Pair_Picture_Label {
+    std::string Id;
+    T_Pair_Text Caption;
+    int Left = 0;
+    int Top = 0;
+    bool Hidden = false;
+};
+
+// What a report picture draws: its table's place and columns, the sample rows and the row
+// orders the hooks choose among (each a ";" list of the rows' positions, 0 for a row not drawn).
+struct T_Pair_Picture {
+    int Table_Top = 0;
+    int Table_Width = 0;
+    // The columns' number; that of the captions when not given.
+    int Column_Count = 0;
+    std::vector<T_Pair_Text> Columns;
+    // The columns' widths; a missing or non-positive one shares the free width.
+    std::vector<int> Cols_Width;
+    int Header_Height = 25;
+    int Row_Height = 20;
+    std::vector<T_Pair_Picture_Row> Rows;
+    std::vector<std::string> Rows_Order;
+    std::vector<T_Pair_Picture_Label> Labels;
 };
 
 struct T_Pair_Control {
@@ -66,6 +101,8 @@ struct T_Pair_Control {
     // row it shows.
     std::string Master_Id;
     T_Pair_Text Master_Fields;
+    // A report picture's table, rows and labels.
+    T_Pair_Picture Picture;
 };
 
 // A dictionary field set offered as added report columns and as the extra filter.

@@ -6,12 +6,14 @@
 #include <utility>
 
 #include "core/text_basics.h"
+#include "reports/engine/desktop/report_image.h"
 #include "reports/engine/desktop/ro_form.h"
 #include "ui/controls/buttons.h"
 #include "ui/controls/check_box.h"
 #include "ui/controls/code_edits.h"
 #include "ui/controls/combo_boxes.h"
 #include "ui/controls/date_controls.h"
+#include "ui/controls/labels_and_frames.h"
 #include "ui/controls/list_boxes.h"
 #include "ui/controls/order_list_panel.h"
 #include "ui/controls/radio_group.h"
@@ -109,6 +111,9 @@ O_Control* TQ_Declared_Pair::Make_Control(const T_Pair_Control& declared) {
         case pckPeriod:
             control = plat::Make<O_Period_Combo>(this);
             break;
+        case pckReportImage:
+            control = Make_Report_Image(declared);
+            break;
         case pckButton:  // no data control: Make_Button makes it
         case pckOrderPanel:
         case pckSelectPanel:
@@ -151,6 +156,49 @@ O_Control* TQ_Declared_Pair::Make_Control(const T_Pair_Control& declared) {
         control->set_OnInitData([value](O_Control* sender) { sender->set_AsText(value); });
     }
     return control;
+}
+
+O_Control* TQ_Declared_Pair::Make_Report_Image(const T_Pair_Control& declared) {
+    const T_Pair_Picture& p = declared.Picture;
+    auto* picture = plat::Make<O_Report_Image>(this);
+    picture->set_Table_Top(p.Table_Top);
+    picture->set_Table_Width(p.Table_Width);
+    Text_Lines a, l, widths, rows_a, rows_l, types, orders;
+    for (const T_Pair_Text& c : p.Columns) {
+        a.add(c.A);
+        l.add(c.L);
+    }
+    for (const int w : p.Cols_Width) widths.add(std::to_string(w));
+    for (const T_Pair_Picture_Row& r : p.Rows) {
+        rows_a.add(r.Text.A);
+        rows_l.add(r.Text.L);
+        types.add(r.Type);
+    }
+    for (const std::string& order : p.Rows_Order) orders.add(order);
+    picture->set_Cols_AText(a);
+    picture->set_Cols_LText(l);
+    picture->set_Cols_Width(widths);
+    picture->set_Column_Count(p.Column_Count);
+    picture->set_Table_Header_Height(p.Header_Height);
+    picture->set_Row_Height(p.Row_Height);
+    picture->set_Rows_AText(rows_a);
+    picture->set_Rows_LText(rows_l);
+    picture->set_Rows_Types(types);
+    picture->set_Rows_Order(orders);
+    picture->set_Rows_Count(static_cast<int>(p.Rows.size()));
+    picture->set_Current_Rows_Order(orders.empty() ? -1 : 0);
+    // The labels are the form's (found by name) and drawn on the picture, sized to their text.
+    for (const T_Pair_Picture_Label& d : p.Labels) {
+        auto* label = plat::Make<O_Label>(this);
+        label->set_Name(d.Id);
+        label->set_Parent(picture);
+        label->Caption().Assign(d.Caption.A, d.Caption.L);
+        label->set_IsAutoWidth(true);
+        label->set_IsAutoHeight(true);
+        label->SetBounds(d.Left, d.Top, 0, 0);
+        if (d.Hidden) label->Hide();
+    }
+    return picture;
 }
 
 void TQ_Declared_Pair::Make_Button(const T_Pair_Control& declared) {

@@ -52,6 +52,8 @@ public:
 
 private:
     O_Control* Make_Control(const T_Pair_Control& declared);
+    // The report picture with its table, sample rows and labels.
+    O_Control* Make_Report_Image(const T_Pair_Control& declared);
     void Make_Button(const T_Pair_Control& declared);
     void Link_Date_Combos();
     void Link_Month_Edits();

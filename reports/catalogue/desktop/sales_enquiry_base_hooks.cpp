@@ -10,9 +10,11 @@
 #include "core/numbers.h"
 #include "core/text_basics.h"
 #include "data/fiscal_periods.h"
+#include "dictionary/code_services.h"
 #include "dictionary/dictionary_entries.h"
 #include "dictionary/dictionary_lists.h"
 #include "reports/catalogue/desktop/declared_query_form.h"
+#include "reports/catalogue/desktop/report_picture.h"
 #include "reports/catalogue/sales_enquiry_base.h"
 #include "stock/sales_summary.h"
 #include "ui/controls/buttons.h"
@@ -75,6 +77,7 @@ void T_Sales_Enquiry_Base_Hooks::Query_Start(TQ_Declared_Pair& form) {
     }
     Bind_Adv_Selection(form, [] { return Sales_Selections_Data(); });
     fill(combo(form, "SORTING_SELECTION"), Sales_Sortings());
+    Set_Picture_Label(form, "Rep_Title_In_Rep_Image", form.Pair().Query.Caption);
     if (O_ComboBox* types = combo(form, "REPORT_TYPE")) types->set_Selected_Item(0);
     Report_Type_Change_Value(form);
 }
@@ -92,7 +95,14 @@ void T_Sales_Enquiry_Base_Hooks::Report_Type_Change_Value(TQ_Declared_Pair& form
         level->set_AsText(std::to_string(F_Levels));
         level->Put_Mode(F_Levels < 2 ? CONTROL_IS_DISPLAYED_NON_STOP : CONTROL_IS_EDITED);
     }
+    F_Obj_Empty_Code = Get_Dict_Format_Text(form.session_id(), F_Dict_Id);
+    Adjust_Report_Shape_Captions(form, Sales_Report_Types()[index].Picture_Caption);
     Set_Group_Flds(form);
+}
+
+void T_Sales_Enquiry_Base_Hooks::Adjust_Report_Shape_Captions(TQ_Declared_Pair& form,
+                                                              const T_Pair_Text& caption) {
+    Show_Picture_Dimension(form, caption, F_Obj_Empty_Code, F_Levels >= 2);
 }
 
 void T_Sales_Enquiry_Base_Hooks::Grouping_Options_Change_Value(TQ_Declared_Pair& form) {

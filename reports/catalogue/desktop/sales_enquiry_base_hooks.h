@@ -8,6 +8,7 @@
 
 #include "core/text_search.h"
 #include "reports/catalogue/desktop/pair_hooks.h"
+#include "reports/catalogue/pair_declarations.h"
 
 namespace qzv {
 
@@ -27,6 +28,9 @@ protected:
     virtual void Grouping_Options_Change_Value(TQ_Declared_Pair& form);
     virtual void Sorting_Selection_Change_Value(TQ_Declared_Pair& form);
     virtual void Prepare_Order_Options(TQ_Declared_Pair& form);
+    // The report picture for the chosen dimension's picture caption: a multi-level dimension's
+    // group row over the data rows, naming the caption and the empty code.
+    virtual void Adjust_Report_Shape_Captions(TQ_Declared_Pair& form, const T_Pair_Text& caption);
     // The four period criteria from a period number; 1203 for one not above 0.
     int Set_Periods(TQ_Declared_Pair& form, int from_period);
     // GROUP_FLDS from the dimension and the chosen grouping; written only when not empty.
@@ -35,6 +39,8 @@ protected:
     int F_Obj_Sign = 0;
     std::string F_Dict_Id = "AR_ACC";
     int F_Levels = 1;
+    // The display pattern of the dimension dictionary's code format (an empty code).
+    std::string F_Obj_Empty_Code;
 };
 
 // Binds the form's Adv_Selection button: the report selection dialog over the fields of

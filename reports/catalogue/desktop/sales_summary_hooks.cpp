@@ -18,6 +18,7 @@
 #include "dictionary/code_services.h"
 #include "reports/catalogue/desktop/declared_query_form.h"
 #include "reports/catalogue/desktop/declared_report_form.h"
+#include "reports/catalogue/desktop/report_picture.h"
 #include "reports/catalogue/desktop/sales_enquiry_base_hooks.h"
 #include "reports/catalogue/sales_obj_figures.h"
 #include "reports/catalogue/sales_summary_report.h"
@@ -126,21 +127,12 @@ public:
     }
 
 protected:
-    void Report_Type_Change_Value(TQ_Declared_Pair& form) override {
-        T_Sales_Enquiry_Base_Hooks::Report_Type_Change_Value(form);
-        Adjust_Report_Shape_Captions(form);
-    }
-
-    // The report picture's first two columns name the chosen dimension's code and name.
-    void Adjust_Report_Shape_Captions(TQ_Declared_Pair& form) {
-        auto* picture = dynamic_cast<O_Report_Image*>(form.Criteria("REPORT_IMAGE"));
-        const auto* types = dynamic_cast<const O_ComboBox*>(form.Criteria("REPORT_TYPE"));
-        const int index = types != nullptr ? types->Selected_Item() : -1;
-        if (picture == nullptr || index < 0 ||
-            index >= static_cast<int>(Sales_Report_Types().size()))
-            return;
-        const T_Shape_Captions captions = Sales_Summary_Shape_Captions(
-            Sales_Report_Types()[static_cast<std::size_t>(index)].Picture_Caption);
+    // The base's picture, then its first two columns name the chosen dimension's code and name.
+    void Adjust_Report_Shape_Captions(TQ_Declared_Pair& form, const T_Pair_Text& caption) override {
+        T_Sales_Enquiry_Base_Hooks::Adjust_Report_Shape_Captions(form, caption);
+        O_Report_Image* picture = Report_Picture(form);
+        if (picture == nullptr) return;
+        const T_Shape_Captions captions = Sales_Summary_Shape_Captions(caption);
         // The lists are copied back through their setters, which repaint the header.
         const auto with_first_two = [](Text_Lines lines, const std::string& id,
                                        const std::string& name) {

@@ -12,6 +12,7 @@
 #include "dictionary/code_services.h"
 #include "reports/catalogue/desktop/declared_query_form.h"
 #include "reports/catalogue/desktop/declared_report_form.h"
+#include "reports/catalogue/desktop/report_picture.h"
 #include "reports/catalogue/desktop/sales_enquiry_base_hooks.h"
 #include "reports/catalogue/sales_enquiry_base.h"
 #include "reports/catalogue/sales_transactions.h"
@@ -78,6 +79,9 @@ void T_Sales_Trans_Hooks::For_Changed(const T_Order_Entry& chosen) {
     // The level shows the format's levels and stays display-only.
     if (O_Control* level = F_Form->Criteria("UP_TO_LEVEL"))
         level->set_AsText(std::to_string(F_Levels));
+    // The picture's group row names the entry and its dictionary's empty code.
+    Show_Picture_Dimension(*F_Form, chosen.Text, Get_Dict_Format_Text(session, chosen.Dict_Id),
+                           F_Levels >= 2);
     set_both(F_Form->Criteria("REP_TITLE"), Sa_Trans_Report_Title(chosen.Text));
 }
 

@@ -5,6 +5,7 @@
 
 #include "core/text_basics.h"
 #include "reports/catalogue/desktop/declared_query_form.h"
+#include "reports/catalogue/desktop/report_picture.h"
 #include "ui/controls/data_control.h"
 
 namespace qzv {
@@ -22,6 +23,7 @@ void T_Sales_Voucher_Base_Hooks::Query_Start(TQ_Declared_Pair& form) {
             To_Voucher_No_Validate(form, sender, ok);
         });
     Selection_Option_Change_Value(form);
+    Set_Picture_Label(form, "Rep_Title_In_Rep_Image", form.Pair().Query.Caption);
 }
 
 bool T_Sales_Voucher_Base_Hooks::By_Voucher_No(const TQ_Declared_Pair& form) {
@@ -41,6 +43,11 @@ void T_Sales_Voucher_Base_Hooks::Selection_Option_Change_Value(TQ_Declared_Pair&
     static constexpr const char* vouchers[] = {"FROM_VOUCHER_NO", "TO_VOUCHER_NO"};
     for (const char* id : by_voucher ? dates : vouchers)
         if (O_Control* c = form.Criteria(id)) c->set_AsText("");
+    // The report picture names the range in use.
+    for (const char* id : {"From_Date_In_Rep_Image", "To_Date_In_Rep_Image"})
+        Show_Picture_Label(form, id, !by_voucher);
+    for (const char* id : {"From_Object_In_Rep_Image", "To_Object_In_Rep_Image"})
+        Show_Picture_Label(form, id, by_voucher);
 }
 
 void T_Sales_Voucher_Base_Hooks::From_Voucher_No_Validate(TQ_Declared_Pair& form, O_Control* sender,

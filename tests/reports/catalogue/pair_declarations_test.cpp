@@ -115,6 +115,51 @@ TEST(Pair_Declarations, TablesBoundFromTheDrivingRow) {
     }
 }
 
+// A report picture: its table, the column count of its captions unless given, widths, sample
+// rows with their types (upper-cased; "DATA" when not given), row orders and labels; a row of
+// another type is refused.
+TEST(Pair_Declarations, ReportPictureWithRowsAndLabels) {
+    const T_Pair_Declaration d = Read_Pair_Declaration(R"({
+        "Query": {"Id": "Q_T", "ROForm_Id": "R_T",
+                  "Controls": [{"Id": "REPORT_IMAGE", "Kind": "report_image", "Table_Top": 80,
+                                "Table_Width": 560, "Columns": [["رقم", "No."], "Name"],
+                                "Cols_Width": [50, "x"], "Row_Height": 18,
+                                "Rows": [{"Type": "group"}, {"Text": [";", "a;b"]},
+                                         {"Type": "TOTAL", "Text": ";9"}],
+                                "Rows_Order": ["1;2;3", "0;1;2"],
+                                "Labels": [{"Id": "TITLE", "Caption": ["ع", "Title"],
+                                            "Left": 200, "Top": 8},
+                                           {"Id": "LEVEL", "Mode": "hidden"}]},
+                               {"Id": "EIGHT", "Kind": "report_image", "Column_Count": 8}]}})");
+    ASSERT_EQ(d.Query.Controls.size(), 2u);
+    const T_Pair_Control& c = d.Query.Controls[0];
+    EXPECT_EQ(c.Kind, pckReportImage);
+    const T_Pair_Picture& p = c.Picture;
+    EXPECT_EQ(p.Table_Top, 80);
+    EXPECT_EQ(p.Table_Width, 560);
+    EXPECT_EQ(p.Column_Count, 2);
+    EXPECT_EQ(p.Columns[0].A, "رقم");
+    EXPECT_EQ(p.Columns[1].A, "Name");
+    EXPECT_EQ(p.Cols_Width, (std::vector<int>{50, 0}));
+    EXPECT_EQ(p.Header_Height, 25);
+    EXPECT_EQ(p.Row_Height, 18);
+    ASSERT_EQ(p.Rows.size(), 3u);
+    EXPECT_EQ(p.Rows[0].Type, "GROUP");
+    EXPECT_EQ(p.Rows[1].Type, "DATA");
+    EXPECT_EQ(p.Rows[1].Text.L, "a;b");
+    EXPECT_EQ(p.Rows[2].Text.A, ";9");
+    EXPECT_EQ(p.Rows_Order, (std::vector<std::string>{"1;2;3", "0;1;2"}));
+    ASSERT_EQ(p.Labels.size(), 2u);
+    EXPECT_EQ(p.Labels[0].Caption.L, "Title");
+    EXPECT_EQ(p.Labels[0].Left, 200);
+    EXPECT_FALSE(p.Labels[0].Hidden);
+    EXPECT_TRUE(p.Labels[1].Hidden);
+    EXPECT_EQ(d.Query.Controls[1].Picture.Column_Count, 8);
+    EXPECT_THROW(Read_Pair_Declaration(R"({"Query": {"Id": "Q_T", "ROForm_Id": "R_T",
+        "Controls": [{"Id": "P", "Kind": "report_image", "Rows": [{"Type": "footer"}]}]}})"),
+                 Error);
+}
+
 TEST(Pair_Declarations, RefusesWhatIsNoDeclaration) {
     for (const char* text : {
              "not json",
@@ -251,8 +296,9 @@ TEST(Pair_Declarations, CompiledSalesVoucherBase) {
     EXPECT_EQ(base->Query.Caption.A, "نموزج طلب تقرير");
     std::vector<std::string> ids;
     for (const T_Pair_Control& c : base->Query.Controls) ids.push_back(c.Id);
-    EXPECT_EQ(ids, (std::vector<std::string>{"SELECTION_OPTION", "FROM_VOUCHER_NO", "TO_VOUCHER_NO",
-                                             "REPORT_DATE", "FROM_DATE", "TO_DATE"}));
+    EXPECT_EQ(ids,
+              (std::vector<std::string>{"SELECTION_OPTION", "FROM_VOUCHER_NO", "TO_VOUCHER_NO",
+                                        "REPORT_DATE", "FROM_DATE", "TO_DATE", "REPORT_IMAGE"}));
     EXPECT_EQ(base->Query.Controls[0].Items.at(1).L, "Voucher No.");
     EXPECT_EQ(base->Query.Controls[3].From_Id, "FROM_DATE");
     std::vector<std::string> sets;

@@ -1,6 +1,8 @@
 // Running a declared pair from its query form in a test: the form opened by its id on the
 // fixture's session, fired to the screen, and the data rows of its report read back (each row's
-// visible data cells' Latin texts, in order).
+// visible data cells' Latin texts, in order, or with the group headers among them). The fixture
+// deriving from the harness chooses, in its constructor, the dictionaries started, whether the
+// form opens in Latin and whether setting a control runs its change handler.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,15 +12,19 @@
 #include <string>
 #include <vector>
 
+#include "dictionary/data_modules.h"
 #include "dictionary/dictionary_entries.h"
 #include "dictionary/dictionary_lists.h"
+#include "dictionary/module_registration.h"
 #include "directsales/desktop/ds_form_classes.h"
 #include "directsales/kernel/ds_master_dicts.h"
+#include "invoices/ds_abs_inv.h"
 #include "platform/gui/application.h"
 #include "reports/catalogue/desktop/catalogue_forms.h"
 #include "reports/catalogue/desktop/declared_query_form.h"
 #include "reports/catalogue/desktop/declared_report_form.h"
 #include "reports/engine/report.h"
+#include "tests/reports/catalogue/desktop/printed_rows.h"
 #include "tests/reports/engine/recording_report.h"
 #include "tests/ui/controls/desktop_test_support.h"
 #include "ui/controls/data_control.h"
@@ -74,19 +80,44 @@ private:
     O_Dict* F_Dict = nullptr;
 };
 
+// The sales module holding the invoice dictionaries alone.
+class Invoice_Dicts_Module : public TDLLModule {
+protected:
+    using TDLLModule::TDLLModule;
+};
+
+// The dictionaries a pair test starts with.
+enum class Pair_Dicts {
+    Master,    // the direct-selling module's dictionaries
+    Fixture,   // none: the fixture starts its own
+    Invoices,  // the sales module of the invoice dictionaries (freed with the session's lists)
+};
+
 template <class Fixture>
 class Pair_Run_Test : public Fixture {
 protected:
     void SetUp() override {
         Fixture::SetUp();
         if (this->HasFatalFailure()) return;
-        ASSERT_EQ(DS_Master_Dicts_Start(), 0);
+        if (dicts_ == Pair_Dicts::Master) ASSERT_EQ(DS_Master_Dicts_Start(), 0);
         Register_DS_Forms();
+        if (dicts_ == Pair_Dicts::Invoices) {
+            module_ = plat::Make<Invoice_Dicts_Module>(nullptr);
+            module_->Module_Id = "SA";
+            Add_Invoice_Dicts(*module_);
+            ASSERT_EQ(Register_Module_Data("SA", *module_), 0);
+        }
         Register_Catalogue_Forms();
     }
     void TearDown() override {
         close();
-        DS_Master_Dicts_End();
+        if (dicts_ == Pair_Dicts::Master) DS_Master_Dicts_End();
+        if (dicts_ == Pair_Dicts::Invoices) {
+            Free_Session_Dict_Lists(this->sid_);
+            Get_Module_Dict_List().clear_data();
+            if (module_ != nullptr) module_->Free();
+            module_ = nullptr;
+        }
         Fixture::TearDown();
     }
     // The query form and its report freed, and the messages they left handled.
@@ -97,30 +128,44 @@ protected:
         }
         if (plat::Application* app = plat::Application::Instance()) app->Process_Messages();
     }
-    // The pair's query form, in Latin, started (in place of any form opened before).
+    // The pair's query form, in Latin unless told otherwise, started (in place of any form
+    // opened before).
     TQ_Declared_Pair& open(const char* id) {
         close();
         query_ =
             plat::Owned<TQ_Declared_Pair>(dynamic_cast<TQ_Declared_Pair*>(Create_Form_By_Id(id)));
         EXPECT_TRUE(query_) << id;
         query_->set_session_id(this->sid_);
-        query_->Set_Lang(LATIN);
+        if (open_latin_) query_->Set_Lang(LATIN);
         query_->Start_Form(query_.get());
         return *query_;
     }
+    // Sets the control's text; with set_runs_change_ its change handler runs after, as when the
+    // operator changes it.
     void set(const char* id, const std::string& text) {
         O_Control* control = query_->Criteria(id);
         ASSERT_NE(control, nullptr) << id;
         control->set_AsText(text);
+        if (set_runs_change_ && control->OnChangeValue()) control->OnChangeValue()(control);
     }
     TR_Declared_Pair* report() const { return dynamic_cast<TR_Declared_Pair*>(query_->ROForm()); }
-    // Fires to the screen; the report's data rows (none when it did not run).
+    // Fires to the screen; the report's data rows, with its group headers when group_rows_
+    // (none when it did not run).
     Pair_Rows run() {
         query_->RQForm_ToolBar()->click_btn("SYS_BTN_DISPLAY");
-        return report() != nullptr ? Report_Rows(*report()->Form_Report()) : Pair_Rows{};
+        if (report() == nullptr) return {};
+        return group_rows_ ? Printed(*report()->Form_Report())
+                           : Report_Rows(*report()->Form_Report());
     }
 
+    // ---- The options, set by the deriving fixture's constructor.
+    Pair_Dicts dicts_ = Pair_Dicts::Master;
+    bool open_latin_ = true;
+    bool set_runs_change_ = false;
+    bool group_rows_ = false;
+
     plat::Owned<TQ_Declared_Pair> query_;
+    Invoice_Dicts_Module* module_ = nullptr;
 };
 
 }  // namespace qzv::test

@@ -1,7 +1,8 @@
 // The sales transactions by dimension and code level, run from its query form: the kinds'
 // selection and GROUP BY list, rows grouped by the sales area code cut to the chosen level with
 // the cut code and its name as caption, signed amounts, the discount ratio, a document whose
-// header total is 0 reading a net of 0, and no row with every kind unchecked.
+// header total is 0 reading a net of 0, and no row with every kind unchecked; the report picture
+// names the chosen dimension.
 #include "reports/catalogue/sales_level_trans.h"
 
 #include <gtest/gtest.h>
@@ -9,18 +10,19 @@
 #include <string>
 #include <vector>
 
-#include "directsales/desktop/ds_form_classes.h"
-#include "platform/gui/application.h"
 #include "reports/catalogue/desktop/catalogue_forms.h"
 #include "reports/catalogue/desktop/declared_query_form.h"
 #include "reports/catalogue/desktop/declared_report_form.h"
+#include "reports/engine/desktop/report_image.h"
 #include "reports/engine/report.h"
 #include "stock/sales_summary.h"
+#include "tests/reports/catalogue/desktop/pair_run_support.h"
 #include "tests/reports/catalogue/desktop/printed_rows.h"
 #include "tests/reports/catalogue/sales_transactions_fixture.h"
 #include "ui/controls/combo_boxes.h"
 #include "ui/controls/data_control.h"
 #include "ui/controls/form_ids.h"
+#include "ui/controls/labels_and_frames.h"
 #include "ui/forms/tool_bars.h"
 
 namespace qzv {
@@ -68,30 +70,13 @@ TEST(Sales_Level_Trans, ItemLineFigures) {
     }
 }
 
-class Sales_Level_Trans_Pair : public test::Sales_Trans_Test {
+class Sales_Level_Trans_Pair : public test::Pair_Run_Test<test::Sales_Trans_Test> {
 protected:
-    void SetUp() override {
-        Sales_Trans_Test::SetUp();
-        if (HasFatalFailure()) return;
-        Register_DS_Forms();
-        Register_Catalogue_Forms();
+    // The fixture starts the module's dictionaries; the rows come with their group headers.
+    Sales_Level_Trans_Pair() {
+        dicts_ = test::Pair_Dicts::Fixture;
+        group_rows_ = true;
     }
-    void TearDown() override {
-        if (form_) {
-            if (O_ROForm* report = form_->ROForm()) report->Free();
-            form_.reset();
-        }
-        if (plat::Application* app = plat::Application::Instance()) app->Process_Messages();
-        Sales_Trans_Test::TearDown();
-    }
-    void set(const char* id, const std::string& text) { form_->Criteria(id)->set_AsText(text); }
-    Rows run() {
-        form_->RQForm_ToolBar()->click_btn("SYS_BTN_DISPLAY");
-        const auto* report = dynamic_cast<TR_Declared_Pair*>(form_->ROForm());
-        return report != nullptr ? test::Printed(*report->Form_Report()) : Rows{};
-    }
-
-    plat::Owned<TQ_Declared_Pair> form_;
 };
 
 TEST_P(Sales_Level_Trans_Pair, GroupsByTheCodeCutToTheLevel) {
@@ -106,14 +91,10 @@ TEST_P(Sales_Level_Trans_Pair, GroupsByTheCodeCutToTheLevel) {
     document("CA", "A3", "D05", Day_2, {{"I2", "1", "30", "30", "0"}},
              {{"AREA_ID", "0102001"}, {"TOTAL_VAL", "0"}, {"DISC_VAL", "0"}});
     if (HasFatalFailure()) return;
-    form_ = plat::Owned<TQ_Declared_Pair>(
-        dynamic_cast<TQ_Declared_Pair*>(Create_Form_By_Id("Q_SALES_TRANS")));
-    ASSERT_TRUE(form_);
-    form_->set_session_id(sid_);
-    form_->Set_Lang(LATIN);
-    form_->Start_Form(form_.get());
-    dynamic_cast<O_ComboBox*>(form_->Criteria("REPORT_TYPE"))->set_Selected_Item(3);
-    EXPECT_EQ(Trim_Text(form_->Criteria_Text("UP_TO_LEVEL")), "3");
+    open("Q_SALES_TRANS");
+    ASSERT_TRUE(query_);
+    dynamic_cast<O_ComboBox*>(query_->Criteria("REPORT_TYPE"))->set_Selected_Item(3);
+    EXPECT_EQ(Trim_Text(query_->Criteria_Text("UP_TO_LEVEL")), "3");
     set("UP_TO_LEVEL", "2");
     set("FROM_DATE", Day_1);
     set("TO_DATE", Day_2);
@@ -126,7 +107,7 @@ TEST_P(Sales_Level_Trans_Pair, GroupsByTheCodeCutToTheLevel) {
               {"A3", "", "2026-03-11", "Cash AR Inv.", "", "", "", "30", "100", "30", "0"},
               // The totals band: the ratio, which is not summed, reads 0 there.
               {"0"}}));
-    EXPECT_EQ(form_->Fragment("GROUP_OPTIONS").sql, "INV.AREA_ID,INV.FLAG_TYPE,INV.DOC_ID");
+    EXPECT_EQ(query_->Fragment("GROUP_OPTIONS").sql, "INV.AREA_ID,INV.FLAG_TYPE,INV.DOC_ID");
 
     // Every kind unchecked: no row.
     for (const char* id :
@@ -143,13 +124,9 @@ TEST_P(Sales_Level_Trans_Pair, ItemLinesByTheCodeCutToTheLevel) {
     document("RC", "A2", "D02", Day_1, {{"I2", "1", "20", "20", "0"}},
              {{"AREA_ID", "0101002"}, {"TOTAL_VAL", "20"}, {"DISC_VAL", "5"}});
     if (HasFatalFailure()) return;
-    form_ = plat::Owned<TQ_Declared_Pair>(
-        dynamic_cast<TQ_Declared_Pair*>(Create_Form_By_Id("Q_SL_ITEMS_TRANS")));
-    ASSERT_TRUE(form_);
-    form_->set_session_id(sid_);
-    form_->Set_Lang(LATIN);
-    form_->Start_Form(form_.get());
-    dynamic_cast<O_ComboBox*>(form_->Criteria("REPORT_TYPE"))->set_Selected_Item(3);
+    open("Q_SL_ITEMS_TRANS");
+    ASSERT_TRUE(query_);
+    dynamic_cast<O_ComboBox*>(query_->Criteria("REPORT_TYPE"))->set_Selected_Item(3);
     set("UP_TO_LEVEL", "2");
     set("FROM_DATE", Day_1);
     set("TO_DATE", Day_2);
@@ -163,6 +140,36 @@ TEST_P(Sales_Level_Trans_Pair, ItemLinesByTheCodeCutToTheLevel) {
                             "20", "-20", "-25", "-5", "-15"},
                            // The totals band: the columns that are not summed read 0 there.
                            {"0", "0", "0"}}));
+}
+
+// A multi-level dimension shows the picture's group row over the data rows, reading the
+// dimension, a blank, the code format's empty code and " ~ ~ ~ ~" in each language; a
+// single-level one shows the data rows alone. The picture's title is the form's caption.
+TEST_P(Sales_Level_Trans_Pair, PictureGroupRowNamesAMultiLevelDimension) {
+    // Sales area codes of three levels (2, 2 and 3 digits), shown with a separator.
+    O_Dict* areas = Get_Dict_By_Id(sid_, "AR_SALESAREA");
+    ASSERT_NE(areas, nullptr);
+    areas->Format().set_Separator("-");
+    open("Q_SALES_TRANS");
+    ASSERT_TRUE(query_);
+    auto* picture = dynamic_cast<O_Report_Image*>(query_->Criteria("REPORT_IMAGE"));
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->Cols_LText()[2], "Invoice Type");
+    const auto* title = dynamic_cast<const O_Label*>(query_->Part("Rep_Title_In_Rep_Image"));
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->Caption().LText(), "Sales Transactions");
+
+    auto* types = dynamic_cast<O_ComboBox*>(query_->Criteria("REPORT_TYPE"));
+    types->set_Selected_Item(3);
+    EXPECT_EQ(picture->Rows_LText()[0], "Sales Area   -  - ~ ~ ~ ~");
+    EXPECT_EQ(picture->Rows_AText()[0], "منطقة المبيعات   -  - ~ ~ ~ ~");
+    EXPECT_EQ(picture->Current_Rows_Order(), 0);
+    EXPECT_EQ(picture->Rows_Order()[0], "1;2;3;4");
+
+    types->set_Selected_Item(2);
+    EXPECT_EQ(Trim_Text(query_->Criteria_Text("UP_TO_LEVEL")), "1");
+    EXPECT_EQ(picture->Current_Rows_Order(), 1);
+    EXPECT_EQ(picture->Rows_Order()[1], "0;1;2;3");
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Sales_Level_Trans_Pair, ::testing::Values("sqlite", "mariadb"));

@@ -26,7 +26,6 @@
 #include "tests/reports/engine/recording_report.h"
 #include "ui/controls/combo_boxes.h"
 #include "ui/controls/form_ids.h"
-#include "ui/forms/form_layout.h"
 #include "ui/forms/tool_bars.h"
 
 namespace qzv {
@@ -201,19 +200,20 @@ TEST_P(Sales_Summary_Pair, YearlySummaryByPeriods) {
 // The report picture's first two columns name the chosen dimension in both languages; the
 // other columns stay.
 TEST_P(Sales_Summary_Pair, PictureCaptionsNameTheDimension) {
-    O_Report_Image* picture = nullptr;
-    start_ = [&](TQ_Declared_Pair& form) {
-        picture = Place_Control<O_Report_Image>(&form, "REPORT_IMAGE", 320, 56, 400, 200);
-        picture->set_ID("REPORT_IMAGE");
-        picture->set_Cols_AText(Text_Lines{"رقم ", "إسم ", "المبيعات النقدية"});
-        picture->set_Cols_LText(Text_Lines{" No.", " Name", "Cash Sales"});
-    };
     run("1");
+    ASSERT_TRUE(form_);
+    auto* picture = dynamic_cast<O_Report_Image*>(form_->Criteria("REPORT_IMAGE"));
     ASSERT_NE(picture, nullptr);
-    EXPECT_EQ(picture->Cols_LText().text(), "Item Id\r\nItem Descr.\r\nCash Sales\r\n");
-    EXPECT_EQ(picture->Cols_AText().text(), "رقم الصنفّ\r\nإسم الصنفّ\r\nالمبيعات النقدية\r\n");
+    const auto first_three = [](const Text_Lines& lines) {
+        return std::vector<std::string>{lines[0], lines[1], lines[2]};
+    };
+    EXPECT_EQ(first_three(picture->Cols_LText()),
+              (std::vector<std::string>{"Item Id", "Item Descr.", "Item No."}));
+    EXPECT_EQ(first_three(picture->Cols_AText()),
+              (std::vector<std::string>{"رقم الصنفّ", "إسم الصنفّ", "رقم الصنف"}));
     dynamic_cast<O_ComboBox*>(form_->Criteria("REPORT_TYPE"))->set_Selected_Item(0);
-    EXPECT_EQ(picture->Cols_LText().text(), "Customer Id\r\nCustomer Descr.\r\nCash Sales\r\n");
+    EXPECT_EQ(first_three(picture->Cols_LText()),
+              (std::vector<std::string>{"Customer Id", "Customer Descr.", "Item No."}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Sales_Summary_Pair, ::testing::Values("sqlite", "mariadb"));

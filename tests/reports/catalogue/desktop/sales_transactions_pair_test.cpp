@@ -1,21 +1,22 @@
 // The sales transactions pair run from its query form: the "for" dictionary's title and range,
 // the texts a run writes (range bound, grouping columns in list order, kinds, ordering in
-// words), and the printed rows with their group captions: one group per distributor with signed
-// amounts in the local currency, a single code captioned "For Id.", no row with every kind
-// unchecked, a code holding a quote, and a second order entry grouping first.
+// words), the report picture's group row naming the "for" entry, and the printed rows with their
+// group captions: one group per distributor with signed amounts in the local currency, a single
+// code captioned "For Id.", no row with every kind unchecked, a code holding a quote, and a second
+// order entry grouping first.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "directsales/desktop/ds_form_classes.h"
-#include "platform/gui/application.h"
 #include "reports/catalogue/desktop/catalogue_forms.h"
 #include "reports/catalogue/desktop/declared_query_form.h"
 #include "reports/catalogue/desktop/declared_report_form.h"
 #include "reports/catalogue/desktop/sales_transactions_hooks.h"
+#include "reports/engine/desktop/report_image.h"
 #include "reports/engine/report.h"
 #include "reports/engine/report_items.h"
+#include "tests/reports/catalogue/desktop/pair_run_support.h"
 #include "tests/reports/catalogue/desktop/printed_rows.h"
 #include "tests/reports/catalogue/sales_transactions_fixture.h"
 #include "tests/ui/controls/modal_run_support.h"
@@ -33,42 +34,17 @@ namespace {
 
 using Rows = test::Printed_Rows;
 
-class Sales_Trans_Pair : public test::Sales_Trans_Test {
+class Sales_Trans_Pair : public test::Pair_Run_Test<test::Sales_Trans_Test> {
 protected:
-    void SetUp() override {
-        Sales_Trans_Test::SetUp();
-        if (HasFatalFailure()) return;
-        Register_DS_Forms();
-        Register_Catalogue_Forms();
+    // The fixture starts the module's dictionaries; the rows come with their group headers.
+    Sales_Trans_Pair() {
+        dicts_ = test::Pair_Dicts::Fixture;
+        group_rows_ = true;
     }
-    void TearDown() override {
-        if (form_) {
-            if (O_ROForm* report = form_->ROForm()) report->Free();
-            form_.reset();
-        }
-        if (plat::Application* app = plat::Application::Instance()) app->Process_Messages();
-        Sales_Trans_Test::TearDown();
-    }
-    TQ_Declared_Pair& open() {
-        form_ = plat::Owned<TQ_Declared_Pair>(
-            dynamic_cast<TQ_Declared_Pair*>(Create_Form_By_Id("Q_SA_TRANS")));
-        EXPECT_TRUE(form_);
-        form_->set_session_id(sid_);
-        form_->Set_Lang(LATIN);
-        form_->Start_Form(form_.get());
-        return *form_;
-    }
+    TQ_Declared_Pair& open() { return Pair_Run_Test::open("Q_SA_TRANS"); }
     T_For_Order_Lists& lists() {
-        return dynamic_cast<T_Sales_Trans_Hooks&>(form_->Hooks()).Lists();
+        return dynamic_cast<T_Sales_Trans_Hooks&>(query_->Hooks()).Lists();
     }
-    void set(const char* id, const std::string& text) { form_->Criteria(id)->set_AsText(text); }
-    TR_Declared_Pair* report() const { return dynamic_cast<TR_Declared_Pair*>(form_->ROForm()); }
-    Rows run() {
-        form_->RQForm_ToolBar()->click_btn("SYS_BTN_DISPLAY");
-        return report() != nullptr ? test::Printed(*report()->Form_Report()) : Rows{};
-    }
-
-    plat::Owned<TQ_Declared_Pair> form_;
 };
 
 TEST_P(Sales_Trans_Pair, TheRunsTextsFromTheForEntryAndTheOrderList) {
@@ -82,6 +58,11 @@ TEST_P(Sales_Trans_Pair, TheRunsTextsFromTheForEntryAndTheOrderList) {
               "كشف حركة المبيعات  ( العضو ) ");
     EXPECT_EQ(Trim_Text(form.Criteria_Text("UP_TO_LEVEL")), "1");
     EXPECT_EQ(lists().Order_List()->Items_Count(), 1);
+    // The picture names the entry and its empty code; one level shows no group row.
+    auto* picture = dynamic_cast<O_Report_Image*>(form.Criteria("REPORT_IMAGE"));
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->Rows_LText()[0], "Distr Id  ~ ~ ~ ~");
+    EXPECT_EQ(picture->Current_Rows_Order(), 1);
 
     // Items ordered before the distributor; two kinds unchecked.
     for (int i = 0; i < lists().Obj_List()->Items_Count(); ++i)
@@ -111,7 +92,7 @@ TEST_P(Sales_Trans_Pair, PrintedRowsGroupsAndCaptions) {
     set("FROM_DATE", Day_1);
     set("TO_DATE", Day_2);
     for (const char* end : {"FROM_ID", "TO_ID"}) {
-        O_Control* c = form_->Criteria(end);
+        O_Control* c = query_->Criteria(end);
         T_Logic ok = Logic_False;
         c->OnValidate()(c, ok);
     }
@@ -181,9 +162,9 @@ TEST_P(Sales_Trans_Pair, AdditionalConditionsNarrowTheRows) {
         dialog.Add_To_Condition_List(nullptr);
         dialog.O_PFrmProp1DoIt(&dialog);
     });
-    form_->Button("Adv_Selection")->Click_Button();
+    query_->Button("Adv_Selection")->Click_Button();
     ASSERT_TRUE(accept.Seen());
-    EXPECT_EQ(form_->Extra_Where().count(), 1);
+    EXPECT_EQ(query_->Extra_Where().count(), 1);
     const Rows rows = run();
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[1][7], "200");
@@ -191,10 +172,10 @@ TEST_P(Sales_Trans_Pair, AdditionalConditionsNarrowTheRows) {
 
     test::Modal_Watch<TSQLWhere_Form> cancel(
         [](TSQLWhere_Form& dialog) { dialog.set_ModalResult(plat::modal::cancel); });
-    form_->Button("Adv_Selection")->Click_Button();
+    query_->Button("Adv_Selection")->Click_Button();
     ASSERT_TRUE(cancel.Seen());
-    EXPECT_EQ(form_->Extra_Where().count(), 0);
-    EXPECT_EQ(dynamic_cast<O_ListBox*>(form_->Criteria("WHERE_LIST"))->Items_Count(), 0);
+    EXPECT_EQ(query_->Extra_Where().count(), 0);
+    EXPECT_EQ(dynamic_cast<O_ListBox*>(query_->Criteria("WHERE_LIST"))->Items_Count(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Sales_Trans_Pair, ::testing::Values("sqlite", "mariadb"));

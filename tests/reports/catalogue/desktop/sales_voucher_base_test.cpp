@@ -1,26 +1,23 @@
 // The sales voucher base form through a pair derived from it: the derived pair inherits the
 // base's controls and code; the date / voucher number switch empties the range not in use and
 // lets only the other be edited; empty voucher edits take the first and last voucher numbers,
-// a number that is not there is refused.
+// a number that is not there is refused; the report picture names the range in use.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "dictionary/data_modules.h"
 #include "dictionary/dictionary_lists.h"
-#include "dictionary/module_registration.h"
-#include "directsales/desktop/ds_form_classes.h"
-#include "invoices/ds_abs_inv.h"
-#include "platform/gui/application.h"
 #include "reports/catalogue/desktop/catalogue_forms.h"
 #include "reports/catalogue/desktop/declared_query_form.h"
 #include "reports/catalogue/pair_declarations.h"
 #include "reports/engine/desktop/ro_form.h"
 #include "tests/reports/catalogue/catalogue_fixture.h"
+#include "tests/reports/catalogue/desktop/pair_run_support.h"
 #include "ui/controls/data_control.h"
 #include "ui/controls/form_ids.h"
+#include "ui/controls/labels_and_frames.h"
 #include "ui/controls/radio_group.h"
 
 namespace qzv {
@@ -37,47 +34,26 @@ constexpr const char* Cash_Vouchers = R"({
   "Report": {"Tables": [{"Id": "T", "SQL": ["SELECT 1 AS N"],
                          "Columns": [{"Id": "N", "Kind": "number", "Field": "N"}]}]}})";
 
-class Voucher_Dicts_Module : public TDLLModule {
+class Sales_Voucher_Base : public test::Pair_Run_Test<test::Catalogue_Test> {
 protected:
-    using TDLLModule::TDLLModule;
-};
-
-class Sales_Voucher_Base : public test::Catalogue_Test {
-protected:
+    // The sales module's invoice dictionaries; the form opens in the session's language.
+    Sales_Voucher_Base() {
+        dicts_ = test::Pair_Dicts::Invoices;
+        open_latin_ = false;
+    }
     void SetUp() override {
-        Catalogue_Test::SetUp();
+        Pair_Run_Test::SetUp();
         if (HasFatalFailure()) return;
-        Register_DS_Forms();
-        // The voucher dictionaries of the module.
-        module_ = plat::Make<Voucher_Dicts_Module>(nullptr);
-        module_->Module_Id = "SA";
-        Add_Invoice_Dicts(*module_);
-        ASSERT_EQ(Register_Module_Data("SA", *module_), 0);
         std::vector<std::string_view> texts = Pair_Declaration_Texts();
         texts.push_back(Cash_Vouchers);
         Register_Declared_Pair(Read_Pair_Declarations(texts).back());
     }
-    void TearDown() override {
-        if (form_) {
-            if (O_ROForm* report = form_->ROForm()) report->Free();
-            form_.reset();
-        }
-        if (plat::Application* app = plat::Application::Instance()) app->Process_Messages();
-        Free_Session_Dict_Lists(sid_);
-        Get_Module_Dict_List().clear_data();
-        if (module_ != nullptr) module_->Free();
-        Catalogue_Test::TearDown();
-    }
-    TQ_Declared_Pair& open() {
-        form_ = plat::Owned<TQ_Declared_Pair>(
-            dynamic_cast<TQ_Declared_Pair*>(Create_Form_By_Id("Q_TEST_CASH_VOUCHERS")));
-        EXPECT_TRUE(form_);
-        form_->set_session_id(sid_);
-        form_->Start_Form(form_.get());
-        return *form_;
-    }
+    TQ_Declared_Pair& open() { return Pair_Run_Test::open("Q_TEST_CASH_VOUCHERS"); }
     static T_Control_Mode mode(const TQ_Declared_Pair& form, const char* id) {
         return form.Criteria(id)->Ctrl_Mode();
+    }
+    static const O_Label* label(const TQ_Declared_Pair& form, const char* id) {
+        return dynamic_cast<const O_Label*>(form.Part(id));
     }
     static T_Logic validate(TQ_Declared_Pair& form, const char* id) {
         O_Control* control = form.Criteria(id);
@@ -85,9 +61,6 @@ protected:
         if (control->OnValidate()) control->OnValidate()(control, ok);
         return ok;
     }
-
-    plat::Owned<TQ_Declared_Pair> form_;
-    Voucher_Dicts_Module* module_ = nullptr;
 };
 
 TEST_P(Sales_Voucher_Base, TheSwitchKeepsOneRangeAndEmptyVoucherEditsTakeTheEnds) {
@@ -105,6 +78,9 @@ TEST_P(Sales_Voucher_Base, TheSwitchKeepsOneRangeAndEmptyVoucherEditsTakeTheEnds
 
     auto* radio = dynamic_cast<o_radiogroupbox*>(form.Criteria("SELECTION_OPTION"));
     ASSERT_NE(radio, nullptr);
+    // The picture's title is the form's caption.
+    ASSERT_NE(label(form, "Rep_Title_In_Rep_Image"), nullptr);
+    EXPECT_EQ(label(form, "Rep_Title_In_Rep_Image")->Caption().LText(), "Report Query Form");
     struct Step {
         int radio = 0;
         const char* in_use = "";
@@ -123,6 +99,10 @@ TEST_P(Sales_Voucher_Base, TheSwitchKeepsOneRangeAndEmptyVoucherEditsTakeTheEnds
         EXPECT_EQ(mode(form, s.cleared), CONTROL_IS_DISPLAYED_NON_STOP);
         EXPECT_EQ(form.Criteria_Text(s.cleared), "");
         EXPECT_NE(form.Criteria_Text(s.in_use), "");
+        for (const char* id : {"From_Object_In_Rep_Image", "To_Object_In_Rep_Image"})
+            EXPECT_EQ(label(form, id)->Visible(), s.radio == 1) << id;
+        for (const char* id : {"From_Date_In_Rep_Image", "To_Date_In_Rep_Image"})
+            EXPECT_EQ(label(form, id)->Visible(), s.radio == 0) << id;
     }
     EXPECT_EQ(mode(form, "REPORT_DATE"), CONTROL_IS_DISPLAYED_NON_STOP);
 

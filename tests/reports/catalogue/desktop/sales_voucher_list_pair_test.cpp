@@ -7,17 +7,13 @@
 #include <utility>
 #include <vector>
 
-#include "dictionary/data_modules.h"
 #include "dictionary/dictionary_lists.h"
-#include "dictionary/module_registration.h"
-#include "directsales/desktop/ds_form_classes.h"
-#include "invoices/ds_abs_inv.h"
-#include "platform/gui/application.h"
 #include "reports/catalogue/desktop/catalogue_forms.h"
 #include "reports/catalogue/desktop/declared_query_form.h"
 #include "reports/catalogue/desktop/declared_report_form.h"
 #include "reports/engine/desktop/ro_form.h"
 #include "tests/reports/catalogue/catalogue_fixture.h"
+#include "tests/reports/catalogue/desktop/pair_run_support.h"
 #include "tests/reports/catalogue/desktop/printed_rows.h"
 #include "ui/controls/combo_boxes.h"
 #include "ui/controls/data_control.h"
@@ -29,56 +25,21 @@ namespace {
 
 using Rows = test::Printed_Rows;
 
-class Voucher_List_Module : public TDLLModule {
+class Sales_Voucher_List_Pair : public test::Pair_Run_Test<test::Catalogue_Test> {
 protected:
-    using TDLLModule::TDLLModule;
-};
-
-class Sales_Voucher_List_Pair : public test::Catalogue_Test {
-protected:
-    void SetUp() override {
-        Catalogue_Test::SetUp();
-        if (HasFatalFailure()) return;
-        Register_DS_Forms();
-        module_ = plat::Make<Voucher_List_Module>(nullptr);
-        module_->Module_Id = "SA";
-        Add_Invoice_Dicts(*module_);
-        ASSERT_EQ(Register_Module_Data("SA", *module_), 0);
-        Register_Catalogue_Forms();
-    }
-    void TearDown() override {
-        if (form_) {
-            if (O_ROForm* report = form_->ROForm()) report->Free();
-            form_.reset();
-        }
-        if (plat::Application* app = plat::Application::Instance()) app->Process_Messages();
-        Free_Session_Dict_Lists(sid_);
-        Get_Module_Dict_List().clear_data();
-        if (module_ != nullptr) module_->Free();
-        Catalogue_Test::TearDown();
+    // The sales module's invoice dictionaries; setting a control runs its change handler, as the
+    // operator's change does; the rows come with their group headers.
+    Sales_Voucher_List_Pair() {
+        dicts_ = test::Pair_Dicts::Invoices;
+        set_runs_change_ = true;
+        group_rows_ = true;
     }
     TQ_Declared_Pair& open() {
-        form_ = plat::Owned<TQ_Declared_Pair>(
-            dynamic_cast<TQ_Declared_Pair*>(Create_Form_By_Id("Q_SL_VOU_LIST")));
-        EXPECT_TRUE(form_);
-        form_->set_session_id(sid_);
-        form_->Set_Lang(LATIN);
-        form_->Start_Form(form_.get());
+        TQ_Declared_Pair& form = Pair_Run_Test::open("Q_SL_VOU_LIST");
         // The period chooser starts on the current period: the fixture's days are set.
-        form_->Criteria("FROM_DATE")->set_AsText(Day_1);
-        form_->Criteria("TO_DATE")->set_AsText(Day_3);
-        return *form_;
-    }
-    // Sets the control as the operator does, its change handler run.
-    void set(const char* id, const std::string& text) {
-        O_Control* control = form_->Criteria(id);
-        control->set_AsText(text);
-        if (control->OnChangeValue()) control->OnChangeValue()(control);
-    }
-    Rows run() {
-        form_->RQForm_ToolBar()->click_btn("SYS_BTN_DISPLAY");
-        const auto* report = dynamic_cast<TR_Declared_Pair*>(form_->ROForm());
-        return report != nullptr ? test::Printed(*report->Form_Report()) : Rows{};
+        form.Criteria("FROM_DATE")->set_AsText(Day_1);
+        form.Criteria("TO_DATE")->set_AsText(Day_3);
+        return form;
     }
     void world() {
         invoice("CA", "C1", Day_1, {{"I2", "100"}},
@@ -99,9 +60,6 @@ protected:
         invoice("CR", "R1", Day_1, {{"I2", "70"}},
                 {{"TOTAL_VAL", "70"}, {"NET_VAL", "70"}, {"AR_AC_ID", "K1"}});
     }
-
-    plat::Owned<TQ_Declared_Pair> form_;
-    Voucher_List_Module* module_ = nullptr;
 };
 
 TEST_P(Sales_Voucher_List_Pair, KindsDeliveryRangesAndOrdering) {
@@ -178,7 +136,7 @@ TEST_P(Sales_Voucher_List_Pair, GroupedByCustomerWithoutTheCustomerColumn) {
     EXPECT_EQ(form.Fragment("ORDER_PARAM").sql, "A.AR_AC_ID,A.FLAG_TYPE,A.DOC_ID");
     // The invoice counts: each group footer from its own group, the report footer all.
     std::vector<std::string> counts;
-    const auto* report = dynamic_cast<TR_Declared_Pair*>(form_->ROForm());
+    const auto* report = dynamic_cast<TR_Declared_Pair*>(query_->ROForm());
     for (const test::Recorded_Element& e : test::Recorded(*report->Form_Report()))
         if (e.latin.find("No. Of Invoice") != std::string::npos ||
             e.arabic.find("عدد الفواتير") != std::string::npos)
