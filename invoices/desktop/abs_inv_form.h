@@ -545,6 +545,11 @@ public:
     // in (not saved when empty) and its mode.
     void Setup_Leaf_Ctrl(O_CustomControl* control, std::string_view id, std::string_view a_caption,
                          std::string_view l_caption, std::string_view column, T_Control_Mode mode);
+    // A button a leaf adds, placed in the next free cell of the header.
+    o_button* Add_Leaf_Button(std::string_view id, std::string_view a_caption,
+                              std::string_view l_caption);
+    // The credit leaves' "Shipment Form" button: the open shipment form saved and shown.
+    void Add_Shipment_Form_Button();
 };
 
 }  // namespace qzv
