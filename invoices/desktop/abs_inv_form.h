@@ -516,7 +516,8 @@ public:
     // shown place and company controls (else their "_2" twins) take the invoice's, validated.
     void Copy_Shipment_Place(o_preForm& shipment);
     // A sale of a sales order: in a session transaction, the stock issue vouchers of the order's
-    // reserve invoices into the shipment's stock-document grid; '1' when they went in.
+    // reserve invoices into the shipment's stock-document grid, then the bonuses of the order's
+    // distributors paid into its payment grid; '1' when both went in.
     T_Logic Fill_Order_Stock_Docs(o_preForm& shipment);
     // The order's reserve invoices issued and each voucher a row of the column's grid (with
     // ORG_VOU, ST_DISTR_ID and STOCK_WEIGHT where the grid has them): 0 or the first error.
