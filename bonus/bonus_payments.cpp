@@ -17,6 +17,7 @@
 #include "core/text_basics.h"
 #include "core/unique_ids.h"
 #include "data/permissions.h"
+#include "data/query.h"
 #include "data/record_writes.h"
 #include "data/sql_runners.h"
 #include "data/text_files.h"
@@ -285,7 +286,7 @@ int Pay_Bonus_From_Doc(std::string_view session_id, const T_Bonus_Source_Doc& so
                        std::string_view shipment, std::string_view order,
                        std::vector<T_Bonus_Paid_Row>& paid, t_ds_from_what mode,
                        std::string_view bonus_type, std::string_view pay_date,
-                       const std::vector<std::string>& distributors) {
+                       const std::vector<std::string>& distributors, std::string_view table_date) {
     paid.clear();
     if (distributors.empty() || !User_May_Pay_Bonus(session_id)) return 0;
     const Quiet_Messages quiet;
@@ -300,7 +301,8 @@ int Pay_Bonus_From_Doc(std::string_view session_id, const T_Bonus_Source_Doc& so
     request.LName = "Payment from " + source.Dict_LName + "  " + source.Key;
     for (const std::string& distr : distributors) {
         request.Distr_Id = distr;
-        Build_Net_Bonus_Table(session_id, distr, bonus_type, request.Rows, mode, pay_date);
+        Build_Net_Bonus_Table(session_id, distr, bonus_type, request.Rows, mode,
+                              table_date.empty() ? pay_date : table_date);
         if (request.Rows.empty()) continue;
         const T_Bonus_Payment_Driver& driver = Payment_Driver();
         const T_Bonus_Payment_Result result =
@@ -309,6 +311,24 @@ int Pay_Bonus_From_Doc(std::string_view session_id, const T_Bonus_Source_Doc& so
             paid.push_back({std::string(shipment), distr, result.Id, result.Amount});
     }
     return 0;
+}
+
+std::vector<std::string> Order_Bonus_Distributors(std::string_view session_id,
+                                                  std::string_view order) {
+    std::vector<std::string> distributors;
+    if (Is_Empty_Text(order)) return distributors;
+    O_Flds keys;
+    keys.Add_Text_Fld("DOC_ID", Trim_Text(order));
+    O_Query query;
+    if (Open_Sql_Lines(session_id,
+                       {"Select DISTR_ID From &DS_ORDER_DISTR_TBL", "Where DOC_ID = :DOC_ID",
+                        "Order By DISTR_ID"},
+                       &keys, query) != 0)
+        return distributors;
+    for (; query.not_eof(); query.Next())
+        if (std::string distr = query.AsText_trim("DISTR_ID"); !distr.empty())
+            distributors.push_back(std::move(distr));
+    return distributors;
 }
 
 T_Bonus_Payment_Result Pay_Bonus_For_Cash_Inv(std::string_view session_id,

@@ -104,13 +104,18 @@ struct T_Bonus_Paid_Row {
 struct T_Bonus_Source_Doc {
     std::string Dict_AName, Dict_LName, Key;
 };
-// Pays each listed distributor his payable bonus at the pay date, one document each; a
-// distributor whose payment fails is skipped. Nothing without the payout right. Always 0.
+// Pays each listed distributor his bonus payable at `table_date` (the pay date when empty) in a
+// document of the pay date, one document each; a distributor whose payment fails is skipped.
+// Nothing without the payout right. Always 0.
 int Pay_Bonus_From_Doc(std::string_view session_id, const T_Bonus_Source_Doc& source,
                        std::string_view shipment, std::string_view order,
                        std::vector<T_Bonus_Paid_Row>& paid, t_ds_from_what mode,
                        std::string_view bonus_type, std::string_view pay_date,
-                       const std::vector<std::string>& distributors);
+                       const std::vector<std::string>& distributors,
+                       std::string_view table_date = {});
+// The distributors a sales order lists in DS_ORDER_DISTR_TBL (none for an empty order).
+std::vector<std::string> Order_Bonus_Distributors(std::string_view session_id,
+                                                  std::string_view order);
 // The cash invoice's payment: type "1", mode fw_from_inv, one distributor.
 T_Bonus_Payment_Result Pay_Bonus_For_Cash_Inv(std::string_view session_id,
                                               const T_Bonus_Source_Doc& source,

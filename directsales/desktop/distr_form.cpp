@@ -53,7 +53,7 @@ constexpr int Distr_Form_Bad_Shipment = -1113;
 // The size of the DISTR_IDENT column: the identity number never takes more.
 constexpr int Distr_Form_Ident_Size = 50;
 constexpr int Distr_Form_Button_Width = 120;
-constexpr int Distr_Form_Area_Name_Width = 120;
+constexpr int Distr_Form_Name_Width = 120;
 
 const T_Master_Member& Distr_Form_Member() {
     static const T_Radio_Items cash_credit = {{"نقدي", "Cash "}, {"آجل", "Credit"}};
@@ -449,28 +449,29 @@ void TB_DS_DISTR::Design() {
         F_Extra->Set_Lang(Language());
         F_Extra->ShowModal();
     });
-    Add_Area_Name();
+    Add_Name_Beside("AREA_ID", "AREA_NAME");
+    Add_Name_Beside("AR_AC_ID", "AR_AC_NAME");
     F_Extra = plat::Make<TDS_DISTR_EXTRA_Data>(this);
     F_Extra->distr_ctrl = Key();
     set_Update_By_Key(Logic_True);
     Add_Rules();
 }
 
-void TB_DS_DISTR::Add_Area_Name() {
-    // The area's name in the form's language beside its id, filled when the id is loaded or
+void TB_DS_DISTR::Add_Name_Beside(const char* code_id, const char* name_id) {
+    // The code's name in the form's language beside it, filled when the code is loaded or
     // entered; never saved.
-    O_Control* area = Ctrl("AREA_ID");
-    area->SetBounds(area->Left(), area->Top(), area->Width() - Distr_Form_Area_Name_Width - 5,
-                    area->Height());
+    O_Control* code = Ctrl(code_id);
+    code->SetBounds(code->Left(), code->Top(), code->Width() - Distr_Form_Name_Width - 5,
+                    code->Height());
     auto* name = plat::Make<O_EDIT>(this);
-    name->set_Name("AREA_NAME");
-    name->set_Parent(area->Parent());
-    name->set_ID("AREA_NAME");
+    name->set_Name(name_id);
+    name->set_Parent(code->Parent());
+    name->set_ID(name_id);
     name->set_Caption_Width(0);
-    name->SetBounds(area->Left() + area->Width() + 5, area->Top(), Distr_Form_Area_Name_Width,
-                    area->Height());
+    name->SetBounds(code->Left() + code->Width() + 5, code->Top(), Distr_Form_Name_Width,
+                    code->Height());
     name->set_External_Ctrl(true);
-    name->set_Master_Ctrl_ID("AREA_ID");
+    name->set_Master_Ctrl_ID(code_id);
     name->set_Single_Value(Logic_False);
     name->set_Fld_Name("ANAME");
     name->set_Fld_Name_Latin("LNAME");
@@ -526,7 +527,7 @@ void TB_DS_DISTR::Start_Form() {
         F_Extra->FormStart(F_Extra);
     }
     Ctrl("FAX")->set_edit_color_forced(plat::color::yellow);
-    // AREA_ID's dictionary is bound by now: its name control follows it.
+    // AREA_ID's and AR_AC_ID's dictionaries are bound by now: their name controls follow them.
     Adjust_Slave_Ctrls();
 }
 
@@ -624,7 +625,7 @@ void TB_DS_DISTR::Add_Rules() {
                 ok = Logic_False;
         });
     }
-    // AREA_ID's validation also shows the area's name beside it.
+    // AREA_ID's and AR_AC_ID's validations also show the name beside them.
     for (const char* id : {"SPONSOR_ID", "GROUP_ID", "AR_AC_ID", "AREA_ID"}) {
         Ctrl(id)->set_OnValidate([this, id](O_Control* sender, T_Logic& ok) {
             if (std::string_view(id) == "SPONSOR_ID" && sender->Is_Value_Changed() != Logic_True)

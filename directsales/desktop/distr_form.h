@@ -43,8 +43,9 @@ public:
 
 private:
     void Add_Rules();
-    // AREA_NAME beside AREA_ID.
-    void Add_Area_Name();
+    // The name control beside a code control (AREA_NAME beside AREA_ID, AR_AC_NAME beside
+    // AR_AC_ID).
+    void Add_Name_Beside(const char* code_id, const char* name_id);
     // The shipment shown by the open shipment form; empty without one.
     std::string Shown_Shipment() const;
     // DS_FEES_TYPE - 1 when it is above 0, else cash; credit whenever a shipment is shown.

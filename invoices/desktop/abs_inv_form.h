@@ -516,7 +516,8 @@ public:
     // shown place and company controls (else their "_2" twins) take the invoice's, validated.
     void Copy_Shipment_Place(o_preForm& shipment);
     // A sale of a sales order: in a session transaction, the stock issue vouchers of the order's
-    // reserve invoices into the shipment's stock-document grid; '1' when they went in.
+    // reserve invoices into the shipment's stock-document grid, then the bonuses of the order's
+    // distributors paid into its payment grid; '1' when both went in.
     T_Logic Fill_Order_Stock_Docs(o_preForm& shipment);
     // The order's reserve invoices issued and each voucher a row of the column's grid (with
     // ORG_VOU, ST_DISTR_ID and STOCK_WEIGHT where the grid has them): 0 or the first error.
@@ -545,6 +546,11 @@ public:
     // in (not saved when empty) and its mode.
     void Setup_Leaf_Ctrl(O_CustomControl* control, std::string_view id, std::string_view a_caption,
                          std::string_view l_caption, std::string_view column, T_Control_Mode mode);
+    // A button a leaf adds, placed in the next free cell of the header.
+    o_button* Add_Leaf_Button(std::string_view id, std::string_view a_caption,
+                              std::string_view l_caption);
+    // The credit leaves' "Shipment Form" button: the open shipment form saved and shown.
+    void Add_Shipment_Form_Button();
 };
 
 }  // namespace qzv

@@ -1,6 +1,6 @@
 // The invoice's hand-over to its shipment form beyond the invoice number: the shipment place
-// and company typed on a credit invoice, and the stock issue vouchers of the programme reserve
-// invoices of the sales order the invoice ships.
+// and company typed on a credit invoice, the stock issue vouchers of the programme reserve
+// invoices of the sales order the invoice ships and the bonuses of the order's distributors.
 #include <string>
 
 #include "core/data_table.h"
@@ -9,6 +9,7 @@
 #include "invoices/desktop/abs_inv_form.h"
 #include "invoices/inv_line_kinds.h"
 #include "invoices/inv_open_lines.h"
+#include "shipments/desktop/shipment_deduct_grids.h"
 #include "ui/controls/data_control.h"
 #include "ui/grids/db_grid.h"
 #include "ui/grids/grid_column.h"
@@ -57,7 +58,14 @@ T_Logic TD_E_ABS_INV::Fill_Order_Stock_Docs(o_preForm& shipment) {
     const std::string order = Ctrl_Text("SO_ID");
     if (Is_Return_Invoice(Inv_Type()) || Is_Empty_Text(order)) return Logic_False;
     const int result = Write_In_Session_Transaction(session_id(), [&] {
-        return Fill_Shipment_Stock_Docs(Inv_Ship_Grid_Column(shipment, "ST_DOC_ID"));
+        if (const int error = Fill_Shipment_Stock_Docs(Inv_Ship_Grid_Column(shipment, "ST_DOC_ID"));
+            error != 0)
+            return error;
+        // The bonuses of the order's distributors go to the shipment as its deductions.
+        std::string offer_date;
+        Get_Offer_Date(offer_date);
+        return Pay_Bonus_For_Order(shipment, Ctrl_Text("DS_SHIPMENT"), order, Ctrl_Text("DOC_DATE"),
+                                   offer_date);
     });
     return Bool_To_Logic(result == 0);
 }

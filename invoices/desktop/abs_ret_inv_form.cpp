@@ -98,14 +98,8 @@ void TD_E_Abs_Ret_Inv::Add_Ret_Controls() {
     }
     for (const auto& [id, a_caption, l_caption] :
          {std::tuple{"Ret_INV_Btn", "إ&رجاع كل الفاتورة", "&Ret. All Inv"},
-          std::tuple{"FILL_BTN", "ملئ الجدول من الفاتورة", "Load Table From Inv."}}) {
-        auto* button = plat::Make<o_button>(this);
-        button->set_Name(id);
-        button->set_ID(id);
-        button->set_Parent(this);
-        button->Caption().Assign(a_caption, l_caption);
-        Place_In_Header(button, 160);
-    }
+          std::tuple{"FILL_BTN", "ملئ الجدول من الفاتورة", "Load Table From Inv."}})
+        Add_Leaf_Button(id, a_caption, l_caption);
     O_Column* mark = Items_Grid()->Add_column("RETURN_ROW", IS_CHECK_COLUMN);
     mark->Caption().Assign("يرتجع", "Ret.");
     mark->set_Saved(false);

@@ -2,16 +2,20 @@
 #include "invoices/desktop/ca_inv_form.h"
 
 #include "bonus/bonus_as_items.h"
+#include "bonus/desktop/pay_by_month_form.h"
 #include "core/numbers.h"
 #include "core/text_basics.h"
 #include "data/message_boxes.h"
 #include "dictionary/dictionary_entries.h"
 #include "dictionary/dictionary_lists.h"
+#include "directsales/desktop/ds_master_forms.h"
 #include "invoices/inv_return_rules.h"
 #include "ui/controls/buttons.h"
 #include "ui/controls/code_edits.h"
+#include "ui/controls/data_control.h"
 #include "ui/controls/typed_edits.h"
 #include "ui/forms/form_properties.h"
+#include "ui/grids/db_grid.h"
 
 namespace qzv {
 
@@ -43,7 +47,20 @@ void TD_E_CA_INV::Design() {
         Offer_BP_BtnClick(sender);
         Calc_Bonus_As_Goods();
     });
+    Add_Leaf_Button("View_bonus_Btn", "عرض المكافأة", "View Bonus")
+        ->set_OnClick([this](plat::Component*) { View_bonus_BtnClick(); });
+    // An invoice a shipment drives shows no bonus of its own: the button goes when the form
+    // starts with a shipment or one is put in afterwards.
+    auto* shipment = dynamic_cast<O_Control*>(Ctrl("DS_SHIPMENT"));
+    shipment->set_OnValidate([this, before = shipment->OnValidate()](O_Control* s, T_Logic& ok) {
+        if (before) before(s, ok);
+        Show_View_Bonus();
+    });
     O_DEFrmProp* prop = Properties();
+    prop->OnStartForm = [this, start = prop->OnStartForm](plat::Component* s) {
+        if (start) start(s);
+        Show_View_Bonus();
+    };
     prop->Before_Save = [this, before = prop->Before_Save](T_Logic& ok) {
         if (before) before(ok);
         if (ok != Logic_False && Make_Bonus_Payment() != 0) ok = Logic_False;
@@ -112,6 +129,30 @@ int TD_E_CA_INV::Name_Bonus_Payment() {
                                              Language() == ARABIC, Ctrl_Text("DOC_ID"));
     if (error != 0) Show_Error_Msg(Language(), error);
     return error;
+}
+
+void TD_E_CA_INV::Show_View_Bonus() {
+    Button("View_bonus_Btn")->set_Visible(Is_Empty_Text(Ctrl_Text("DS_SHIPMENT")));
+}
+
+void TD_E_CA_INV::View_bonus_BtnClick() {
+    plat::Owned<TT_DS_PAY_FOR_DISTR_BY_MONTH> pay(
+        plat::Make<TT_DS_PAY_FOR_DISTR_BY_MONTH>(nullptr));
+    pay->set_session_id(session_id());
+    pay->set_Owner_Module_Id(Owner_Module_Id());
+    pay->set_Language(Language());
+    pay->Activate_Form();
+    pay->Clear_Form();
+    // Shown only: no buttons, the distributor fixed by the invoice, held months listed.
+    pay->f_from_what = fw_for_show;
+    pay->Hide_All_Buttons();
+    Force_Master_Ctrl_Mode(pay->Ctrl("DISTR_ID"), CONTROL_IS_ALWAYS_HIDDEN);
+    pay->Ctrl("DOC_DATE")->set_AsDate(dynamic_cast<O_Control*>(Ctrl("DOC_DATE"))->AsDate());
+    pay->Ctrl("DOC_DATE")->Force_DoValidate();
+    pay->Ctrl("DISTR_ID")->set_AsText(Ctrl_Text("DISTR_ID"));
+    pay->Ctrl("DISTR_ID")->Force_DoValidate();
+    pay->DISTR_GRID->Adjust_Grid();
+    pay->ShowModal();
 }
 
 }  // namespace qzv

@@ -1,7 +1,8 @@
 // The cash invoice form: the abstract invoice form under its own form id, typing invoices of type
 // CA numbered by AR_CASH_INV. An invoice without a shipment may pay the distributor's bonus as
 // goods: the offers button works out the amount, the save makes its payment document and names
-// it after the invoice; the net amount shown is what is left to pay.
+// it after the invoice; the net amount shown is what is left to pay; "View Bonus" shows what the
+// distributor may be paid.
 #pragma once
 
 #include "invoices/desktop/abs_inv_form.h"
@@ -28,6 +29,11 @@ public:
     int Make_Bonus_Payment();
     // The payment document named after the saved invoice: the update's code (shown).
     int Name_Bonus_Payment();
+    // "View Bonus": the distributor's payable and held bonuses at the invoice's date in the
+    // monthly payment form, shown modally for reading only.
+    void View_bonus_BtnClick();
+    // The button is there only for an invoice without a shipment.
+    void Show_View_Bonus();
 
 private:
     void Calc_Bonus_Amount();

@@ -72,6 +72,22 @@ void TD_E_ABS_INV::Setup_Leaf_Ctrl(O_CustomControl* control, std::string_view id
     control->Force_Mode(mode);
 }
 
+o_button* TD_E_ABS_INV::Add_Leaf_Button(std::string_view id, std::string_view a_caption,
+                                        std::string_view l_caption) {
+    auto* button = plat::Make<o_button>(this);
+    button->set_Name(std::string(id));
+    button->set_ID(std::string(id));
+    button->set_Parent(this);
+    button->Caption().Assign(a_caption, l_caption);
+    Place_In_Header(button, 160);
+    return button;
+}
+
+void TD_E_ABS_INV::Add_Shipment_Form_Button() {
+    Add_Leaf_Button("Shipment_form_Btn", "&شاشة البوليصة", "Shipment Form")
+        ->set_OnClick([this](plat::Component*) { Save_Shipment_Form(); });
+}
+
 void TD_E_ABS_INV::Set_Leaf_Type(std::string_view type) {
     Ctrl("DOC_ID")->set_Dict_ID(Inv_Type_Dict_Id(type));
     dynamic_cast<O_Control*>(Ctrl("FLAG_TYPE"))
@@ -119,6 +135,7 @@ void TD_E_CR_INV::Design() {
             ok = Logic_False;
     });
     Leaf_Shipment_Totals_After(*this, false);
+    Add_Shipment_Form_Button();
 }
 
 void TD_E_CR_INV::Set_Due_Date() {
@@ -180,6 +197,7 @@ void TD_E_RT_INV::Design() {
         }
     });
     Leaf_Shipment_Totals_After(*this, true);
+    Add_Shipment_Form_Button();
 }
 
 void TD_E_RT_INV::Org_Inv_Validate(O_Control* sender, T_Logic& ok) {

@@ -2,7 +2,8 @@
 // numbering dictionary and adds its own rules: the credit invoice's due date, requester and
 // shipment date; the cash return's refusal of a source that paid a bonus; the credit return's
 // shipment refusals. The credit invoice and the credit return recalculate their shipment's
-// totals after every save and delete. The cash invoice is in ca_inv_form.h.
+// totals after every save and delete, and their "Shipment Form" button saves and shows the open
+// shipment form. The cash invoice is in ca_inv_form.h.
 #pragma once
 
 #include "invoices/desktop/abs_inv_form.h"

@@ -19,6 +19,8 @@
 #include "data/permissions.h"
 #include "data/sql_runners.h"
 #include "dictionary/code_services.h"
+#include "dictionary/dictionary_entries.h"
+#include "dictionary/dictionary_lists.h"
 #include "directsales/desktop/money_set_forms.h"
 #include "platform/gui/page_control.h"
 #include "shell/menu_rights.h"
@@ -29,6 +31,7 @@
 #include "ui/controls/date_controls.h"
 #include "ui/controls/page_control.h"
 #include "ui/forms/form_properties.h"
+#include "ui/forms/med_form.h"
 #include "ui/grids/column_kinds.h"
 #include "ui/grids/db_grid.h"
 #include "ui/grids/grid_column.h"
@@ -474,6 +477,41 @@ int Save_Shipment_Deductions(TT_DS_Abs_Shipment& form) {
     }
     const int relinked = Relink_Shipment_Bonus_Deductions(form.session_id(), shipment);
     return relinked > 0 ? relinked : 0;
+}
+
+int Pay_Bonus_Into_Deduct_Grid(o_preForm& form, std::string_view shipment, std::string_view order,
+                               t_ds_from_what mode, std::string_view bonus_type,
+                               std::string_view pay_date, std::string_view date_text,
+                               const std::vector<std::string>& distributors) {
+    const std::string session_id = form.session_id();
+    // The payments are named after the shipment form's document: its dictionary and number.
+    T_Bonus_Source_Doc source;
+    source.Key = std::string(shipment);
+    if (auto* med = dynamic_cast<O_MedForm*>(&form))
+        if (const O_Dict* dict = Get_Dict_By_Id(session_id, med->Dict_ID())) {
+            source.Dict_AName = dict->Caption().AText();
+            source.Dict_LName = dict->Caption().LText();
+        }
+    std::vector<T_Bonus_Paid_Row> paid;
+    Pay_Bonus_From_Doc(session_id, source, shipment, order, paid, mode, bonus_type, pay_date,
+                       distributors, date_text);
+    if (paid.empty()) return 0;
+    for (const T_Bonus_Paid_Row& row : paid)
+        Link_Shipment_Deduction(session_id, shipment, T_Ship_Deduct_Kind::Payment, row.Pay_Id);
+    Update_Shipment_Deduct_Total(session_id, shipment, nullptr);
+    // The payments carry the shipment: the grid shows them as read back.
+    if (auto* grid = dynamic_cast<O_Grid*>(form.Find_Component("DISTR_BONUS_DEDUCT_GRID")))
+        grid->Retrieve_Grid();
+    return 0;
+}
+
+int Pay_Bonus_For_Order(o_preForm& form, std::string_view shipment, std::string_view order,
+                        std::string_view pay_date, std::string_view date_text) {
+    const std::vector<std::string> distributors =
+        Order_Bonus_Distributors(form.session_id(), order);
+    if (distributors.empty()) return 0;
+    return Pay_Bonus_Into_Deduct_Grid(form, shipment, order, fw_from_shipment, "", pay_date,
+                                      date_text, distributors);
 }
 
 }  // namespace qzv

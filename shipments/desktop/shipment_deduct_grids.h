@@ -9,12 +9,15 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "bonus/bonus_payables.h"
 #include "directsales/desktop/money_set_forms.h"
 
 namespace qzv {
 
 class TT_DS_Abs_Shipment;
+class o_preForm;
 
 // The grids' columns, tables and cell rules, and the page that holds them beside the returns
 // and vouchers. The document form's rules: an amount only on a row with a distributor, the
@@ -63,5 +66,18 @@ int Link_Shipment_Payment(std::string_view session_id, std::string_view shipment
 int Save_Shipment_Deductions(TT_DS_Abs_Shipment& form);
 // One deduction row written with the messages kept quiet; 0 also when nothing changed.
 int Write_Deduction(TT_DS_Abs_Shipment& form, int row);
+
+// Pays each listed distributor out of the shipment form's document (Pay_Bonus_From_Doc: a
+// payment of the pay date for what is payable at the date text); each payment is linked to the
+// shipment, the stored deduction total follows and the form's DISTR_BONUS_DEDUCT_GRID reads its
+// rows back. 0.
+int Pay_Bonus_Into_Deduct_Grid(o_preForm& form, std::string_view shipment, std::string_view order,
+                               t_ds_from_what mode, std::string_view bonus_type,
+                               std::string_view pay_date, std::string_view date_text,
+                               const std::vector<std::string>& distributors);
+// The distributors the sales order lists paid into the shipment form's grid as from a shipment;
+// 0, also when the order lists none.
+int Pay_Bonus_For_Order(o_preForm& form, std::string_view shipment, std::string_view order,
+                        std::string_view pay_date, std::string_view date_text);
 
 }  // namespace qzv

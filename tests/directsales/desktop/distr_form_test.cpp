@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <tuple>
 
 #include "core/basic_sessions.h"
 #include "core/main_settings.h"
@@ -466,6 +467,38 @@ TEST_P(Distr_Form_Test, TheSalesAreaNameIsShownBesideItsId) {
     EXPECT_FALSE(messages_.texts.empty());
     EXPECT_EQ(enter("AREA_ID", ""), Logic_True);
     EXPECT_EQ(Trim_Text(name->AsText()), "");
+}
+
+// The receivables account's name stands beside AR_AC_ID on the second page, from the accounts'
+// dictionary: for a loaded distributor and for a typed account.
+TEST_P(Distr_Form_Test, TheAccountNameIsShownBesideItsId) {
+    auto accounts = New_Dict("AR_ACC");
+    accounts->set_Fld_Names_Arab("AR_AC_ID");
+    accounts->set_master_Table_Info_Name("AR_AC_TBL");
+    accounts->F_Name_AFld_Name = "ANAME";
+    accounts->F_Name_LFld_Name = "LNAME";
+    Get_Module_Dict_List().Add(accounts.release());
+    for (const auto& [id, a_name, l_name] :
+         {std::tuple{"1201", "عملاء", "Customers"}, std::tuple{"1202", "موزعون", "Members"}})
+        insert_row("AR_AC_TBL", {{"AR_AC_ID", id},
+                                 {"ANAME", a_name},
+                                 {"LNAME", l_name},
+                                 {"DETAILED", "1"},
+                                 {"IS_CUST", "1"}});
+    insert_row("DS_DISTR_TBL", {{"DISTR_ID", "010005"}, {"LNAME", "Acc"}, {"AR_AC_ID", "1201"}});
+    TB_DS_DISTR& form = open();
+    O_Control* name = ctrl("AR_AC_NAME");
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->Parent(), ctrl("AR_AC_ID")->Parent());
+    EXPECT_EQ(name->Is_Editable(), Logic_False);
+    EXPECT_FALSE(name->Saved2Disk());
+    ASSERT_EQ(enter("DISTR_ID", "010005"), Logic_True);
+    EXPECT_EQ(Trim_Text(name->AsText()), "Customers");
+    form.set_Language(ARABIC);
+    EXPECT_EQ(Trim_Text(name->AsText()), "عملاء");
+    form.set_Language(LATIN);
+    EXPECT_EQ(enter("AR_AC_ID", "1202"), Logic_True);
+    EXPECT_EQ(Trim_Text(name->AsText()), "Members");
 }
 
 // A stored distributor given an area is saved again with it.

@@ -1,8 +1,9 @@
 // Offscreen tests of what follows an invoice's commit, on SQLite and MariaDB: the printer the
 // invoice prints on by its type (the layer's "PDF file" printer standing for an installed one),
 // no print in the batch process, with a shipment unless forced, or for a credit return, the
-// program's printer as it was afterwards; and a credit invoice handed to a stand-in shipment
-// form, the invoice form hidden.
+// program's printer as it was afterwards; a credit invoice handed to a stand-in shipment form,
+// the invoice form hidden, and the bonuses of its sales order's distributors paid into that
+// form's payment grid.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -14,8 +15,11 @@
 #include <vector>
 
 #include "core/main_settings.h"
+#include "data/sql_runners.h"
+#include "directsales/kernel/ds_document_dicts.h"
 #include "platform/gui/printer.h"
 #include "reports/engine/desktop/printer_helpers.h"
+#include "shipments/desktop/shipment_deduct_grids.h"
 #include "tests/invoices/desktop/abs_inv_lines_fixture.h"
 #include "tests/ui/grids/grid_test_support.h"
 #include "ui/controls/code_edits.h"
@@ -23,6 +27,11 @@
 
 namespace qzv::test {
 namespace {
+
+class Inv_Print_Documents : public TDLLModule {
+protected:
+    using TDLLModule::TDLLModule;
+};
 
 class Inv_Print_Test : public Abs_Inv_Lines_Test {
 protected:
@@ -166,6 +175,62 @@ TEST_P(Inv_Print_Test, MessagesComeBackWhenTheHandOverFails) {
     TD_E_ABS_INV& form = inv_print_to_ship(*shipment);
     EXPECT_THROW(form.Add_To_Shipment(), std::runtime_error);
     EXPECT_EQ(Messages_Suppressed(), Logic_False);
+    form.f_shipment_form = nullptr;
+}
+
+// A sale of a sales order handed to its shipment form pays the bonuses of the order's
+// distributors out of the shipment: one payment each (none for one with nothing payable), linked
+// to the shipment, counted in its deductions and listed in the form's payment grid.
+TEST_P(Inv_Print_Test, TheOrdersDistributorsBonusesGoToTheShipment) {
+    plat::Owned<Inv_Print_Documents> documents{plat::Make<Inv_Print_Documents>(nullptr)};
+    documents->Module_Id = "SA";
+    Add_DS_Document_Dicts(*documents);
+    ASSERT_EQ(Register_Module_Data("SA", *documents), 0);
+    param("DS_START_LATE_BONUS_MONTHS", "NO", "1");
+    param("DS_LATE_BONUS_MONTHS", "NO", "3");
+    param("DS_DAY_NO_FOR_LATE_BONUS", "NO", "1");
+    insert_row("DS_SHIPMENT_TBL", {{"DS_SHIPMENT", "SH1"},
+                                   {"DISTR_ID", "D02"},
+                                   {"SHIPMENT_STATUS", "1"},
+                                   {"INVOICES_TOTAL", "500"}});
+    for (const char* distr : {"D02", "D03"})
+        insert_row("DS_ORDER_DISTR_TBL", {{"DOC_ID", "O1"}, {"DISTR_ID", distr}});
+    insert_row("DS_MONTH_DISTR_NET_BONUS_TBL", {{"DISTR_ID", "D02"},
+                                                {"BONUS_TYPE", "1"},
+                                                {"PERIOD_DATE", "2026-03-01"},
+                                                {"EXP_DATE", "2026-03-31"},
+                                                {"TRANS_STATUS", "0"},
+                                                {"TRANS_AMOUNT", "120"},
+                                                {"BONUS_AMOUNT", "120"}});
+    plat::Owned<O_DEForm> shipment = inv_print_shipment([](const std::string&) {});
+    auto* pay_grid = plat::Make<O_Grid>(shipment.get());
+    pay_grid->set_Name("DISTR_BONUS_DEDUCT_GRID");
+    pay_grid->set_Parent(shipment.get());
+    Add_Cash_Grid_Columns(*pay_grid, Ship_Pay_Deduct_Grid_Columns());
+    pay_grid->set_Table_Info_Name("DS_PAY_FOR_DISTR_TBL");
+    pay_grid->Key_Flds_Event = [](O_Flds& keys) { keys.Add_Text_Fld("DS_SHIPMENT", "SH1"); };
+    TD_E_ABS_INV& form = inv_print_to_ship(*shipment);
+    ctrl(form, "DOC_DATE").set_AsDate("2026-03-14");
+    ctrl(form, "SO_ID").set_AsText("O1");
+
+    EXPECT_EQ(form.Add_To_Shipment(), Logic_True);
+    EXPECT_EQ(count("DS_PAY_FOR_DISTR_TBL",
+                    "DISTR_ID='D02' AND DS_SHIPMENT='SH1' AND ID_CARD='ORDER O1' AND SENT='S' "
+                    "AND PAID_AMOUNT=120 AND DOC_DATE='2026-03-14'"),
+              1);
+    EXPECT_EQ(count("DS_PAY_FOR_DISTR_TBL", "DISTR_ID='D03'"), 0);
+    EXPECT_EQ(count("DS_SHIPMENT_DEDUCT_TBL", "DS_SHIPMENT='SH1'"), 1);
+    EXPECT_EQ(Get_Sql_Num(sid_,
+                          Text_Lines{"Select DEDUCT_TOTAL As V From &DS_SHIPMENT_TBL",
+                                     "Where DS_SHIPMENT = 'SH1'"},
+                          "V"),
+              120);
+    // The payment read back (beside the grid's empty last row).
+    ASSERT_GE(pay_grid->Row_Count(), 1);
+    EXPECT_EQ(Trim_Text(pay_grid->Get_astext("DISTR_BONUS_DEDUCT_ID", 1)), "D02");
+    EXPECT_EQ(Str_To_Num(pay_grid->Get_astext("DEDUCT_DESERV_COMM", 1)), 120);
+    for (int row = 2; row <= pay_grid->Row_Count(); ++row)
+        EXPECT_EQ(Trim_Text(pay_grid->Get_astext("DS_PAY_FOR_DISTR", row)), "") << row;
     form.f_shipment_form = nullptr;
 }
 
