@@ -10,39 +10,15 @@
 
 #include <cctype>
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "bench/bench_database.h"
-#include "bench/ratio_report.h"
-#include "core/main_settings.h"
+#include "bench/query_form_bench.h"
 #include "core/text_basics.h"
-#include "data/db_connections.h"
-#include "data/message_boxes.h"
-#include "data/physical_table_names.h"
-#include "data/startup.h"
-#include "db/system_tables.h"
-#include "dictionary/dictionary_lists.h"
-#include "directsales/desktop/ds_form_classes.h"
-#include "directsales/kernel/ds_master_dicts.h"
-#include "platform/db/db_connection.h"
-#include "platform/gui/application.h"
-#include "reports/catalogue/desktop/catalogue_forms.h"
-#include "reports/catalogue/desktop/declared_query_form.h"
-#include "reports/catalogue/desktop/declared_report_form.h"
 #include "reports/catalogue/pair_declarations.h"
-#include "reports/engine/desktop/ro_form.h"
 #include "reports/engine/rep_table.h"
-#include "reports/engine/report.h"
 #include "ui/controls/combo_boxes.h"
-#include "ui/controls/data_control.h"
-#include "ui/controls/form_ids.h"
-#include "ui/controls/screen_measures.h"
-#include "ui/controls/timers.h"
-#include "ui/forms/tool_bars.h"
 
 namespace qzv {
 namespace {
@@ -60,49 +36,13 @@ std::string Numbered(const char* prefix, int n, int digits) {
     return text;
 }
 
-// Message boxes answered at once: the bench shows none.
-struct Silent_Messages : Message_Presenter {
-    T_Logic Present(T_Language, const std::string&, const std::string&, int) override {
-        return Logic_True;
-    }
-};
+using bench::Bench_Failed;
+using bench::Run_Report;
+using bench::Set_Criterion;
 
-[[noreturn]] void Bench_Failed(const std::string& why) {
-    std::fprintf(stderr, "%s\n", why.c_str());
-    std::abort();
-}
-
-class World {
+class World : public bench::Query_Form_World {
 public:
-    World() {
-        sid = bench::Start_Sqlite_Session();
-        folder = bench::Fresh_Bench_Folder("qzv_sales_enquiries_bench");
-        file = folder + "sales.sqlite";
-        bench::Make_Bench_Database(sid, folder, file);
-        Main_Data().env_type = etdesktop;
-        bench::Set_Monthly_Periods_2026(sid);
-        Set_Message_Presenter(&silent);
-        if (DS_Master_Dicts_Start() != 0) Bench_Failed("dictionaries");
-        Register_DS_Forms();
-        Register_Catalogue_Forms();
-        bench::Open_Raw_Sqlite(raw, file);
-        Add_Rows();
-    }
-    ~World() {
-        // The report forms go before their query forms, both before the dictionaries.
-        for (plat::Owned<TQ_Declared_Pair>& form : forms)
-            if (O_ROForm* report = form->ROForm()) report->Free();
-        forms.clear();
-        if (plat::Application* app = plat::Application::Instance()) app->Process_Messages();
-        raw.close();
-        DS_Master_Dicts_End();
-        Set_Message_Presenter(nullptr);
-        Free_Session_Dict_Lists(sid);
-        Free_Engine_Connections();
-        std::filesystem::remove_all(folder);
-    }
-
-    std::string phys(std::string_view table) const { return System_Table_Phys_Name(sid, table); }
+    World() : Query_Form_World("qzv_sales_enquiries_bench") { Add_Rows(); }
 
     // Documents k = 0 .. 24,999, numbered "V000000" on: kinds CA (six in ten), CR (two), RC, RD;
     // a customer of 200 each, dates spread over 2026; four lines of items I0 .. I9.
@@ -143,23 +83,6 @@ public:
         }
         raw.commit();
     }
-
-    // The pair's query form, in Latin, started, kept for the process.
-    TQ_Declared_Pair& Form(const char* id) {
-        plat::Owned<TQ_Declared_Pair> form{dynamic_cast<TQ_Declared_Pair*>(Create_Form_By_Id(id))};
-        if (!form) Bench_Failed(std::string("no form ") + id);
-        form->set_session_id(sid);
-        form->Set_Lang(LATIN);
-        form->Start_Form(form.get());
-        forms.push_back(std::move(form));
-        return *forms.back();
-    }
-
-    std::string sid, folder, file;
-    plat::Db_Connection raw;
-    Silent_Messages silent;
-    std::vector<plat::Owned<TQ_Declared_Pair>> forms;
-    Startup startup{std::string(), Register_System_Tables};
 };
 
 std::unique_ptr<World>& World_Slot() {
@@ -169,21 +92,6 @@ std::unique_ptr<World>& World_Slot() {
 World& The_World() {
     if (!World_Slot()) World_Slot() = std::make_unique<World>();
     return *World_Slot();
-}
-
-void Set(TQ_Declared_Pair& form, const char* id, const std::string& text) {
-    O_Control* control = form.Criteria(id);
-    if (control == nullptr) Bench_Failed(std::string("no control ") + id);
-    control->set_AsText(text);
-    if (control->OnChangeValue()) control->OnChangeValue()(control);
-}
-
-// Fires the form to the screen; the rows of its report's first table.
-long long Run(TQ_Declared_Pair& form) {
-    form.RQForm_ToolBar()->click_btn("SYS_BTN_DISPLAY");
-    const auto* report = dynamic_cast<TR_Declared_Pair*>(form.ROForm());
-    if (report == nullptr) Bench_Failed("no report of " + form.Pair().Query.Id);
-    return static_cast<long long>(report->Form_Report()->PageCount());
 }
 
 // The report's first table's SQL as the run sends it: "&TABLE" as its file's name, each "~ID"
@@ -244,10 +152,10 @@ TQ_Declared_Pair& Sl_Trans_Form(World& world) {
     if (form != nullptr) return *form;
     form = &world.Form("Q_SALES_TRANS");
     dynamic_cast<O_ComboBox*>(form->Criteria("REPORT_TYPE"))->set_Selected_Item(0);
-    Set(*form, "FROM_DATE", "2026-01-01");
-    Set(*form, "TO_DATE", "2026-12-31");
+    Set_Criterion(*form, "FROM_DATE", "2026-01-01");
+    Set_Criterion(*form, "TO_DATE", "2026-12-31");
     // A first run writes the fragments the raw way reads; the rows of both ways agree.
-    Run(*form);
+    Run_Report(*form);
     const long long raw_rows = Read_All(world, Raw_Sql(world, *form));
     if (raw_rows != document_count) Bench_Failed("raw rows " + std::to_string(raw_rows));
     return *form;
@@ -256,7 +164,7 @@ TQ_Declared_Pair& Sl_Trans_Form(World& world) {
 void BM_Sales_Trans_Report(benchmark::State& state) {
     World& world = The_World();
     TQ_Declared_Pair& form = Sl_Trans_Form(world);
-    for (auto _ : state) benchmark::DoNotOptimize(Run(form));
+    for (auto _ : state) benchmark::DoNotOptimize(Run_Report(form));
     state.SetItemsProcessed(state.iterations() * document_count * lines_per_document);
 }
 BENCHMARK(BM_Sales_Trans_Report)->Unit(benchmark::kMillisecond)->Iterations(1);
@@ -275,12 +183,12 @@ TQ_Declared_Pair& Vou_List_Form(World& world) {
     static TQ_Declared_Pair* form = nullptr;
     if (form != nullptr) return *form;
     form = &world.Form("Q_SL_VOU_LIST");
-    Set(*form, "SELECTION_OPTION", "1");
-    Set(*form, "FROM_VOUCHER_NO", "V000000");
-    Set(*form, "TO_VOUCHER_NO", last_listed);
-    Set(*form, "ALL_CHECK", "1");
-    Set(*form, "INCLUDE_ITEMS", "1");
-    Run(*form);
+    Set_Criterion(*form, "SELECTION_OPTION", "1");
+    Set_Criterion(*form, "FROM_VOUCHER_NO", "V000000");
+    Set_Criterion(*form, "TO_VOUCHER_NO", last_listed);
+    Set_Criterion(*form, "ALL_CHECK", "1");
+    Set_Criterion(*form, "INCLUDE_ITEMS", "1");
+    Run_Report(*form);
     const long long raw_rows = Read_All(world, Raw_Sql(world, *form));
     if (raw_rows != listed_count) Bench_Failed("raw vouchers " + std::to_string(raw_rows));
     return *form;
@@ -289,7 +197,7 @@ TQ_Declared_Pair& Vou_List_Form(World& world) {
 void BM_Voucher_List_Report(benchmark::State& state) {
     World& world = The_World();
     TQ_Declared_Pair& form = Vou_List_Form(world);
-    for (auto _ : state) benchmark::DoNotOptimize(Run(form));
+    for (auto _ : state) benchmark::DoNotOptimize(Run_Report(form));
     state.SetItemsProcessed(state.iterations() * listed_count);
 }
 BENCHMARK(BM_Voucher_List_Report)->Unit(benchmark::kMillisecond)->Iterations(1);
@@ -306,17 +214,9 @@ BENCHMARK(BM_Voucher_List_Raw)->Unit(benchmark::kMillisecond)->Iterations(1);
 }  // namespace qzv
 
 int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    int app_argc = 1;
-    char app_name[] = "sales_enquiries_bench";
-    char* app_argv[] = {app_name, nullptr};
-    qzv::plat::Application app(app_argc, app_argv);
-    qzv::Read_Screen_PPI();
-    const int result = qzv::bench::Run_With_Ratios(
+    return qzv::bench::Query_Form_Bench_Main(
         argc, argv,
         {{"sales transactions over raw", "BM_Sales_Trans_Report", "BM_Sales_Trans_Raw"},
-         {"voucher list over raw", "BM_Voucher_List_Report", "BM_Voucher_List_Raw"}});
-    qzv::World_Slot().reset();
-    qzv::End_Timers();
-    return result;
+         {"voucher list over raw", "BM_Voucher_List_Report", "BM_Voucher_List_Raw"}},
+        [] { qzv::World_Slot().reset(); });
 }

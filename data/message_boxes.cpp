@@ -226,6 +226,14 @@ T_Logic Show_Error_Msg(T_Language language, int number) {
     return Logic_False;
 }
 
+T_Logic Show_Unheld_Error_Msg(T_Language language, int number) {
+    Push_Messages_Mode(Logic_False);
+    struct Restore {
+        ~Restore() { Pop_Messages_Mode(); }
+    } restore;
+    return Show_Error_Msg(language, number);
+}
+
 T_Logic Show_Error_Msg_Text(T_Language language, int number, std::string_view a_extra,
                             std::string_view l_extra) {
     T_Logic answer;

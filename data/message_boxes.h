@@ -81,6 +81,9 @@ T_Logic Show_Error_Msg_Caption(T_Language language, int number, std::string_view
 // The extra text after the message text (flag '0') or before it (any other flag).
 T_Logic Show_Error_Msg_Ext(T_Language language, int number, std::string_view a_extra,
                            std::string_view l_extra, T_Logic position);
+// The error line shown also while boxes are held back (a form's start holds them): for a
+// failure the operator must see.
+T_Logic Show_Unheld_Error_Msg(T_Language language, int number);
 // The error line as a confirmation: '1' at once (without a beep) while suppressed, else the
 // operator's choice.
 T_Logic Ask_Error_Msg(T_Language language, int number);

@@ -24,6 +24,10 @@ bool Is_Param_Name_Char(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
 }
 
+// A byte of a field name: a Latin letter, a digit, "_", or a byte of a character beyond ASCII
+// (a letter of another script).
+bool Is_Name_Byte(char c) { return Is_Name_Char(static_cast<unsigned char>(c)); }
+
 // A parameter name that neither the bound values nor the field list holds: `wanted` when free,
 // else "SUB" followed by the first free number.
 std::string Free_Param_Name(const T_Sql_Params& params, const O_Flds* flds, std::string wanted) {
@@ -106,8 +110,8 @@ bool Substitute_Mark(std::vector<Piece>& pieces, std::string_view mark, const O_
         const std::size_t at = Find_Sql_Mark(text, mark);
         if (at == std::string::npos) continue;
         const std::size_t name_start = at + mark.size();
-        std::size_t name_end = text.find(' ', name_start);
-        if (name_end == std::string::npos) name_end = text.size();
+        std::size_t name_end = name_start;
+        while (name_end < text.size() && Is_Name_Byte(text[name_end])) ++name_end;
         const std::string name = text.substr(name_start, name_end - name_start);
         std::string value;
         const O_Fld* fld = flds != nullptr ? flds->Fld_Is_Exist(name) : nullptr;

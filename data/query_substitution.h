@@ -15,8 +15,9 @@
 namespace qzv {
 
 // Rewrites the lines in place, last line first. On each line every "~" is handled before the
-// first "##"; a name runs from the mark to the first blank (or the line's end); the mark and
-// the name give way to the value. Inserted text is never searched again. The values are added
+// first "##"; a name runs from the mark to the first character that cannot be part of a name
+// (letters, digits and "_"), so "(~COND)" names COND; the mark and the name give way to the
+// value. Inserted text is never searched again. The values are added
 // to `params` under names that neither it nor `flds` holds yet. Answers 0, or -1057 when a name
 // was refused (its mark and name are removed and the rest of the lines still substituted).
 // A nil field list refuses every name. Marks inside quoted literals are part of the value.

@@ -147,7 +147,12 @@ void O_Rep_Group::Open_Query() {
             report->Fill_Query_Params(Language(), params);
     }
     // The values stand as bound parameters ("##NAME"), never as SQL text.
-    if (Query->Open_Query(session_id()) == 0 && Query->Active()) Query->First();
+    if (const int r = Query->Open_Query(session_id()); r != 0) {
+        if (const o_rep_table* table = Table(); table != nullptr && table->Report() != nullptr)
+            table->Report()->Note_Query_Error(r);
+    } else if (Query->Active()) {
+        Query->First();
+    }
 }
 
 void O_Rep_Group::Close_Query() {

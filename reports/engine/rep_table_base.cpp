@@ -431,7 +431,11 @@ void o_rep_table_abs::Open_Query() {
             break;
         }
     }
-    if (Query->Open_Query(session_id()) == 0 && Query->Active()) Query->First();
+    if (const int r = Query->Open_Query(session_id()); r != 0) {
+        if (O_CustomReport* failed = Report()) failed->Note_Query_Error(r);
+    } else if (Query->Active()) {
+        Query->First();
+    }
     if (AfterOpenQuery) AfterOpenQuery(*Query);
 }
 

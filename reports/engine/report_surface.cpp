@@ -293,6 +293,7 @@ void O_CustomReport::FireReport(T_Printing_Device device) {
         if (F_RepW < client - 10) set_ReportWidth(client - 10);
     }
     F_Status = InProcessing;
+    F_Query_Error = 0;
     const Run_End end([this] {
         F_Status = Processed;
         if (Report_Desktop().Reset_Progress) Report_Desktop().Reset_Progress();
@@ -365,7 +366,10 @@ void O_CustomReport::Open_Report_Query() {
         OnAssign_Query_Flds(Query, params);
     else if (Fill_Query_Params)
         Fill_Query_Params(F_Lang, params);
-    if (Query->Open_Query(session_id()) == 0 && Query->Active()) Query->First();
+    if (const int r = Query->Open_Query(session_id()); r != 0)
+        Note_Query_Error(r);
+    else if (Query->Active())
+        Query->First();
 }
 
 void O_CustomReport::Close_Report_Query() {

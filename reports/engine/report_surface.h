@@ -214,6 +214,13 @@ public:
     // Back to NotProcessed; the pages stay until the next run.
     virtual void ReleaseReport();
     TProcessStatus Process_Status() const { return F_Status; }
+    // The message number of the first query of the run that could not be opened (already
+    // logged); 0 when every query opened. A run starts with none; the report form tells the
+    // operator, so that a failed query never passes for an empty report.
+    int Query_Error() const { return F_Query_Error; }
+    void Note_Query_Error(int code) {
+        if (F_Query_Error == 0) F_Query_Error = code;
+    }
     virtual T_Logic DoStart();
     virtual T_Logic DoScope();
     virtual void DoSkip();
@@ -374,6 +381,7 @@ private:
     T_Logic F_Prev_Page_Fired = Logic_True;
     std::shared_ptr<O_module_Dict_List> F_Dict_List_has_prefix;
     TProcessStatus F_Status = NotProcessed;
+    int F_Query_Error = 0;
     std::string F_Module_Id;
     O_Flds F_Query_Flds;
     O_Element* F_Selected_Element = nullptr;

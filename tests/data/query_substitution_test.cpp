@@ -120,4 +120,29 @@ TEST_F(Substitution, FragmentValuesAreBoundUnderFreeNames) {
     EXPECT_EQ(lines[0], "where A.DOC_ID = :DOC_ID");
 }
 
+TEST_F(Substitution, ANameEndsAtTheFirstCharacterOutsideNames) {
+    flds.Put_Sql_Fragment_Fld("COND", T_Sql_Fragment{"A.X = 1", {}});
+    flds.Put_Sql_Fragment_Fld("ORDER_BY", T_Sql_Fragment{"A.Y", {}});
+    flds.Put_Sql_Fragment_Fld("شرط_1", T_Sql_Fragment{"A.Z = 2", {}});
+    flds.Add_Text_Fld("ITEM", "X1");
+    const struct {
+        const char* sql;
+        const char* expected;
+    } cases[] = {
+        {"where (~COND)", "where (A.X = 1)"},
+        {"where (~COND) order by ~ORDER_BY,A.Z", "where (A.X = 1) order by A.Y,A.Z"},
+        {"where (~COND)and(~شرط_1)", "where (A.X = 1)and(A.Z = 2)"},
+        {"where A.ITEM_ID in (##ITEM,##ITEM)", "where A.ITEM_ID in (:SUB1,:SUB2)"},
+        {"where ~COND\t", "where A.X = 1\t"},
+    };
+    for (const auto& c : cases) {
+        params = T_Sql_Params();
+        EXPECT_EQ(run({c.sql}), 0) << c.sql;
+        EXPECT_EQ(lines[0], c.expected);
+    }
+    // A name cut short by the rule is still refused when it is no field.
+    EXPECT_EQ(run({"where (~CONDITION)"}), -1057);
+    EXPECT_EQ(lines[0], "where ()");
+}
+
 }  // namespace

@@ -58,13 +58,7 @@ std::string control_text(const O_CustomControl* control) {
 }
 
 // A message of the form's start, which runs with messages held back: the operator must see it.
-void Show_Start_Msg(T_Language language, int number) {
-    Push_Messages_Mode(Logic_False);
-    struct Restore {
-        ~Restore() { Pop_Messages_Mode(); }
-    } restore;
-    Show_Error_Msg(language, number);
-}
+void Show_Start_Msg(T_Language language, int number) { Show_Unheld_Error_Msg(language, number); }
 
 void hide_always(O_CustomControl* control) { control->Put_Org_Mode(CONTROL_IS_ALWAYS_HIDDEN); }
 

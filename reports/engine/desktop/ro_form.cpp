@@ -517,6 +517,9 @@ void O_ROForm::Generate_Report(T_Printing_Device device) {
     report->Fill_Query_Params = nullptr;
     report->set_Printer_Canvas(nullptr, 0, 0);
     if (device == pdScreen) Show_On_Canvas(*report, 0);
+    // A query that could not be opened left its rows out: the operator is told (also while the
+    // form's start holds boxes back), the report would otherwise look merely empty.
+    if (report->Query_Error() != 0) Show_Unheld_Error_Msg(Language(), report->Query_Error());
 }
 
 int O_ROForm::Load_Report_Form_Template(std::string_view file_name) {

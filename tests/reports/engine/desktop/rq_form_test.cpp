@@ -309,6 +309,44 @@ TEST_P(RQ_Form_Db, AReportFormIdOfAnotherKindOrOfNoFormFiresNothingSilently) {
     EXPECT_TRUE(shown_.texts.empty());
 }
 
+// A table query that cannot be opened is told once per run, never passed off as an empty
+// report: a mark refused (the criterion is a value, no SQL text), a table the database lacks.
+TEST_P(RQ_Form_Db, AQueryThatCannotBeOpenedIsToldInsteadOfAnEmptyReport) {
+    // Error boxes show on the desktop only.
+    const t_env_type env = Main_Data().env_type;
+    Main_Data().env_type = etdesktop;
+    query_form_->from_grp->set_AsText("A2");
+    display();
+    Test_RQ_Report_Form* report = report_form();
+    ASSERT_NE(report, nullptr);
+    const Text_Lines good = report->query.SQL();
+    const struct {
+        Text_Lines sql;
+        const char* message;
+    } cases[] = {
+        {{"SELECT X.KEY_VAL AS CODE FROM &S_FORM_VALUES_TBL X", "WHERE (~FROM_GRP)"},
+         "Database Error"},
+        {{"SELECT X.KEY_VAL AS CODE FROM NO_SUCH_TABLE X"}, "CAN NOT OPEN TABLE"},
+    };
+    for (const auto& c : cases) {
+        shown_.texts.clear();
+        report->query.set_SQL(c.sql);
+        display();
+        EXPECT_TRUE(report->codes().empty());
+        EXPECT_EQ(shown_.texts.size(), 1U) << c.sql.text();
+        if (!shown_.texts.empty()) {
+            EXPECT_NE(shown_.texts[0].find(c.message), std::string::npos) << shown_.texts[0];
+        }
+    }
+    // The next run that opens its query shows its rows and no message.
+    shown_.texts.clear();
+    report->query.set_SQL(good);
+    display();
+    EXPECT_EQ(report->codes(), (std::vector<std::string>{"C2", "C3"}));
+    EXPECT_TRUE(shown_.texts.empty());
+    Main_Data().env_type = env;
+}
+
 TEST_P(RQ_Form_Db, PrintsIntoAPdfFileAndExportsAWorkbookAVetoStopsOnlyThePrint) {
     Test_RQ_Query_Form& form = *query_form_;
     O_RQForm_ToolBar& bar = *form.RQForm_ToolBar();
