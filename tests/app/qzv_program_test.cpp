@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "core/digests.h"
 #include "core/main_settings.h"
 #include "data/table_registry.h"
 #include "db/new_database.h"
@@ -301,6 +302,20 @@ bool has_table(const fs::path& database, const char* table) {
     for (const std::string& t : connection.tables())
         if (t == name) return true;
     return false;
+}
+
+// Gives the administrator a stored hash of few iterations. A log-in checks the password with the
+// count its hash holds, so the cases still log in as the program does, without the default
+// count's cost: under AddressSanitizer each iteration allocates, and one check took seconds.
+void quicken_admin_password(plat::Db_Connection& connection) {
+    connection.execute("UPDATE " + phys_name("S_USER_TBL") + " SET USER_WORD = '" +
+                       Hash_Login_Password(admin_password, 1000) + "' WHERE USER_ID = 'ADMIN'");
+}
+
+void quicken_admin_password(const fs::path& database) {
+    plat::Db_Connection connection;
+    connection.open(backend_connect_data("sqlite", database));
+    quicken_admin_password(connection);
 }
 
 void empty_folder(const Case_Folders& f) {
@@ -666,6 +681,7 @@ const std::vector<Program_Case>& program_cases() {
              plat::Db_Connection connection;
              connection.open(backend_connect_data("mariadb", {}));
              connection.execute("DROP TABLE " + phys_name("S_DICT_TRANS_TBL"));
+             quicken_admin_password(connection);
          },
          [](const Case_Folders&, const Run_Result& r) {
              EXPECT_NE(r.output.find("The database is ready"), std::string::npos) << r.output;
@@ -713,6 +729,7 @@ protected:
         const Run_Result made =
             run_qzv(base_, {"template"}, {{"QZV_ADMIN_PASSWORD", admin_password}});
         ASSERT_EQ(made.exit_code, 0) << made.output;
+        quicken_admin_password(base_ / "template" / "qzv.sqlite");
     }
     static void TearDownTestSuite() { fs::remove_all(base_); }
 
