@@ -23,6 +23,7 @@
 #include "directsales/desktop/money_set_forms.h"
 #include "directsales/kernel/document_setup.h"
 #include "directsales/kernel/ds_codes.h"
+#include "directsales/kernel/ds_module_state.h"
 #include "directsales/kernel/period_bp.h"
 #include "directsales/kernel/sa_params.h"
 #include "shipments/desktop/ship_doc_forms.h"
@@ -131,7 +132,23 @@ const std::vector<T_Ship_Header_Field>& Ship_Doc_Fields() {
           .LCaption = "Shipment Place",
           .Dict_Id = "DS_SHIPMENT_PLACE"},
          0},
+        // The place and company typed and searched by dictionary, used in place of the pair
+        // above where the country is "IND" (Arrange_Place_Company).
+        {{.Id = "DS_SHIPMENT_PLACE_2",
+          .Field = "DS_SHIPMENT_PLACE",
+          .Kind = SK::Edit,
+          .ACaption = "مكان الشحن",
+          .LCaption = "Shipment Place",
+          .Dict_Id = "DS_SHIPMENT_PLACE"},
+         0},
         {{.Id = "DS_SHIPMENT_COMP",
+          .Field = "DS_SHIPMENT_COMP",
+          .Kind = SK::Edit,
+          .ACaption = "شركة الشحن",
+          .LCaption = "Shipment Comp.",
+          .Dict_Id = "DS_SHIPMENT_COMP"},
+         0},
+        {{.Id = "DS_SHIPMENT_COMP_2",
           .Field = "DS_SHIPMENT_COMP",
           .Kind = SK::Edit,
           .ACaption = "شركة الشحن",
@@ -323,6 +340,7 @@ void Fill_Ship_Doc_Combo(O_Control* control, std::span<const T_Shipment_Code_Tex
 TT_DS_Abs_Shipment::TT_DS_Abs_Shipment(plat::Component* owner) : O_DEForm(owner) {}
 
 void TT_DS_Abs_Shipment::Design() {
+    f_use_ds_comp_combo = Trim_Text(DS_Country()) != "IND";
     set_Name("T_DS_SHIPMENT");
     SetBounds(0, 0, 1310, 610);
     f_prop = plat::Make<O_DEFrmProp>(this);
@@ -360,6 +378,16 @@ void TT_DS_Abs_Shipment::Add_Header() {
     }
     for (const T_Ship_Header_Field& extra : added)
         if (*extra.After == '\0') fields.push_back(extra);
+    // The pair not in use is neither saved nor shown, and takes no row.
+    for (T_Ship_Header_Field& entry : fields) {
+        const std::string_view id = entry.Field.Id;
+        const bool first = id == "DS_SHIPMENT_PLACE" || id == "DS_SHIPMENT_COMP";
+        const bool second = id == "DS_SHIPMENT_PLACE_2" || id == "DS_SHIPMENT_COMP_2";
+        if ((first && !f_use_ds_comp_combo) || (second && f_use_ds_comp_combo)) {
+            entry.Field.Saved = false;
+            entry.Field.Hidden = true;
+        }
+    }
     std::fill(std::begin(f_column_bottoms), std::end(f_column_bottoms), Ship_Doc_Header_Top);
     O_Control* last[4] = {};
     for (const T_Ship_Header_Field& entry : fields) {
@@ -429,10 +457,14 @@ void TT_DS_Abs_Shipment::Add_Header() {
     Ctrl("DS_SHIPMENT_TYPE")->set_OnValidate([this](O_Control* sender, T_Logic& ok) {
         DS_SHIPMENT_TYPE_Validate(sender, ok);
     });
-    Ctrl("DS_SHIPMENT_PLACE")->set_OnValidate([this](O_Control* sender, T_Logic& ok) {
-        DS_SHIPMENT_PLACE_Validate(sender, ok);
-    });
-    Ctrl("DS_SHIPMENT_COMP")->set_OnValidate([this](O_Control*, T_Logic&) { Recalc_Shipment(); });
+    for (const char* id : {"DS_SHIPMENT_PLACE", "DS_SHIPMENT_PLACE_2"})
+        Ctrl(id)->set_OnValidate(
+            [this](O_Control* sender, T_Logic& ok) { DS_SHIPMENT_PLACE_Validate(sender, ok); });
+    for (const char* id : {"DS_SHIPMENT_COMP", "DS_SHIPMENT_COMP_2"})
+        Ctrl(id)->set_OnValidate([this](O_Control* sender, T_Logic&) {
+            if (sender == Company_Control()) Recalc_Shipment();
+        });
+    Arrange_Place_Company();
     Ctrl("GUID_WEIGHT")->set_OnValidate([this](O_Control*, T_Logic&) { Calc_Weight_Diff(); });
     // The reference number of another shipment loads that shipment; a number of no shipment
     // changes nothing.
@@ -450,6 +482,38 @@ void TT_DS_Abs_Shipment::Add_Header() {
         Ctrl("DS_SHIPMENT")->set_AsText(found);
         ok = Ctrl("DS_SHIPMENT")->DoValidate();
     });
+}
+
+void TT_DS_Abs_Shipment::Arrange_Place_Company() {
+    for (const char* id :
+         {"DS_SHIPMENT_PLACE", "DS_SHIPMENT_COMP", "DS_SHIPMENT_PLACE_2", "DS_SHIPMENT_COMP_2"})
+        if (O_Control* control = Ctrl(id);
+            control != Place_Control() && control != Company_Control())
+            control->set_Enabled(false);
+    if (f_use_ds_comp_combo) return;
+    // The typed codes must be codes of their dictionaries; the place's row gives the store,
+    // state and zone.
+    Place_Control()->set_Validate_Foreign(Logic_True);
+    Company_Control()->set_Validate_Foreign(Logic_True);
+    // The slaves read their own fields from the place's row (a master field name would store
+    // them as parameters instead).
+    auto* place = dynamic_cast<O_Basic_Control*>(Place_Control());
+    for (const char* id : {"STORE_ID", "DS_STATE", "DS_SHIPMENT_ZONE"}) {
+        Ctrl(id)->set_Master_Ctrl_ID(Place_Id());
+        if (place != nullptr && place->Slave_Ctrls().index_of(id) < 0) place->Slave_Ctrls().add(id);
+    }
+    // The company search offers the companies with prices to the chosen place.
+    Company_Control()->set_Search_Query_Filter_Event([this](O_CustomControl* c, O_Flds&) {
+        c->set_SQL_Where("B.DS_SHIPMENT_PLACE = " + Sql_Text_Literal(Ctrl_Text(Place_Id())));
+    });
+}
+
+const char* TT_DS_Abs_Shipment::Place_Id() const {
+    return f_use_ds_comp_combo ? "DS_SHIPMENT_PLACE" : "DS_SHIPMENT_PLACE_2";
+}
+
+const char* TT_DS_Abs_Shipment::Company_Id() const {
+    return f_use_ds_comp_combo ? "DS_SHIPMENT_COMP" : "DS_SHIPMENT_COMP_2";
 }
 
 O_Grid* TT_DS_Abs_Shipment::Add_Doc_Grid(const char* id, int left, int top, int width, int height) {
@@ -475,8 +539,8 @@ void TT_DS_Abs_Shipment::Add_Grids() {
     // A written invoice row carries the shipment's company and place; nothing else of the
     // invoice is written (only the number's column is saved).
     INV_GRID->Saved_Flds_Event = [this](O_Flds& flds) {
-        flds.Add_Text_Fld("DS_SHIPMENT_COMP", Ctrl_Text("DS_SHIPMENT_COMP"));
-        flds.Add_Text_Fld("DS_SHIPMENT_PLACE", Ctrl_Text("DS_SHIPMENT_PLACE"));
+        flds.Add_Text_Fld("DS_SHIPMENT_COMP", Ctrl_Text(Company_Id()));
+        flds.Add_Text_Fld("DS_SHIPMENT_PLACE", Ctrl_Text(Place_Id()));
     };
     // Deleting the shipment never deletes its invoices.
     INV_GRID->On_Delete = [](O_Custom_Grid*, T_Logic&) {};
@@ -664,8 +728,9 @@ void TT_DS_Abs_Shipment::DS_SHIPMENT_TYPE_Validate(O_Control*, T_Logic&) {
     Recalc_Shipment();
 }
 
-void TT_DS_Abs_Shipment::DS_SHIPMENT_PLACE_Validate(O_Control*, T_Logic& ok) {
-    const std::string place = Ctrl_Text("DS_SHIPMENT_PLACE");
+void TT_DS_Abs_Shipment::DS_SHIPMENT_PLACE_Validate(O_Control* sender, T_Logic& ok) {
+    if (sender != Place_Control()) return;
+    const std::string place = Ctrl_Text(Place_Id());
     if (!place.empty()) {
         O_Flds keys, row;
         keys.Add_Text_Fld("DS_SHIPMENT_PLACE", place);
@@ -789,8 +854,8 @@ void TT_DS_Abs_Shipment::Calc_Weight_Price() {
     input.Supplement = Ctrl_Text("IS_SUPPLEMENT") == "1" ? Logic_True : Logic_False;
     input.Weight = Num("SHIP_TOTAL_WEIGHT");
     input.Loc_Id = Ctrl_Text("LOC_ID");
-    input.Place = Ctrl_Text("DS_SHIPMENT_PLACE");
-    input.Company = Ctrl_Text("DS_SHIPMENT_COMP");
+    input.Place = Ctrl_Text(Place_Id());
+    input.Company = Ctrl_Text(Company_Id());
     input.Total_BP = Column_Sum(*INV_GRID, "INV_TOTAL_BP");
     const T_Weight_Price price =
         ::qzv::Calc_Weight_Price(session_id(), input, f_ship_fees_disc_table);

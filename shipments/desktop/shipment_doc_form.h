@@ -58,8 +58,16 @@ public:
     void DISTR_ID_Validate(O_Control* sender, T_Logic& ok);
     // The type's charge settings and category, then Recalc_Shipment.
     void DS_SHIPMENT_TYPE_Validate(O_Control* sender, T_Logic& ok);
-    // The place's zone and state, then Recalc_Shipment.
+    // The place's zone and state, then Recalc_Shipment; nothing from the control not in use.
     void DS_SHIPMENT_PLACE_Validate(O_Control* sender, T_Logic& ok);
+
+    // The place and company controls in use: DS_SHIPMENT_PLACE and DS_SHIPMENT_COMP, or where
+    // the country is "IND" the typed DS_SHIPMENT_PLACE_2 and DS_SHIPMENT_COMP_2 (the other
+    // pair is switched off, hidden and not saved).
+    const char* Place_Id() const;
+    const char* Company_Id() const;
+    O_Control* Place_Control() const { return Ctrl(Place_Id()); }
+    O_Control* Company_Control() const { return Ctrl(Company_Id()); }
     void Before_Save(T_Logic& result);
     void After_Save(T_Logic& result);
     void Before_Delete(T_Logic& result);
@@ -115,6 +123,9 @@ protected:
 
 private:
     void Add_Header();
+    // The pair not in use switched off; under "IND" the typed pair validated by dictionary, the
+    // store, state and zone filled from the place, the company search limited to the place.
+    void Arrange_Place_Company();
     // The return's number into the return grid when not listed yet (its last row when empty,
     // else a new row), its cell validated.
     void Add_Return_Row(const std::string& id);
@@ -129,6 +140,8 @@ private:
     std::map<std::string, O_Control*, std::less<>> f_ctrls;
     O_Data_Table f_ship_fees_disc_table;
     long double f_packing_unit_weight = 0.5;
+    // Set at design from DS_COUNTRY: anything but "IND" uses the first pair.
+    bool f_use_ds_comp_combo = true;
     // The amount as loaded.
     long double f_org_amount = 0;
     // The rights to change and delete as given, kept while a shown-only shipment takes them.

@@ -319,8 +319,8 @@ void TT_DS_Shipment::Bind_Category_Rules() {
         control->set_OnPreValidate(
             [rule = std::move(rule)](O_Control*, T_Logic& ok) { ok = Bool_To_Logic(rule()); });
     };
-    for (const char* id :
-         {"DISTR_ID", "DS_SHIPMENT_PLACE", "DS_SHIPMENT_COMP", "DS_STATE", "OLD_DS_SHIPMENT"})
+    for (const char* id : {"DISTR_ID", "DS_SHIPMENT_PLACE", "DS_SHIPMENT_PLACE_2",
+                           "DS_SHIPMENT_COMP", "DS_SHIPMENT_COMP_2", "DS_STATE", "OLD_DS_SHIPMENT"})
         may_enter(Ctrl(id), [this] { return Is_Not_Supplement(); });
     may_enter(Ctrl("ORG_SHIPMENT"), [this] { return !Is_Not_Supplement(); });
     may_enter(Ctrl("SO_ID"), [this] { return Ctrl_Text("SHIPMENT_CATEGORY") == "O"; });
@@ -390,10 +390,16 @@ void TT_DS_Shipment::ORG_SHIPMENT_Validate(O_Control* sender, T_Logic& ok) {
     Ctrl("ORG_DS_SHIPMENT_TYPE")->set_AsText(Trim_Text(row.AsText("DS_SHIPMENT_TYPE")));
     Ctrl("ORG_SHIPMENT_CATEGORY")->set_AsText(Trim_Text(row.AsText("ID_LEVEL")));
     // Each taken value is validated as if typed: the place and company recompute the charge.
-    for (const char* id :
-         {"DISTR_ID", "DS_SHIPMENT_PLACE", "DS_SHIPMENT_COMP", "DS_STATE", "DS_SHIPMENT_ZONE"}) {
-        Ctrl(id)->set_AsText(Trim_Text(row.AsText(id)));
-        Ctrl(id)->Force_DoValidate();
+    const struct {
+        const char *field, *id;
+    } taken[] = {{"DISTR_ID", "DISTR_ID"},
+                 {"DS_SHIPMENT_PLACE", Place_Id()},
+                 {"DS_SHIPMENT_COMP", Company_Id()},
+                 {"DS_STATE", "DS_STATE"},
+                 {"DS_SHIPMENT_ZONE", "DS_SHIPMENT_ZONE"}};
+    for (const auto& value : taken) {
+        Ctrl(value.id)->set_AsText(Trim_Text(row.AsText(value.field)));
+        Ctrl(value.id)->Force_DoValidate();
     }
     Ctrl("REMARKS")->set_AText(Trim_Text(row.AsText("ANAME")));
     Ctrl("ADDRESS_NOTES")->set_AsText(Trim_Text(row.AsText("ADDRESS_NOTES")));
@@ -555,8 +561,8 @@ bool TT_DS_Shipment::Doc_Button_Allowed(bool allowed) {
 bool TT_DS_Shipment::Check_Place_Company() {
     const bool distr_only = Get_SA_Params().Text("DS_SHIPMENT_PLACE_IN_INVOICE") == "1";
     const bool entered =
-        !Ctrl_Text("DISTR_ID").empty() && (distr_only || (!Ctrl_Text("DS_SHIPMENT_COMP").empty() &&
-                                                          !Ctrl_Text("DS_SHIPMENT_PLACE").empty()));
+        !Ctrl_Text("DISTR_ID").empty() &&
+        (distr_only || (!Ctrl_Text(Company_Id()).empty() && !Ctrl_Text(Place_Id()).empty()));
     if (!entered) Show_Error_Msg(Language(), -1235);
     return entered;
 }
@@ -614,8 +620,8 @@ void TT_DS_Shipment::Copy_Shipment_Values(o_preForm& target, bool place) {
     Copy_Ship_Control_Value(target, "DISTR_ID", true, Ctrl_Text("DISTR_ID"));
     Copy_Ship_Control_Value(target, "DS_SHIPMENT", false, Ctrl_Text("DS_SHIPMENT"));
     if (!place) return;
-    Copy_Ship_Control_Value(target, "DS_SHIPMENT_COMP", false, Ctrl_Text("DS_SHIPMENT_COMP"));
-    Copy_Ship_Control_Value(target, "DS_SHIPMENT_PLACE", false, Ctrl_Text("DS_SHIPMENT_PLACE"));
+    Copy_Ship_Control_Value(target, "DS_SHIPMENT_COMP", false, Ctrl_Text(Company_Id()));
+    Copy_Ship_Control_Value(target, "DS_SHIPMENT_PLACE", false, Ctrl_Text(Place_Id()));
 }
 
 o_preForm* TT_DS_Shipment::Open_Credit_Invoice() {

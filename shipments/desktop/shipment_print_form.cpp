@@ -70,9 +70,9 @@ void TT_DS_Shipment_print::Make_Viewer() {
         const std::string chosen = Ctrl_Text("SHIPMENT_STATUS");
         if (!chosen.empty() && chosen != f_status) Set_Status(chosen);
     });
-    for (const char* id : {"REMARKS", "ADDRESS_NOTES", "PHONE_NOTES", "DS_SHIPMENT_PLACE",
-                           "DS_SHIPMENT_COMP", "DISTR_ID", "GUID_WEIGHT", "OLD_DS_SHIPMENT",
-                           "DS_SHIPMENT_TYPE", "REQUESTER_PHONE", "PREPARE_STATUS"})
+    for (const char* id : {"REMARKS", "ADDRESS_NOTES", "PHONE_NOTES", Place_Id(), Company_Id(),
+                           "DISTR_ID", "GUID_WEIGHT", "OLD_DS_SHIPMENT", "DS_SHIPMENT_TYPE",
+                           "REQUESTER_PHONE", "PREPARE_STATUS"})
         Ctrl(id)->Force_Mode(CONTROL_IS_DISPLAYED_NON_STOP);
     for (const char* id : {"ADDRESS", "TELEPHONE"}) Ctrl(id)->Force_Mode(CONTROL_IS_ALWAYS_HIDDEN);
 

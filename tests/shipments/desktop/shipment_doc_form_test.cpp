@@ -5,7 +5,8 @@
 // shipment only; a credit invoice handed over while the form is open lands in its grid and a
 // credit return in the return grid; a changed company is stored at once before delivery; the
 // delete is refused while the shipment carries invoices; the save keeps a fixed-number
-// shipment's invoice limit and records who readied the shipment.
+// shipment's invoice limit and records who readied the shipment; the place and company pair in
+// use follows the country.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -515,6 +516,78 @@ TEST_P(Shipment_Doc_Form, ReturnFormTakesThePaddedDistributor) {
     opened->set_release_On_Close(false);
     EXPECT_EQ(Trim_Text(opened->Get_Control("DS_SHIPMENT")->AsText()), "B1S1");
     EXPECT_EQ(Trim_Text(opened->Get_Control("DISTR_ID")->AsText()), "000009");
+}
+
+// The place and company pair in use follows the country: elsewhere the first pair, in "IND" the
+// typed pair, whose place fills the store, state and zone and whose company search keeps to the
+// companies priced for the place. Either way only the pair in use is shown and saved, into the
+// shipment and its invoices.
+TEST_P(Shipment_Doc_Form, PlaceAndCompanyPairFollowsTheCountry) {
+    ASSERT_EQ(DS_Master_Dicts_Start(), 0);
+    insert_row("DS_SHIPMENT_PLACE_TBL", {{"DS_SHIPMENT_PLACE", "P2"},
+                                         {"DS_SHIPMENT_ZONE", "Z2"},
+                                         {"DS_STATE", "ST2"},
+                                         {"STORE_ID", "S2"},
+                                         {"DETAILED", "1"}});
+    insert_row("DS_SHIPMENT_COMP_TBL", {{"DS_SHIPMENT_COMP", "C2"}, {"DETAILED", "1"}});
+    const std::string country = DS_Country();
+    const struct {
+        const char *country, *place, *comp, *other_place, *other_comp, *saved;
+    } cases[] = {
+        {"EGY", "DS_SHIPMENT_PLACE", "DS_SHIPMENT_COMP", "DS_SHIPMENT_PLACE_2",
+         "DS_SHIPMENT_COMP_2", "P2 C2 Z2 ST2 "},
+        {"IND", "DS_SHIPMENT_PLACE_2", "DS_SHIPMENT_COMP_2", "DS_SHIPMENT_PLACE",
+         "DS_SHIPMENT_COMP", "P2 C2 Z2 ST2 S2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.country);
+        DS_Country() = c.country;
+        const std::string id = std::string("B1") + c.country;
+        const std::string where = "DS_SHIPMENT='" + id + "'";
+        shipment(id, {{"DS_SHIPMENT_TYPE", "T25"}});
+        inv_header("CR", "I" + id, "D02", "2026-03-10",
+                   {{"DS_SHIPMENT", id}, {"INV_NET_AFTER_TAX", "100"}});
+        TT_DS_Shipment& form = load(id);
+        EXPECT_STREQ(form.Place_Id(), c.place);
+        EXPECT_STREQ(form.Company_Id(), c.comp);
+        EXPECT_EQ(form.Ctrl_Text(c.place) + " " + form.Ctrl_Text(c.comp), "P1 C1");
+        for (const char* used : {c.place, c.comp}) {
+            EXPECT_TRUE(form.Ctrl(used)->Visible()) << used;
+            EXPECT_TRUE(form.Ctrl(used)->Saved2Disk()) << used;
+        }
+        for (const char* other : {c.other_place, c.other_comp}) {
+            EXPECT_FALSE(form.Ctrl(other)->Visible()) << other;
+            EXPECT_FALSE(form.Ctrl(other)->Enabled()) << other;
+            EXPECT_FALSE(form.Ctrl(other)->Saved2Disk()) << other;
+        }
+        ASSERT_EQ(enter(c.place, "P2"), Logic_True)
+            << (boxes_.texts.empty() ? "" : boxes_.texts.back());
+        ASSERT_EQ(enter(c.comp, "C2"), Logic_True);
+        ASSERT_EQ(press_f2(), 0) << log_text();
+        std::string saved;
+        for (const char* field :
+             {"DS_SHIPMENT_PLACE", "DS_SHIPMENT_COMP", "DS_SHIPMENT_ZONE", "DS_STATE", "STORE_ID"})
+            saved += (saved.empty() ? "" : " ") +
+                     Trim_Text(column("DS_SHIPMENT_TBL", field, where, "1"));
+        EXPECT_EQ(saved, c.saved);
+        const std::string invoice_row = "DOC_ID='I" + id + "'";
+        EXPECT_EQ(column("AR_INV_TBL", "DS_SHIPMENT_PLACE", invoice_row, "1") + " " +
+                      column("AR_INV_TBL", "DS_SHIPMENT_COMP", invoice_row, "1"),
+                  "P2 C2");
+    }
+    // The typed pair takes only codes of its dictionaries; the company search asks for the
+    // companies priced for the place.
+    ASSERT_EQ(enter("DS_SHIPMENT_PLACE_2", "P2"), Logic_True);
+    O_Control* comp = form_->Ctrl("DS_SHIPMENT_COMP_2");
+    O_Flds flds;
+    comp->Search_Query_Filter_Event()(comp, flds);
+    EXPECT_NE(comp->SQL_Where().find("B.DS_SHIPMENT_PLACE = "), std::string::npos);
+    EXPECT_NE(comp->SQL_Where().find("P2"), std::string::npos) << comp->SQL_Where();
+    EXPECT_EQ(enter("DS_SHIPMENT_COMP_2", "CX"), Logic_False);
+    EXPECT_EQ(enter("DS_SHIPMENT_PLACE_2", "PX"), Logic_False);
+    DS_Country() = country;
+    form_.reset();
+    DS_Master_Dicts_End();
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Shipment_Doc_Form, ::testing::Values("sqlite", "mariadb"));
