@@ -27,6 +27,14 @@ void Owner_Keys(O_Flds& keys, std::string_view obj_type, std::string_view id,
     if (!comp_id.empty()) keys.Add_Text_Fld("COMP_ID", comp_id);
 }
 
+// The key of a module row image: MODULE_ID, COMP_ID, OBJ_TYPE, USER_ID.
+std::unique_ptr<O_Flds> Module_Row_Keys(const O_Flds& flds) {
+    auto keys = std::make_unique<O_Flds>();
+    for (const char* name : {"MODULE_ID", "COMP_ID", "OBJ_TYPE", "USER_ID"})
+        keys->Add_Text_Fld(name, flds.get_text(name));
+    return keys;
+}
+
 }  // namespace
 
 O_Module_Security_Class* Get_Module_Security(O_Security_Class& object, std::string_view module_id) {
@@ -62,11 +70,45 @@ int Save_Module_Security(const O_Module_Security_Class& module) {
     const O_Security_Class* owner = module.Owner();
     if (owner == nullptr) return -1173;
     std::unique_ptr<O_Flds> flds = module.Obj2Module_Flds();
-    O_Flds keys;
-    for (const char* name : {"MODULE_ID", "COMP_ID", "OBJ_TYPE", "USER_ID"})
-        keys.Add_Text_Fld(name, flds->get_text(name));
     return Save_Std_Rec(module.session_id(), System_Module, owner->F_Module_Table_Info_Name, *flds,
-                        keys);
+                        *Module_Row_Keys(*flds));
+}
+
+int Load_Module_Security_Row(O_Module_Security_Class& module) {
+    const O_Security_Class* owner = module.Owner();
+    if (owner == nullptr) return -1173;
+    const std::unique_ptr<O_Flds> keys = module.Module_Key_Flds();
+    keys->put_text("COMP_ID", owner->F_Comp_Id);
+    O_Flds row;
+    const int result =
+        Get_Rec(module.session_id(), owner->F_Module_Table_Info_Name, keys.get(), "", "", row);
+    if (result != 0) return result;
+    module.F_User_Type = Text_To_User_Type(row.Name_AsText("USER_TYPE"));
+    module.F_Has_Defaults = row.Name_AsLogic("OWNER_DEF");
+    module.F_Lang = Int_To_Language(row.Name_AsInt("LANG"));
+    module.F_Defaults.Load_From_Flds(row);
+    return 0;
+}
+
+int Save_Module_Defaults(const O_Module_Security_Class& module) {
+    const O_Security_Class* owner = module.Owner();
+    if (owner == nullptr) return -1173;
+    const std::string session_id = module.session_id();
+    const std::string& table = owner->F_Module_Table_Info_Name;
+    std::unique_ptr<O_Flds> flds = module.Obj2Module_Flds();
+    const std::unique_ptr<O_Flds> keys = Module_Row_Keys(*flds);
+    O_Flds row;
+    const int read = Get_Rec(session_id, table, keys.get(), "", "", row);
+    if (read != 0 && read != -1225) return read;
+    if (read == 0) {
+        O_Flds defaults;
+        module.F_Defaults.Convert2Flds(defaults);
+        return Write_Std_Rec(session_id, System_Module, table, defaults, *keys, true);
+    }
+    // A new row carries no owner mark and no close date.
+    flds->Delete_Fld_By_name("OWNER");
+    flds->Delete_Fld_By_name("CLOSE_DATE");
+    return Write_Std_Rec(session_id, System_Module, table, *flds, *keys, false);
 }
 
 int Load_Module_Comp_User_Row(O_User& user, std::string_view module_id) {
@@ -131,6 +173,18 @@ int Save_Security_Object(const O_Security_Class& object) {
     const Scoped_Setting<T_Logic> printable(Main_Data().Use_Non_Printable_Char, Logic_True);
     return Save_Std_Rec(object.f_session_id, System_Module, object.F_Master_Table_Info_Name, *flds,
                         *keys);
+}
+
+int Save_User_Defaults(const O_User& user) {
+    O_Flds defaults;
+    user.F_Defaults.Convert2Flds(defaults);
+    const int result = Update_Rec(user.f_session_id, user.F_Master_Table_Info_Name,
+                                  *user.Main_Key_Flds(), defaults);
+    if (result != 0) return result;
+    for (int i = 0; i < user.F_Modules_Security.count(); ++i)
+        if (const O_Module_Security_Class* module = user.F_Modules_Security.get_item(i))
+            if (const int r = Save_Module_Defaults(*module); r != 0) return r;
+    return 0;
 }
 
 int Delete_Security_Object_Row(std::string_view session_id, std::string_view obj_type,

@@ -21,6 +21,14 @@ int Load_User_Module_Rights(O_User& user, std::string_view module_id);
 // COMP_ID "NO" (every company), a company super user's MODULE_ID "NO" (every module), any other
 // type the module and the company. Updated when it exists, else inserted.
 int Save_Module_Security(const O_Module_Security_Class& module);
+// The module row of the owner's company alone: when found, its type, own-defaults flag,
+// language and defaults are taken. 0 when found, else the read's code.
+int Load_Module_Security_Row(O_Module_Security_Class& module);
+// The module's defaults in its row, keyed by the type as Save_Module_Security keys it (so that
+// a defaults save never makes a row that gives the owner his type in every company): an
+// existing row has only its default columns updated; a missing one is inserted with the keys,
+// the defaults, USER_TYPE, LANG and OWNER_DEF. 0 or the failed read or write.
+int Save_Module_Defaults(const O_Module_Security_Class& module);
 // Whether the program's user is an administrator or a super user of the module (himself or
 // through a group), his and his groups' rights of the module read first when missing.
 T_Logic Is_Module_Super_User(std::string_view module_id);
@@ -37,6 +45,9 @@ int Login_Session_User(std::string_view session_id);
 // The master record of the user or group (module "00"), updated when it exists, else inserted;
 // texts keep non-printable characters while it is written.
 int Save_Security_Object(const O_Security_Class& object);
+// The default columns of the user's master record updated, then the defaults of each of his
+// module securities saved (Save_Module_Defaults). 0 or the first failure.
+int Save_User_Defaults(const O_User& user);
 // Deletes the master record of the object type and id.
 int Delete_Security_Object_Row(std::string_view session_id, std::string_view obj_type,
                                std::string_view id);

@@ -224,7 +224,10 @@ O_Control* TDS_SYS_PARAMS::Ctrl(std::string_view name) const {
 void TDS_SYS_PARAMS::Form_Start() {
     f_prop->set_Confirm_Close(false);
     Fill_Form();
-    if (O_Control* country = Ctrl("DS_COUNTRY")) country->set_AsText("QVR");
+    // A stored country is kept, so that a save does not overwrite it; "QVR" only fills a blank.
+    if (O_Control* country = Ctrl("DS_COUNTRY");
+        country != nullptr && Is_Empty_Text(country->AsText()))
+        country->set_AsText("QVR");
 }
 
 void TDS_SYS_PARAMS::Fill_Form() {

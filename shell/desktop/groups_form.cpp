@@ -8,15 +8,19 @@
 #include "core/text_basics.h"
 #include "data/message_boxes.h"
 #include "dictionary/system_table_utils.h"
+#include "shell/desktop/user_config_form.h"
 #include "shell/menu_rights.h"
 #include "shell/security_records.h"
 #include "ui/controls/check_box.h"
 #include "ui/controls/code_edits.h"
+#include "ui/controls/form_ids.h"
 #include "ui/controls/radio_group.h"
 
 namespace qzv {
 
 TGroup_Security_Form::TGroup_Security_Form(plat::Component* owner) : TSecurity_Object_Form(owner) {}
+
+TGroup_Security_Form::~TGroup_Security_Form() { Release_Config_Form(); }
 
 void TGroup_Security_Form::Create() {
     TSecurity_Object_Form::Create();
@@ -31,10 +35,26 @@ void TGroup_Security_Form::Create() {
     F_FOR_ALL_USERS->Caption().Assign("لكل المستخدمين", "For All Users");
     F_FOR_ALL_USERS->set_Saved2Table(Logic_False);
     Id_Edit()->set_OnValidate([this](O_Control* sender, T_Logic& ok) { valid_user(sender, ok); });
+    On_Configuration = [this](TSecurity_Object_Form&) { Advanced_BtnClick(); };
     Reset_Object();
 }
 
+void TGroup_Security_Form::Notification(plat::Component* c, plat::Operation op) {
+    TSecurity_Object_Form::Notification(c, op);
+    if (op == plat::Operation::remove && c == f_config_form) f_config_form = nullptr;
+}
+
+void TGroup_Security_Form::Release_Config_Form() {
+    if (f_config_form == nullptr) return;
+    if (F_Group)
+        for (int i = 0; i < F_Group->F_Modules_Security.count(); ++i)
+            f_config_form->Forget_Module_Settings(F_Group->F_Modules_Security.get_item(i));
+    RemoveFreeNotification(f_config_form);
+    f_config_form = nullptr;
+}
+
 void TGroup_Security_Form::Reset_Object() {
+    Release_Config_Form();
     F_Group = std::make_unique<O_Group>();
     Prepare_Object(*F_Group);
 }
@@ -129,7 +149,28 @@ int TGroup_Security_Form::Save_Group_Perms() {
 
 void TGroup_Security_Form::Module_Changed() {
     if (F_Group->Id().empty()) return;
+    if (O_Module_Security_Class* module = Get_Module_Security(*F_Group, Chosen_Module_Id()))
+        Load_Module_Security_Row(*module);
     Group_To_Form();
+}
+
+void TGroup_Security_Form::Advanced_BtnClick() {
+    if (Typed_Id().empty()) return;
+    auto* config = dynamic_cast<TConfig_form*>(Get_Form_By_Id("CONFIG_FORM"));
+    if (config == nullptr) return;
+    O_Module_Security_Class* module = Get_Module_Security(*F_Group, Chosen_Module_Id());
+    if (module == nullptr) return;
+    Load_Module_Security_Row(*module);
+    if (config != f_config_form) {
+        Release_Config_Form();
+        f_config_form = config;
+        FreeNotification(config);
+    }
+    config->set_session_id(session_id());
+    config->Edit_Module_Settings(module);
+    config->Set_Lang(Language());
+    config->set_release_On_Close(true);
+    config->Show_Form(Logic_True, Logic_False);
 }
 
 int TGroup_Security_Form::Delete_Object() {

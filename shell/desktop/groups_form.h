@@ -11,14 +11,18 @@
 namespace qzv {
 
 class O_CHECKBOX;
+class TConfig_form;
 
 class TGroup_Security_Form : public TSecurity_Object_Form {
 protected:
     explicit TGroup_Security_Form(plat::Component* owner);
 
 public:
+    // An open configuration form lets go of the group's settings.
+    ~TGroup_Security_Form() override;
     // The common controls, FOR_ALL_USERS and the title.
     void Create() override;
+    void Notification(plat::Component* c, plat::Operation op) override;
 
     // A changed id: Data Entry or Output User shown before the load refuses it for an operator
     // who is no administrator (-1280); the group loaded, a protected row (OWNER "S") disabling
@@ -31,6 +35,11 @@ public:
     int Save_Object() override;
     // The master row with the rights, then the menu permission rows.
     int Delete_Object() override;
+
+    // The configuration form ("CONFIG_FORM") given the group's settings of the chosen module,
+    // its company row read again: the form copies its values into them without writing, and
+    // the group's save writes them with the module row. Shown started, not modally.
+    void Advanced_BtnClick();
 
     O_CHECKBOX* FOR_ALL_USERS() const { return F_FOR_ALL_USERS; }
     O_Group* F_Group_Obj() const { return F_Group.get(); }
@@ -45,6 +54,10 @@ protected:
 private:
     std::unique_ptr<O_Group> F_Group;
     O_CHECKBOX* F_FOR_ALL_USERS = nullptr;  // owned as a component
+    // The configuration form editing the group's settings, while it is open.
+    TConfig_form* f_config_form = nullptr;
+    // The configuration form lets go of the settings of the group about to go.
+    void Release_Config_Form();
 
     // ---- Permissions of every module and the chosen module
 public:
@@ -54,7 +67,8 @@ public:
     int Save_Group_Perms();
 
 protected:
-    // The group's settings of the newly chosen module read and shown.
+    // The group's settings of the newly chosen module, with its row of the company read again,
+    // shown.
     void Module_Changed() override;
     O_Security_Class& Edited_Object() override { return *F_Group; }
 };

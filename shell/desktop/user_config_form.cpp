@@ -87,6 +87,10 @@ void TConfig_form::Start_Config_Form(plat::Component* sender) {
     (void)sender;
     Fill_Modules();
     Fill_Styles();
+    if (f_given_settings) {
+        if (F_Module_Security != nullptr) Show_Settings();
+        return;
+    }
     // Only an administrator edits other users' settings (their mail password and token among
     // them): anyone else gets his own id, fixed.
     O_EDIT* user_id = USER_ID_CTRL();
@@ -154,8 +158,28 @@ void TConfig_form::Show_Module_Settings() {
     set_Owner_Module_Id(module_id);
     F_Module_Security = Get_Module_Security(*f_own_user, module_id);
     if (F_Module_Security == nullptr) return;
+    Show_Settings();
+}
+
+void TConfig_form::Show_Settings() {
     Control_Of("LANG")->set_AsText(F_Module_Security->F_Lang == ARABIC ? "0" : "1");
     Show_Defaults();
+}
+
+void TConfig_form::Edit_Module_Settings(O_Module_Security_Class* settings) {
+    f_given_settings = true;
+    f_own_user.reset();
+    F_Module_Security = settings;
+    set_OnDoIt([this](plat::Component* sender) { Save_Config2User(sender); });
+}
+
+void TConfig_form::Forget_Module_Settings(const O_Module_Security_Class* settings) {
+    if (f_given_settings && F_Module_Security == settings) F_Module_Security = nullptr;
+}
+
+void TConfig_form::Save_Config2User(plat::Component* sender) {
+    (void)sender;
+    Read_Module_Settings();
 }
 
 void TConfig_form::Read_Module_Settings() {

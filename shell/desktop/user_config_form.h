@@ -42,6 +42,16 @@ public:
     // user.
     void Save_style_btnClick(plat::Component* sender);
 
+    // ---- Settings of another owner (the group form's module settings).
+    // The settings are shown at start in place of a user's, and the process becomes
+    // Save_Config2User. They stay owned by their owner.
+    void Edit_Module_Settings(O_Module_Security_Class* settings);
+    // The given settings dropped, as their owner goes away: the process then copies nothing.
+    void Forget_Module_Settings(const O_Module_Security_Class* settings);
+    // The controls copied into the given settings; nothing is written, and the form closes
+    // after the process.
+    void Save_Config2User(plat::Component* sender);
+
     // The colour dialog preset with the title's (or the captions') shadow colour; on OK the
     // colour becomes that shadow colour of the edited defaults.
     void Title_Shadow_Color_Changed(plat::Component* sender);
@@ -65,6 +75,8 @@ private:
     void Choose_Shadow_Color(bool title);
     // The user's settings of the chosen module, read and shown.
     void Show_Module_Settings();
+    // The language and defaults of F_Module_Security shown.
+    void Show_Settings();
     // The controls copied into the module settings.
     void Read_Module_Settings();
     // Steps b to e of the save: skipped without an active company, refused with -1079 when it
@@ -72,6 +84,8 @@ private:
     void Save_User_Settings();
 
     std::unique_ptr<O_User> f_own_user;
+    // Settings given by another form: no user is loaded for them.
+    bool f_given_settings = false;
 };
 
 }  // namespace qzv

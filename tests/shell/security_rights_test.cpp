@@ -481,6 +481,155 @@ TEST_P(Security_Rights, ParameterObjectsTakeMachineThenUserThenAllUsers) {
     object->Free();
 }
 
+// Module rows of user "UD" for module SA: a row of every company (M), of the company (I), and
+// LANG / OWNER_DEF / EDIT_COLOR that tell the rows apart.
+TEST_P(Security_Rights, OnlyTheModuleRowOfTheCompanyIsRead) {
+    struct Stored {
+        const char* module;
+        const char* comp;
+        const char* type;
+        const char* lang;
+        const char* edit_color;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Stored> rows;
+        int result;
+        T_User_Type type;
+        T_Language lang;
+        long double edit_color;
+    };
+    const Case cases[] = {
+        {"the company row, not the one of every company",
+         {{"SA", "NO", "M", "0", "11"}, {"SA", "001", "I", "1", "22"}},
+         0,
+         utDATA_ENTRY_USER,
+         LATIN,
+         22},
+        {"only a row of every company",
+         {{"SA", "NO", "M", "1", "11"}},
+         -1225,
+         utNORMAL_USER,
+         ARABIC,
+         7},
+        {"only a row of every module",
+         {{"NO", "001", "S", "1", "11"}},
+         -1225,
+         utNORMAL_USER,
+         ARABIC,
+         7},
+        {"another company's row", {{"SA", "002", "C", "1", "11"}}, -1225, utNORMAL_USER, ARABIC, 7},
+    };
+    for (const Case& c : cases) {
+        outside_.execute("DELETE FROM " + phys("S_MODULE_USER_TBL"));
+        for (const Stored& r : c.rows)
+            insert_row("S_MODULE_USER_TBL", {{"OBJ_TYPE", "U"},
+                                             {"USER_ID", "UD"},
+                                             {"MODULE_ID", r.module},
+                                             {"COMP_ID", r.comp},
+                                             {"USER_TYPE", r.type},
+                                             {"LANG", r.lang},
+                                             {"OWNER_DEF", "1"},
+                                             {"EDIT_COLOR", r.edit_color}});
+        O_User u;
+        u.SetId("UD");
+        u.F_Comp_Id = "001";
+        u.f_session_id = sid_;
+        auto* m = new O_Module_Security_Class(&u, "SA");
+        m->F_Defaults.F_Edit_Color = 7;
+        EXPECT_EQ(Load_Module_Security_Row(*m), c.result) << c.name;
+        EXPECT_EQ(m->F_User_Type, c.type) << c.name;
+        EXPECT_EQ(m->F_Lang, c.lang) << c.name;
+        EXPECT_EQ(m->F_Defaults.F_Edit_Color, c.edit_color) << c.name;
+        EXPECT_EQ(m->F_Has_Defaults, c.result == 0 ? Logic_True : Logic_False) << c.name;
+    }
+}
+
+TEST_P(Security_Rights, ModuleDefaultsInsertANewRowOrUpdateOnlyTheDefaultColumns) {
+    struct Case {
+        const char* id;
+        T_User_Type type;
+        const char* module;
+        const char* comp;
+        bool stored_before;
+    };
+    const Case cases[] = {
+        {"DM", utMODULE_SUPER_USER, "SA", "NO", false},
+        {"DS", utCOMPANY_SUPER_USER, "NO", "001", false},
+        {"DI", utDATA_ENTRY_USER, "SA", "001", false},
+        {"DC", utMODULE_COMPANY_SUPER_USER, "SA", "001", true},
+        {"DN", utNORMAL_USER, "SA", "001", true},
+    };
+    for (const Case& c : cases) {
+        O_User u;
+        u.SetId(c.id);
+        u.F_Comp_Id = "001";
+        u.f_session_id = sid_;
+        auto* m = new O_Module_Security_Class(&u, "SA");
+        m->F_User_Type = c.type;
+        m->F_Lang = LATIN;
+        m->F_Close_Date = "2026-05-31";
+        if (c.stored_before) {
+            ASSERT_EQ(Save_Module_Security(*m), 0) << c.id;
+            // Only the defaults are written over a stored row.
+            m->F_Lang = ARABIC;
+            m->F_Has_Defaults = Logic_True;
+        }
+        m->F_Defaults.F_Edit_Color = 4242;
+        ASSERT_EQ(Save_Module_Defaults(*m), 0) << c.id;
+        const std::string row = "USER_ID = '" + std::string(c.id) + "' AND MODULE_ID = '" +
+                                c.module + "' AND COMP_ID = '" + c.comp + "' AND OBJ_TYPE = 'U'";
+        EXPECT_EQ(count("S_MODULE_USER_TBL", "USER_ID = '" + std::string(c.id) + "'"), 1) << c.id;
+        EXPECT_EQ(count("S_MODULE_USER_TBL", row +
+                                                 " AND EDIT_COLOR = 4242 AND LANG = '1' AND "
+                                                 "USER_TYPE = '" +
+                                                 User_Type_To_Text(c.type) + "'"),
+                  1)
+            << c.id;
+        EXPECT_EQ(count("S_MODULE_USER_TBL", row + " AND CLOSE_DATE IS NULL"),
+                  c.stored_before ? 0 : 1)
+            << c.id;
+    }
+
+    // A company super user's defaults saved in company 001 leave him a normal user in 002.
+    O_User in_002;
+    in_002.SetId("DC");
+    in_002.F_Comp_Id = "002";
+    in_002.f_session_id = sid_;
+    EXPECT_EQ(Get_Module_Security(in_002, "SA")->F_User_Type, utNORMAL_USER);
+}
+
+TEST_P(Security_Rights, UserDefaultsWriteTheMasterRowAndEveryModuleRow) {
+    user("UDF");
+    O_User u;
+    u.SetId("UDF");
+    u.F_Comp_Id = "001";
+    u.f_session_id = sid_;
+    u.F_Name.Assign("ignored", "ignored");  // no column but the defaults is written
+    u.F_Defaults.F_Edit_Color = 111;
+    for (const char* module : {"SA", "GL"}) {
+        auto* m = new O_Module_Security_Class(&u, module);
+        m->F_Defaults.F_Edit_Color = 222;
+    }
+    ASSERT_EQ(Save_User_Defaults(u), 0);
+    EXPECT_EQ(count("S_USER_TBL",
+                    "USER_ID = 'UDF' AND EDIT_COLOR = 111 AND (LNAME IS NULL OR "
+                    "LNAME = '')"),
+              1);
+    EXPECT_EQ(count("S_MODULE_USER_TBL",
+                    "USER_ID = 'UDF' AND COMP_ID = '001' AND EDIT_COLOR = 222 AND "
+                    "MODULE_ID IN ('SA', 'GL')"),
+              2);
+
+    // A user without a master row: the failed update is answered and no module row is made.
+    O_User missing;
+    missing.SetId("NOBODY");
+    missing.f_session_id = sid_;
+    new O_Module_Security_Class(&missing, "SA");
+    EXPECT_NE(Save_User_Defaults(missing), 0);
+    EXPECT_EQ(count("S_MODULE_USER_TBL", "USER_ID = 'NOBODY'"), 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, Security_Rights, ::testing::Values("sqlite", "mariadb"));
 
 }  // namespace

@@ -91,7 +91,7 @@ TEST_P(DS_Params_Forms_Test, TheSystemFormSavesItsRulesKeysShowerOrderAndDiscoun
     param("DS_MAX_RET_DAYS", "ADMIN", "99");  // not operational: kept
     auto form = start<TDS_SYS_PARAMS>();
     EXPECT_EQ(form->Ctrl("DS_DEF_SRV_CENTER")->AsText(), "01");
-    EXPECT_EQ(form->Ctrl("DS_COUNTRY")->AsText(), "QVR");
+    EXPECT_EQ(form->Ctrl("DS_COUNTRY")->AsText(), "EGY") << "a stored country is kept";
     EXPECT_EQ(form->Ctrl("DS_FORCE_DEF_SC")->Fld_Name(), "SA_FORCE_DEF_SL");
 
     form->Ctrl("DS_USE_SELF_CONTRACTOR")->set_AsText("1");
@@ -121,6 +121,7 @@ TEST_P(DS_Params_Forms_Test, TheSystemFormSavesItsRulesKeysShowerOrderAndDiscoun
     EXPECT_EQ(stored("DS_CB_CASH_TYPE"), "CT1");
     EXPECT_EQ(stored("DS_INACTIVE_MONTHES"), "(none)");
     EXPECT_EQ(stored("DS_PORLA_DISTR"), "") << "empty controls are stored too";
+    EXPECT_EQ(stored("DS_COUNTRY"), "EGY");
     EXPECT_EQ(stored("SA_DEF_ST", "ADMIN"), "(none)");
     EXPECT_EQ(stored("SA_PRINT_INV", "PC1"), "(none)");
     EXPECT_EQ(stored("DS_MAX_RET_DAYS", "ADMIN"), "99");
@@ -181,13 +182,16 @@ TEST_P(DS_Params_Forms_Test, TheDefaultItemsGridShowsTheNameOfTheItemEntered) {
 
 TEST_P(DS_Params_Forms_Test, InIndTheUsersOwnOperationalValuesStay) {
     DS_Country() = "IND";
+    param("DS_COUNTRY", "NO", "IND");
     param("SA_DEF_ST", "ADMIN", "S9");
     auto form = start<TDS_SYS_PARAMS>();
+    EXPECT_EQ(form->Ctrl("DS_COUNTRY")->AsText(), "IND");
     // Never stored, the forced-default marks start checked.
     for (const char* mark : {"DS_FORCE_DEF_SC", "FORCE_DEF_ST"})
         EXPECT_EQ(form->Ctrl(mark)->AsText(), "1") << mark;
     ASSERT_EQ(form->do_Save_Form_Data(), 0);
     EXPECT_EQ(stored("SA_DEF_ST", "ADMIN"), "S9");
+    EXPECT_EQ(stored("DS_COUNTRY"), "IND") << "the company's country survives a save";
 }
 
 TEST_P(DS_Params_Forms_Test, ALaterDiscountSliceMustEndAboveThePreviousOne) {
@@ -215,6 +219,7 @@ TEST_P(DS_Params_Forms_Test, ASavedUntouchedFormClosesWithoutAsking) {
     form->Do_Save(nullptr);
     ASSERT_EQ(form->Op_error(), 0);
     EXPECT_TRUE(messages_.last_holds("Data is saved ."));
+    EXPECT_EQ(stored("DS_COUNTRY"), "QVR") << "a blank country takes its default";
     EXPECT_EQ(form->Ctrl("DS_BRANCH_PREFIX")->AsText(), "02");
     EXPECT_EQ(form->Disc_Grid()->get_column_by_id("TO_BP")->Get_AsNum(1), 100);
     EXPECT_EQ(form->DataChanged(), Logic_False);

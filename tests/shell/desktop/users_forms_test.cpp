@@ -4,14 +4,16 @@
 // joining the history, Data Entry deleting the module's permission rows, the administrators'
 // form, a failing group save leaving nothing behind, the membership grids with their refusal of
 // a repeated code, the record's other controls kept through a save, a group's permissions of
-// two modules, a user's approval levels opened by the form and saved with him, and his picture
-// saved, shown and deleted with him.
+// two modules, a group's settings read from its company's module row and edited in the
+// configuration form, a user's approval levels opened by the form and saved with him, and his
+// picture saved, shown and deleted with him.
 #include "shell/desktop/users_forms.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
+#include <tuple>
 
 #include "core/basic_sessions.h"
 #include "core/digests.h"
@@ -35,6 +37,7 @@
 #include "ui/controls/check_box.h"
 #include "ui/controls/code_edits.h"
 #include "ui/controls/combo_boxes.h"
+#include "ui/controls/form_ids.h"
 #include "ui/controls/image_control.h"
 #include "ui/controls/radio_group.h"
 #include "ui/controls/typed_edits.h"
@@ -547,6 +550,64 @@ TEST_P(Users_Forms, GroupPermissionsOfTwoModulesAreSavedAndDeleted) {
     }
     ASSERT_EQ(form->do_Save_Form_Data(), 0);
     EXPECT_EQ(count("S_USER_PERM_TBL", "OBJ_TYPE='G' AND USER_ID='G8'"), 0);
+}
+
+TEST_P(Users_Forms, GroupFormReadsTheCompanyRowAndHandsItsSettingsToTheConfiguration) {
+    Register_Sys_Forms();
+    object_row("G", "G7", "G7");
+    for (const auto& [comp, type, color] :
+         {std::tuple{"NO", "M", "11"}, std::tuple{comp_.c_str(), "I", "33"}})
+        insert_row("S_MODULE_USER_TBL", {{"OBJ_TYPE", "G"},
+                                         {"USER_ID", "G7"},
+                                         {"MODULE_ID", "SA"},
+                                         {"COMP_ID", comp},
+                                         {"USER_TYPE", type},
+                                         {"EDIT_COLOR", color}});
+    auto form = open_form<TGroup_Security_Form>();
+    ASSERT_EQ(type_id(*form, "G7"), Logic_True);
+    // Loaded by the lookup order, the row of every company comes first.
+    EXPECT_EQ(form->USER_TYPE()->RadioChecked(), Super_Radio);
+    // Coming back to the module reads the company's row.
+    form->Choose_Module("IN");
+    form->Choose_Module("SA");
+    EXPECT_EQ(form->USER_TYPE()->RadioChecked(), Data_Entry_Radio);
+
+    // The configuration form edits the group's settings of the module and writes nothing; the
+    // group's save writes them with the module row.
+    form->Advanced_Btn()->set_Enabled(true);  // as a ticked HAS_CONFIG_CHECK leaves it
+    form->Advanced_Btn()->Click_Button();
+    auto* config = dynamic_cast<TConfig_form*>(Get_Form_By_Id("CONFIG_FORM"));
+    ASSERT_NE(config, nullptr);
+    O_Module_Security_Class* settings = form->F_Group_Obj()->get_Module_Security("SA");
+    ASSERT_EQ(config->F_Module_Security, settings);
+    EXPECT_EQ(config->Control_Of("LANG")->AsText(), "0");
+    config->Control_Of("LANG")->set_AsText("1");
+    config->Do_Process(config);
+    EXPECT_EQ(settings->F_Lang, LATIN);
+    EXPECT_EQ(settings->F_Defaults.F_Edit_Color, 33);
+    EXPECT_EQ(count("S_MODULE_USER_TBL", "USER_ID='G7' AND LANG='1'"), 0);
+    if (plat::Application* app = plat::Application::Instance()) app->Process_Messages();
+    ASSERT_EQ(form->do_Save_Form_Data(), 0);
+    EXPECT_EQ(count("S_MODULE_USER_TBL",
+                    "OBJ_TYPE='G' AND USER_ID='G7' AND MODULE_ID='SA' AND "
+                    "COMP_ID='" +
+                        comp_ +
+                        "' AND USER_TYPE='I' AND LANG='1' AND "
+                        "EDIT_COLOR=33"),
+              1);
+
+    // A configuration form still open when the group goes copies into nothing.
+    form = open_form<TGroup_Security_Form>();
+    ASSERT_EQ(type_id(*form, "G7"), Logic_True);
+    form->Advanced_Btn()->set_Enabled(true);  // as a ticked HAS_CONFIG_CHECK leaves it
+    form->Advanced_Btn()->Click_Button();
+    config = dynamic_cast<TConfig_form*>(Get_Form_By_Id("CONFIG_FORM"));
+    ASSERT_NE(config, nullptr);
+    ASSERT_NE(config->F_Module_Security, nullptr);
+    form.reset();
+    EXPECT_EQ(config->F_Module_Security, nullptr);
+    config->Do_Process(config);
+    if (plat::Application* app = plat::Application::Instance()) app->Process_Messages();
 }
 
 TEST(User_Type_Radio, StoredLettersAndTypesChooseTheirEntries) {
