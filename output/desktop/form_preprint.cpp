@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "core/basic_sessions.h"
+#include "data/message_boxes.h"
 #include "output/desktop/choose_preprint.h"
 #include "output/desktop/form_print.h"
 #include "output/desktop/layout_devices_desktop.h"
@@ -39,21 +40,28 @@ T_Form_As_Laid_Out_Printer& Installed_As_Laid_Out_Printer() {
     return printer;
 }
 
+// What a layout print found: no layout, a layout (printed, or its print dialog cancelled), or a
+// layout with no printer to print it on (the operator was told).
+enum class Layout_Found { none, found, no_printer };
+
 // Prints the layout of the name for the form; `found` tells whether such a layout exists, so
-// that a print not done (a cancelled dialog) is not followed by another layout.
+// that a print not done (a cancelled dialog, no printer) is not followed by another layout.
 T_Logic Print_Found_Layout(o_preForm& form, std::string_view name, T_Printing_Device device,
-                           int copies, Text_Lines* files, bool& found) {
-    found = false;
+                           int copies, Text_Lines* files, Layout_Found& found) {
+    found = Layout_Found::none;
     if (Preprint_Request_Hook()) Preprint_Request_Hook()(form, name);
     if (!form.print_on_change() && form.DataChanged() == Logic_True) return Preprint_Refused;
     const std::string layout = Preprint_Layout_File(form.session_id(), name, form.Language());
     // Without the page engine a found layout produces no page, and the answer says so: the
     // callers log a print only for a page produced.
     if (layout.empty() || !Installed_Layout_Printer()) return Logic_False;
-    found = true;
+    found = Layout_Found::found;
     if (files != nullptr && device == pdFile && files->empty())
         files->add(Get_Session_Temp_File_Name(form.session_id(), ".JPG"));
-    return Installed_Layout_Printer()(form, layout, device, copies, files);
+    const T_Logic printed = Installed_Layout_Printer()(form, layout, device, copies, files);
+    if (printed != Preprint_No_Printer) return printed;
+    found = Layout_Found::no_printer;
+    return Logic_False;
 }
 
 }  // namespace
@@ -88,6 +96,12 @@ T_Logic Print_Layout_Of_Form(o_preForm& form, std::string_view layout, T_Printin
         const T_Printer_Selection kept = Get_Current_Printer();
         bool restore = true;
         if (!Choose_Form_Printer(form, restore)) return Logic_False;
+        // Nothing to print on: the page engine would draw nothing and still answer '1'.
+        if (!Has_Printers()) {
+            if (restore) Set_Current_Printer(kept);
+            Show_Info_Box(form.Language(), "No Installed Printers", "No Installed Printers");
+            return Preprint_No_Printer;
+        }
         printed = data.Print_Form(layout, copies);
         if (restore) Set_Current_Printer(kept);
     }
@@ -112,7 +126,7 @@ T_Form_As_Laid_Out_Printer Set_Form_As_Laid_Out_Printer(T_Form_As_Laid_Out_Print
 
 T_Logic Print_Preprinted_Form(o_preForm& form, std::string_view name, T_Printing_Device device,
                               int copies, Text_Lines* files) {
-    bool found = false;
+    Layout_Found found = Layout_Found::none;
     return Print_Found_Layout(form, name, device, copies, files, found);
 }
 
@@ -126,10 +140,10 @@ T_Logic Print_Preprinted_Layout(o_preForm& form, std::string_view name) {
 
 T_Logic Print_Form_Preprinted(o_preForm& form, T_Printing_Device device, Text_Lines* files,
                               int copies) {
-    bool found = false;
+    Layout_Found found = Layout_Found::none;
     const T_Logic by_component =
         Print_Found_Layout(form, form.Name(), device, copies, files, found);
-    if (found || by_component != Logic_False) return by_component;
+    if (found != Layout_Found::none || by_component != Logic_False) return by_component;
     return Print_Preprinted_Form(form, form.Form_Name(), device, copies, files);
 }
 
@@ -163,21 +177,22 @@ int O_PrePrint_List::Execute() {
             Choose_Preprint(form, *this, F_Print_Device, F_Print2File_Name_List);
             return 0;
         }
-        bool found = false;
+        Layout_Found found = Layout_Found::none;
         if (Print_Found_Layout(form, Item(0)->File_Name, F_Print_Device, 0, &F_Print2File_Name_List,
                                found) != Logic_False ||
-            found)
-            return 0;
+            found != Layout_Found::none)
+            return found == Layout_Found::no_printer ? -1 : 0;
     }
-    bool found = false;
+    // A found layout ends the search; one that found no printer is a print not done.
+    Layout_Found found = Layout_Found::none;
     if (Print_Found_Layout(form, form.Name(), F_Print_Device, 0, &F_Print2File_Name_List, found) !=
             Logic_False ||
-        found)
-        return 0;
+        found != Layout_Found::none)
+        return found == Layout_Found::no_printer ? -1 : 0;
     if (Print_Found_Layout(form, form.Form_Name(), F_Print_Device, 0, &F_Print2File_Name_List,
                            found) != Logic_False ||
-        found)
-        return 0;
+        found != Layout_Found::none)
+        return found == Layout_Found::no_printer ? -1 : 0;
     return Print_Form_As_Laid_Out(form, F_Print_Device, &F_Print2File_Name_List) == Logic_True ? 0
                                                                                                : -1;
 }

@@ -22,6 +22,9 @@ class o_preForm;
 // The answer of a form that does not print changed data while its data is changed: nothing was
 // tried, so the callers try no other layout.
 constexpr T_Logic Preprint_Refused = '\0';
+// The answer of the page engine's print of a layout to the printer when there is no printer to
+// print on: nothing was printed and the operator was told; the entry points answer '0' for it.
+constexpr T_Logic Preprint_No_Printer = 'N';
 
 // Prints layout N of the form, or its language variant (N + "_A" for a form in the first
 // system language, else N + "_E"), on the device, `copies` times (0 or less: as the layout
@@ -65,7 +68,8 @@ public:
     int Read_Prp_List();
     // Several entries: the operator chooses in TChoose_Preprint; one: that layout; none, or
     // that layout missing: the layout named after the form, else the form as laid out.
-    // Answers 0, or -1 when the form as laid out was not printed.
+    // Answers 0, or -1 when a layout found had no printer to print on or the form as laid out
+    // was not printed (a found layout's cancelled print dialog still answers 0).
     int Execute();
 
 private:
@@ -75,8 +79,9 @@ private:
 };
 
 // The layout choice for the form on the device, with a copy of the file list, which receives
-// the names collected. Answers '1' (also when the operator cancelled the choice), '0' when the
-// form as laid out was not printed.
+// the names collected. Answers '1' (also when the operator cancelled the choice or a print
+// dialog of a found layout), '0' when a layout found had no printer or the form as laid out was
+// not printed.
 T_Logic Print_Form_Choose_Preprint(o_preForm& form, T_Printing_Device device, Text_Lines* files);
 // The same on the printer without a file list: the form's print command.
 T_Logic Print_Form_Choose_Preprint_Default(o_preForm& form);
@@ -95,7 +100,8 @@ bool Choose_Form_Printer(const o_preForm& form, bool& restore);
 // The page engine's print of a found layout file for the form: loads the layout, prints it
 // `copies` times on the device (the printer of the form: its named printer, or the print dialog
 // for "NO") and, with a file list, replaces the list (its first entry the default save name) by
-// the files written. '1' when printed, '0' when not (the print dialog cancelled).
+// the files written. '1' when printed, '0' when not (the print dialog cancelled),
+// Preprint_No_Printer when there is no printer to print on ("No Installed Printers" is shown).
 T_Logic Print_Layout_Of_Form(o_preForm& form, std::string_view layout, T_Printing_Device device,
                              int copies, Text_Lines* files);
 

@@ -183,10 +183,15 @@ void TO_R_Prn_List::O_ROFrmProp1StartForm(plat::Component* sender) {
 }
 
 void TO_R_Prn_List::Make_Column(const O_Prn_List_Column& c, int width_floor) {
-    O_Rep_Column* column = REP_TABLE->Create_Column(c.Id, column_type(c.Data_Type));
-    column->Fld_Name_Arab = c.Arab_Alias;
-    column->Fld_Name_Latin =
+    const std::string latin =
         c.Latin_Alias.empty() || c.Latin_Alias == c.Letter + "_" ? c.Arab_Alias : c.Latin_Alias;
+    // A text with a field of its own per language (a name) prints the one of the report's
+    // language; a plain edit's column would print the first language's in both.
+    T_Control_Type type = column_type(c.Data_Type);
+    if (type == IS_EDIT && !Same_Text(latin, c.Arab_Alias)) type = IS_TEXT_EDIT;
+    O_Rep_Column* column = REP_TABLE->Create_Column(c.Id, type);
+    column->Fld_Name_Arab = c.Arab_Alias;
+    column->Fld_Name_Latin = latin;
     column->Caption.Assign(c.ACaption, c.LCaption);
     column->set_Width(std::max(c.Width, width_floor));
     column->order = c.Order;

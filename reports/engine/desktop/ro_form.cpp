@@ -349,7 +349,8 @@ void O_ROForm::Do_Close_Query(plat::Component* sender, bool& can_close) {
 void O_ROForm::Set_Lang(T_Language language) {
     if (language == Language()) return;
     O_Form::Set_Lang(language);
-    if (O_Report* report = Report()) report->set_Language(language);
+    // The language the form took (a one-language form keeps its own).
+    if (O_Report* report = Report()) report->set_Language(Language());
     if (F_ToolBar != nullptr) Set_Pages_Buttons();
     Reset_Views_Direction();
     // Made again in the new language on their next use.
@@ -479,6 +480,8 @@ void O_ROForm::Generate_Report(T_Printing_Device device) {
                                     RQForm != nullptr ? RQForm->selected_columns_id : "");
     };
     Copy_Rep_Config2Report();
+    // Every run prints in the form's language, whatever language the report was made in.
+    if (Language() != LANG_NONE) report->set_Language(Language());
     // On the printer the elements go straight onto the job's pages.
     std::unique_ptr<Report_Printer_Painter> printer_pages;
     if (device == pdPrinter && Program_Printer().Printing()) {

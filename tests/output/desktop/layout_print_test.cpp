@@ -3,7 +3,7 @@
 // default name, also in a folder whose name holds a dot, and checked by their pixels) and
 // printed on the offscreen printer into a PDF file; a barcode, an invoice QR code and an amount in
 // words printed from the form's layout and read back from the page file; a record's layout
-// printed on an installed device.
+// printed on an installed device; a layout with no printer to print on.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -13,6 +13,7 @@
 
 #include "core/basic_sessions.h"
 #include "core/field_records.h"
+#include "data/message_boxes.h"
 #include "output/desktop/form_preprint.h"
 #include "output/desktop/layout_devices_desktop.h"
 #include "output/desktop/layout_form_desktop.h"
@@ -188,6 +189,36 @@ TEST_F(Layout_Print, ThePrintDialogsPdfFilePrinterWritesTheFileNamed) {
     // The printer chosen before is the program's printer again.
     EXPECT_EQ(printer.PrinterName(), kept);
     EXPECT_TRUE(printer.Output_File().empty());
+}
+
+// With no printer to print on (only the PDF file printer, without a file) a layout found for
+// the printer prints nothing: the operator is told once and the print answers '0', also through
+// the form's layout choice, which then tries no other layout; a cancelled print dialog of a
+// found layout still counts as done.
+TEST_F(Layout_Print, ALayoutWithNoPrinterToPrintOnAnswersZeroAndSaysSo) {
+    struct Shown : Message_Presenter {
+        T_Logic Present(T_Language, const std::string& text, const std::string&, int) override {
+            texts.push_back(text);
+            return Logic_True;
+        }
+        std::vector<std::string> texts;
+    } shown;
+    Message_Presenter* previous = Set_Message_Presenter(&shown);
+    fs::copy_file(folder / "PrePrn" / "TEST_INV.ini", folder / "PrePrn" / "TEST_INV_FORM.ini");
+    ASSERT_FALSE(Has_Printers());
+    EXPECT_EQ(Print_Preprinted_Layout(*form, "TEST_INV"), Logic_False);
+    EXPECT_EQ(shown.texts, (std::vector<std::string>{"No Installed Printers"}));
+    shown.texts.clear();
+    EXPECT_EQ(Print_Form_Choose_Preprint_Default(*form), Logic_False);
+    EXPECT_EQ(shown.texts, (std::vector<std::string>{"No Installed Printers"}));
+
+    form->Default_Printer = "NO";
+    plat::Set_Dialog_Hook([](plat::Common_Dialog&, plat::Dialog_Step) { return false; });
+    shown.texts.clear();
+    EXPECT_EQ(Print_Form_Choose_Preprint_Default(*form), Logic_True);
+    plat::Set_Dialog_Hook({});
+    EXPECT_TRUE(shown.texts.empty());
+    Set_Message_Presenter(previous);
 }
 
 TEST_F(Layout_Print, ARecordPrintsOnTheInstalledDevice) {

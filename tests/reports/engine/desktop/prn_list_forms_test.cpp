@@ -1,7 +1,8 @@
 // The print list's query and report forms over a database: the dictionary types form listed
-// with grouping, row numbers and a condition whose range holds a quote and a column's name
-// (bound, so only the rows in the range print); a "T_DICT_" parameter with a list report id
-// makes a dictionary-value form and reads the list file of that id, which names no field.
+// in English (its names and group headers in English) with grouping, row numbers and a
+// condition whose range holds a quote and a column's name (bound, so only the rows in the range
+// print); a "T_DICT_" parameter with a list report id makes a dictionary-value form and reads
+// the list file of that id, which names no field.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -138,6 +139,8 @@ TEST_P(Prn_List_Forms, GroupedListWithRowNumbersAndABoundCondition) {
     EXPECT_EQ(q.WHERE_LIST->Items_Latin().count(), 1);
 
     std::vector<std::string> codes;
+    // The names column and the group headers print the Latin names under an English run.
+    std::vector<std::string> names;
     std::set<std::string> groups;
     bool row_numbers = false, footers = false;
     std::string name;
@@ -148,7 +151,10 @@ TEST_P(Prn_List_Forms, GroupedListWithRowNumbersAndABoundCondition) {
             if (e.kind == epColumnData && e.element->Parent_Item != nullptr &&
                 e.element->Parent_Item->Id() == "DICT_TYPE_ID" && !e.latin.empty())
                 codes.push_back(e.latin);
-            if (e.kind == epGroupHeader) groups.insert(e.latin);
+            if (e.kind == epColumnData && e.element->Parent_Item != nullptr &&
+                e.element->Parent_Item->Id() == "DICT_NAME" && !e.arabic.empty())
+                names.push_back(e.arabic + " / " + e.element->Get_Value_Text());
+            if (e.kind == epGroupHeader) groups.insert(e.element->Get_Value_Text());
         }
         row_numbers = report.REP_TABLE->Column("") != nullptr;
         footers = report.REP_TABLE->Footer_Draw == Logic_True &&
@@ -159,7 +165,8 @@ TEST_P(Prn_List_Forms, GroupedListWithRowNumbersAndABoundCondition) {
     ASSERT_TRUE(run.Seen());
     EXPECT_EQ(name, "R_Q_O_DICT_TYPE_FORM_");
     EXPECT_EQ(codes, (std::vector<std::string>{"T1", "T2"}));
-    EXPECT_EQ(groups.size(), 2u);
+    EXPECT_EQ(names, (std::vector<std::string>{"LNAME / L LNAME", "LNAME'S / L LNAME'S"}));
+    EXPECT_EQ(groups, (std::set<std::string>{" - L LNAME", " - L LNAME'S"}));
     EXPECT_TRUE(row_numbers);
     EXPECT_TRUE(footers);
     // The hidden filter shows the placeholders; the typed values never reach the SQL text.

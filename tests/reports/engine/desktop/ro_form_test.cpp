@@ -1,6 +1,7 @@
 // The report output form offscreen over a report of three pages: the first run's grid of
 // views, a splitter dragged out, the zoom bounds, the page keys, the status line, a page range
-// printed, every page printed into a file and a cancelled print dialog.
+// printed, every page printed into a file and a cancelled print dialog; each run in the
+// form's language.
 #include "reports/engine/desktop/ro_form.h"
 
 #include <gtest/gtest.h>
@@ -199,6 +200,20 @@ TEST_F(RO_Form_Test, ZoomStopsAtItsBoundsAndPageKeysWithShiftDoNothing) {
     }
     form.Set_Lang(ARABIC);
     EXPECT_EQ(form.Status_Text(), "صفحة رقم : 1 من 3");
+}
+
+// A report made in Latin on a form already Arabic (its language unchanged since, so no switch
+// reaches the report) prints in Arabic: each run gives the report the form's language.
+TEST_F(RO_Form_Test, EachRunPrintsInTheFormsLanguage) {
+    Test_Pages_Form& form = *form_;
+    form.Set_Lang(ARABIC);
+    form.report->set_Language(LATIN);
+    form.Set_Lang(ARABIC);
+    EXPECT_EQ(form.report->Language(), LATIN);
+    form.Fire_Report(pdScreen);
+    EXPECT_EQ(form.report->Language(), ARABIC);
+    form.Set_Lang(LATIN);
+    EXPECT_EQ(form.report->Language(), LATIN);
 }
 
 TEST_F(RO_Form_Test, PrintsAPageRangeEveryPageIntoAFileAndNothingWhenTheDialogIsCancelled) {
