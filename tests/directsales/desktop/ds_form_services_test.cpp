@@ -132,8 +132,8 @@ TEST_F(DS_Form_Svc_Forms, APrintWithoutLayoutPrintsNothingAndAnswersNo) {
     std::ofstream(dir + "/PrePrn/T_DS_CASH_SHIP" + (form->Language() == ARABIC ? "_A" : "_E") +
                   ".ini")
         << "";
-    // Found and printed (the test machine has no printer: nothing is drawn).
-    EXPECT_EQ(Print_Form_Preprinted_Default(*form), Logic_True);
+    // Found, but the test machine has no printer: nothing printed, so the answer is no.
+    EXPECT_EQ(Print_Form_Preprinted_Default(*form), Logic_False);
     // Changed data the form does not print: nothing tried.
     form->set_print_on_change(false);
     form->set_DataChanged(Logic_True);
