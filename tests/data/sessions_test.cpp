@@ -21,6 +21,7 @@
 #include "data/startup.h"
 #include "platform/db/db_connection.h"
 #include "tests/data/failed_start.h"
+#include "tests/program_folder_lock.h"
 #include "tests/db_test_backends.h"
 
 using namespace qzv;
@@ -283,6 +284,7 @@ protected:
         d.Sql_DB_Name = database;
         ASSERT_EQ(Write_DB_Cfg_Ini(Get_Ini_Cfg_Name(Folder_Of(folder)), d), 0);
     }
+    test::Program_Folder_Lock folder_lock_;  // QZVLOC.CFG is written in the program folder
 };
 
 }  // namespace

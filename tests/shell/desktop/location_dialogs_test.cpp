@@ -17,6 +17,7 @@
 #include "data/message_boxes.h"
 #include "data/table_registry.h"
 #include "platform/gui/keys.h"
+#include "tests/program_folder_lock.h"
 #include "tests/shell/password_test_support.h"
 #include "tests/ui/controls/desktop_test_support.h"
 #include "tests/ui/controls/modal_run_support.h"
@@ -81,6 +82,7 @@ protected:
     }
 
     test::Recorded_Messages shown;
+    test::Program_Folder_Lock folder_lock_;  // QZVLOC.CFG is written in the program folder
 };
 
 TEST_P(Connect_Location, ArgumentOneOrNoLocationTableReadsNothing) {
