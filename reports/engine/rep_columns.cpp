@@ -299,6 +299,11 @@ std::unique_ptr<O_Element> O_Rep_Column::Generate_Empty_Element(int left, int to
                                                                 int width) {
     auto element = std::make_unique<O_Element>(left, top, width, height);
     Assign_Element_Style(*element);
+    // The cell holds no value: typed as the column's, an empty number would show and export as 0
+    // and an empty logic as "No".
+    element->Data_Type = IS_TEXT;
+    element->Arabic_Value().set_Data_Type(IS_TEXT);
+    element->Latin_Value().set_Data_Type(IS_TEXT);
     if (const o_rep_table_abs* table = Table(); table != nullptr) element->Font = table->Font;
     element->Element_Parent = epColumnData;
     return element;

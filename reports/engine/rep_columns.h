@@ -103,6 +103,7 @@ public:
                                                              const O_Value* forced_latin,
                                                              int row_no, int left, int top,
                                                              int width, int height);
+    // A blank cell in the column's style: it holds no value, whatever the column's type.
     std::unique_ptr<O_Element> Generate_Empty_Element(int left, int top, int height, int width);
     std::unique_ptr<O_Element> Generate_Title_Element(int left, int top, int height, int width);
     virtual std::unique_ptr<O_Element> Generate_Footer_Element(int left, int top, int height,

@@ -3,6 +3,7 @@
 #include "reports/engine/rep_table.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -473,6 +474,48 @@ TEST_F(Rep_Table_Test, FooterCellsFollowTheColumnSwitches) {
             EXPECT_EQ(footers[0].arabic, c.value);
         }
     }
+}
+
+TEST_F(Rep_Table_Test, TotalRowsLeaveColumnsThatAreNotSummedBlank) {
+    o_rep_table* table = make_table();
+    table->Footer_Draw = Logic_True;
+    amount_->make_column_not_summed();
+    auto* paid = plat::Make<O_Rep_Logic_Column>(table);
+    paid->set_Id("PAID");
+    paid->set_Width(40);
+    paid->order = 3;
+    table->Add_Column(paid);
+    // Two pages: a table footer ends each, the report footer the last.
+    add_rows(22);
+    print(*table);
+    ASSERT_EQ(report_->PageCount(), 2);
+    std::vector<int> blank_pages;
+    for (const Recorded_Element& e : of_kind(epColumnData, amount_, true))
+        if (e.element->Element_Type() == etElement) {
+            blank_pages.push_back(e.page);
+            EXPECT_EQ(e.element->Get_Value_Text(), "") << e.row;
+            EXPECT_EQ(e.element->Get_Exported_Text(), "") << e.row;
+        }
+    EXPECT_EQ(blank_pages, (std::vector<int>{0, 1, 1}));
+    // Nor does a logic column's blank total cell say "No".
+    for (const Recorded_Element& e : of_kind(epColumnData, paid, true))
+        if (e.element->Element_Type() == etElement) {
+            EXPECT_NE(e.element->Data_Type, IS_LOGIC) << e.row;
+            EXPECT_EQ(e.element->Get_Value_Text(), "") << e.row;
+        }
+
+    // The spreadsheet gets no 0 under them either (every printed amount is 1).
+    const std::string file = (std::filesystem::temp_directory_path() /
+                              ("qzv_rep_table_blank_totals_" + std::to_string(getpid()) + ".xlsx"))
+                                 .string();
+    std::string error;
+    ASSERT_TRUE(Export_Report_To_Xlsx(*report_, file, error)) << error;
+    plat::Xlsx_Sheet_Reader sheet;
+    ASSERT_TRUE(sheet.open(file)) << sheet.error();
+    std::remove(file.c_str());
+    for (int row = 1; row <= sheet.row_count(); ++row)
+        for (int column = 1; column <= sheet.column_count(); ++column)
+            EXPECT_NE(sheet.cell(row, column).text, "0") << row << "," << column;
 }
 
 TEST_F(Rep_Table_Test, CreatedColumnsTakeTheirKindWidthAndOrder) {

@@ -234,8 +234,8 @@ TEST_P(Distr_Bonus_Pair, CategoriesFromTheStoredMonth) {
     const std::string kept_b1 =
         "700005 | Distr B1 | 3 | A | 700004 |  | 700 | 700 | 0 | 0 | 0 | "
         "0 | 0 | 21 | 50 | 0 | 0 | 0 | 0";
-    // The total row's cells of the number columns without totals.
-    const std::string totals = "0 | 0 | 0";
+    // The total row's cells of the number columns without totals: blank.
+    const std::string totals = " |  | ";
     const struct {
         const char* category;
         Lines rows;
@@ -268,7 +268,7 @@ TEST_P(Distr_Bonus_Pair, InMemoryCalculation) {
         "24 | 0 | 0 | 0 | 0 | 24 | ",
         "700005 | Distr B1 | 3 | A | 700004 |  | 100 | 100 | 100 | 100 | 100 | 100 | 0 | 12 | 12 | "
         "12 | 0 | 0 | 0 | 0 | 12 | ",
-        "0 | 0 | 0"};
+        " |  | "};
     std::string zero;  // the fifteen figures of a row without them
     for (int i = 0; i < 15; ++i) zero += "0 | ";
     const Lines with_zero = {all[0],
@@ -294,7 +294,7 @@ TEST_P(Distr_Bonus_Pair, InMemoryCalculation) {
               0);
     // The top ratio only, from the calculation: the root and A.
     start("R", "004", "0", "1");
-    EXPECT_EQ(transcript(), (Lines{r, a, "0 | 0 | 0"}));
+    EXPECT_EQ(transcript(), (Lines{r, a, " |  | "}));
     // Closing the report frees the calculation's shared list.
     report()->DeActivate_Form();
     EXPECT_EQ(DS_Distr_Buffer_List(), nullptr);

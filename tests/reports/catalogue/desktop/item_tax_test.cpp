@@ -73,8 +73,8 @@ TEST_P(Item_Tax_Pairs, TaxLinesByTaxAndByBranch) {
     set("TO_DATE", Day_2);
     // The distributor column shows the Arabic name on both sides.
     const std::string d02 = "اسم D02", d03 = "اسم D03";
-    // The report's total row prints a 0 under each number column that is not summed.
-    const std::string total = "0 | 0 | 0";
+    // The report's total row leaves each number column that is not summed blank.
+    const std::string total = " |  | ";
     // Grouped by tax (checked at start): the ratio groups, the second ratio shown only when
     // above 0; the total tax both amounts.
     EXPECT_EQ(transcript(), (Lines{"# Tax : 10+ Tax : 5",
@@ -124,11 +124,11 @@ TEST_P(Item_Tax_Pairs, PrintsEachTaxInvoiceWithItsLinesAndTotals) {
     set("FROM_DATE", Day_1);
     set("TO_DATE", Day_2);
     // A page per tax invoice of the dates by date, kind and number, each with its own lines
-    // (bound from its header row) and a 0 under the two prices of the total row.
+    // (bound from its header row); the total row leaves the two prices blank.
     EXPECT_EQ(transcript(),
-              (Lines{"I105 | Item I105 |  | 1 | 100 | 100", "0 | 0",
-                     "I14 | Item I14 |  | 2 | 50 | 100", "0 | 0", "I14 | Item I14 |  | 1 | 50 | 50",
-                     "I105 | Item I105 |  | 1 | 100 | 100", "0 | 0"}));
+              (Lines{"I105 | Item I105 |  | 1 | 100 | 100", " | ",
+                     "I14 | Item I14 |  | 2 | 50 | 100", " | ", "I14 | Item I14 |  | 1 | 50 | 50",
+                     "I105 | Item I105 |  | 1 | 100 | 100", " | "}));
     ASSERT_EQ(report()->Form_Report()->PageCount(), 3);
     std::vector<std::string> items[3];
     for (const test::Recorded_Element& e : test::Recorded(*report()->Form_Report()))

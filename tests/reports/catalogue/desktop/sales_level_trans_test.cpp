@@ -105,15 +105,15 @@ TEST_P(Sales_Level_Trans_Pair, GroupsByTheCodeCutToTheLevel) {
               {"A2", "", "2026-03-10", "Ret.Cash AR Inv.", "", "", "", "-20", "-25", "-5", "-15"},
               {"# 0102  South"},
               {"A3", "", "2026-03-11", "Cash AR Inv.", "", "", "", "30", "100", "30", "0"},
-              // The totals band: the ratio, which is not summed, reads 0 there.
-              {"0"}}));
+              // The totals band: the ratio, which is not summed, is blank there.
+              {""}}));
     EXPECT_EQ(query_->Fragment("GROUP_OPTIONS").sql, "INV.AREA_ID,INV.FLAG_TYPE,INV.DOC_ID");
 
     // Every kind unchecked: no row.
     for (const char* id :
          {"CASH_INV_CHECKBOX", "RE_CASH_INV_CHECKBOX", "CR_INV_CHECKBOX", "RE_CR_INV_CHECKBOX"})
         set(id, "0");
-    EXPECT_EQ(run(), (Rows{{"0"}}));
+    EXPECT_EQ(run(), (Rows{{""}}));
 }
 
 TEST_P(Sales_Level_Trans_Pair, ItemLinesByTheCodeCutToTheLevel) {
@@ -138,8 +138,8 @@ TEST_P(Sales_Level_Trans_Pair, ItemLinesByTheCodeCutToTheLevel) {
                             "25", "50", "10", "5", "45"},
                            {"A2", "2026-03-10", "Ret.Cash AR Inv.", "I2", "Item I2", "", "", "1",
                             "20", "-20", "-25", "-5", "-15"},
-                           // The totals band: the columns that are not summed read 0 there.
-                           {"0", "0", "0"}}));
+                           // The totals band: the columns that are not summed are blank there.
+                           {"", "", ""}}));
 }
 
 // A multi-level dimension shows the picture's group row over the data rows, reading the

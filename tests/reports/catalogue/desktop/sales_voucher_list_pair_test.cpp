@@ -128,11 +128,11 @@ TEST_P(Sales_Voucher_List_Pair, GroupedByCustomerWithoutTheCustomerColumn) {
                            {"C3", "2026-03-12", "Cash AR Inv.", "Delivered", "S1", "", "", "30",
                             "0", "30", "0", "30"},
                            // The group footer's other cells; its count is checked below.
-                           {"", "", "", "", "", "", "0", "0", "0", "0", "0"},
+                           {"", "", "", "", "", "", "", "", "", "", ""},
                            {"#  - K2"},
                            {"C1", "2026-03-10", "Cash AR Inv.", "Delivered", "S1", "", "", "100",
                             "10", "180", "0", "180"},
-                           {"", "", "", "", "", "", "0", "0", "0", "0", "0"}}));
+                           {"", "", "", "", "", "", "", "", "", "", ""}}));
     EXPECT_EQ(form.Fragment("ORDER_PARAM").sql, "A.AR_AC_ID,A.FLAG_TYPE,A.DOC_ID");
     // The invoice counts: each group footer from its own group, the report footer all.
     std::vector<std::string> counts;

@@ -66,15 +66,15 @@ TEST_P(Sales_Voucher_Print_Pair, EachVoucherWithItsLinesAndTotals) {
     open("Q_SL_VOU_PRINT");
     set("FROM_DATE", Day_1);
     set("TO_DATE", Day_2);
-    // Each voucher's lines, then the totals band (the number columns that are not summed read 0
-    // there).
+    // Each voucher's lines, then the totals band (the number columns that are not summed are
+    // blank there).
     const Pair_Rows c1 = {
         {"I14", "Item I14", "10", "8", "", "", "2", "25", "0", "25", "50"},
         {"I2", "Item I2", "2", "0", "1", "", "1", "20", "0", "20", "20"},
-        {"0", "0", "0", "0"},
+        {"", "", "", ""},
     };
     const Pair_Rows c2 = {{"I2", "Item I2", "0", "0", "", "", "4", "10", "0", "0", "40"},
-                          {"0", "0", "0", "0"}};
+                          {"", "", "", ""}};
     // By kind and number: "C'2" before "C1".
     Pair_Rows both = c2;
     both.insert(both.end(), c1.begin(), c1.end());
@@ -113,7 +113,7 @@ TEST_P(Sales_Voucher_Print_Pair, EachVoucherWithItsLinesAndTotals) {
     set("FROM_VOUCHER_NO", "C1");
     set("TO_VOUCHER_NO", "C1");
     EXPECT_EQ(run(), (Pair_Rows{{"I105", "Item I105", "0", "0", "", "", "9", "11", "0", "0", "99"},
-                                {"0", "0", "0", "0"}}));
+                                {"", "", "", ""}}));
 }
 
 // The additional lines narrow the vouchers (the header query) and leave each voucher's lines

@@ -151,7 +151,7 @@ TEST_P(Summaries_Pair, MonthlyFromTheFourthPeriod) {
         transcript(),
         (Lines{"2026 Apr. | 2 | 1 | 50 | 0 | 0 | 0 | 5 | 360 | 880 | 400 | 950 | 4 | 12 | 100",
                "2026 May | 1 | 1 | 100 | 0 | 0 | 0 | 5 | 0 | 880 | 0 | 950 | 0 | 12 | 0",
-               "0 | 0 | 0 | 0"}));
+               " |  |  | "}));
     // The recruits' ratio over the report: 2 of 3 gives 67.
     bool average_total = false;
     for (const auto& row : test::Report_Rows(*report()->Form_Report(), epColumnFooter))
@@ -163,7 +163,7 @@ TEST_P(Summaries_Pair, MonthlyFromTheFourthPeriod) {
     set("TO_PERIOD_NO", "001");
     EXPECT_EQ(transcript(),
               (Lines{"2026 Jan. | 1 | 1 | 100 | 0 | 0 | 0 | 5 | 90 | 90 | 100 | 100 | 2 | 2 | 50",
-                     "0 | 0 | 0 | 0"}));
+                     " |  |  | "}));
 }
 
 TEST_P(Summaries_Pair, DailyFromTheTenthDay) {
@@ -179,7 +179,7 @@ TEST_P(Summaries_Pair, DailyFromTheTenthDay) {
     // another period's.
     EXPECT_EQ(transcript(),
               (Lines{"2026-03-10 | 1 | 0 | 0 | 0 | 0 | 0 | 4 | 30 | 180 | 30 | 180 | 1 | 3 | 30",
-                     "0 | 0 | 0 | 0"}));
+                     " |  |  | "}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Summaries_Pair, ::testing::Values("sqlite", "mariadb"));

@@ -73,7 +73,7 @@ TEST_P(Voucher_Log_Pairs, CancelledDocumentsByKind) {
         set("TO_ITEM", "ZZZZZZ");
     };
     // Deleted issues, without a kind or of kind "1", by voucher; the row of an id that is no
-    // user's is left out. (The report's total row prints the quantity column's 0.)
+    // user's is left out. (The report's total row leaves the quantity column blank.)
     choose_kind(0);
     EXPECT_EQ(
         transcript(),
@@ -83,7 +83,7 @@ TEST_P(Voucher_Log_Pairs, CancelledDocumentsByKind) {
                "| U2 | User U2 | Credit AR Inv. | I-V2",
                "V3 | 2026-03-09 | I14 | Item I14 | 1 | 2026-03-11 | 08:00:00 | D02 | Name D02 "
                "| U1 | User U1 | Credit AR Inv. | I-V3",
-               "0"}));
+               ""}));
     set("GROUP_BY_ITEM", "1");
     set("GROUP_BY_USER", "1");
     // By user, then item: the groups' columns give way to their headers.
@@ -98,13 +98,13 @@ TEST_P(Voucher_Log_Pairs, CancelledDocumentsByKind) {
                "#  - U2 - User U2", "#  - I14 - Item I14",
                "V2 | 2026-03-09 | 2 | 2026-03-10 | 09:00:00 | D02 | Name D02 | Credit AR Inv. "
                "| I-V2",
-               "0"}));
+               ""}));
     set("GROUP_BY_ITEM", "0");
     set("GROUP_BY_USER", "0");
     choose_kind(1);
     EXPECT_EQ(transcript(), (Lines{"P1 | 2026-03-09 | I14 | Item I14 | 1 | 2026-03-10 | 11:00:00 | "
                                    "D02 | Name D02 | U1 | User U1 | Credit AR Inv. | I-P1",
-                                   "0"}));
+                                   ""}));
     // A distributor change: the range takes the distributors, the new one stands in the item's
     // place, no voucher or quantity.
     choose_kind(2);
