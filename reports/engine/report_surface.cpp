@@ -457,7 +457,7 @@ O_CustomReport::T_Used_Size O_CustomReport::Add_Customer_Name_Element() {
     const std::string lname = session ? session->cust_lname : std::string();
     const std::size_t longest = std::max(utf8_length(aname), utf8_length(lname));
     const int width = measure(std::string(longest, 'W'), Customer_Font);
-    const int height = 10 + char_height(System_Font);
+    const int height = name_line_height();
     auto element = std::make_unique<O_Text_Element>(0, 0, width + 20, height);
     element->set_Element_Type(etSystemText);
     element->Arabic_Value().set_Text(aname);
@@ -498,7 +498,7 @@ O_Rep_Font caption_font(std::string_view session_id) {
 int O_CustomReport::Add_Date_Time_PageNo_Element(int top, int used_width, int page_no) {
     const T_Bilingual_Line line = Page_Line(page_no, PageCount());
     O_Rep_Font font = caption_font(session_id());
-    const int height = char_height(font);
+    const int height = page_line_height();
     font.Size = 8;
     const int width = std::min(std::max(measure(line.Arabic, font), measure(line.Latin, font)),
                                F_RepW - used_width);
@@ -531,7 +531,7 @@ void O_CustomReport::Rebuild_Date_Time_PageNo_Element(O_Element& element, int pa
 int O_CustomReport::Add_System_Name_Element(int top) {
     if (Print_System == Logic_False) return 0;
     const int width = (Client_Width ? Client_Width() : F_RepW) / 2;
-    const int height = 10 + char_height(System_Font);
+    const int height = name_line_height();
     auto element = std::make_unique<O_Text_Element>(0, top, width, height);
     element->set_Element_Type(etSystemText);
     element->Font = System_Font;
@@ -548,27 +548,55 @@ int O_CustomReport::Add_System_Name_Element(int top) {
     return height;
 }
 
-void O_CustomReport::Add_Comp_logo(int top) {
-    if (Print_comp_logo == Logic_False || PagehCtrl() == nullptr) return;
-    const std::string file =
-        Find_File_Ignore_Case(Join_Path(Get_Session_Path(session_id()), "COMP_LOGO.JPG"));
-    if (file.empty() || !Path_Entry_Exists(file)) return;
+O_CustomReport::T_Logo_Place O_CustomReport::comp_logo_place(int top) const {
+    T_Logo_Place place;
+    if (Print_comp_logo == Logic_False || PagehCtrl() == nullptr) return place;
+    place.file = Find_File_Ignore_Case(Join_Path(Get_Session_Path(session_id()), "COMP_LOGO.JPG"));
+    if (place.file.empty() || !Path_Entry_Exists(place.file)) {
+        place.file.clear();
+        return place;
+    }
     const o_main_sys_params& params = Get_Session_Main_Params(session_id());
-    const int width = logo_coordinate.width > 0      ? logo_coordinate.width
-                      : params.comp_logo_width() > 0 ? params.comp_logo_width()
-                                                     : 100;
-    const int height = logo_coordinate.height > 0      ? logo_coordinate.height
-                       : params.comp_logo_height() > 0 ? params.comp_logo_height()
-                                                       : 50;
-    const int left = logo_coordinate.left > 0 ? logo_coordinate.left : 0;
-    auto element = std::make_unique<O_Picture_Element>(
-        left, logo_coordinate.top > 0 ? logo_coordinate.top : top, width, height);
+    place.width = logo_coordinate.width > 0      ? logo_coordinate.width
+                  : params.comp_logo_width() > 0 ? params.comp_logo_width()
+                                                 : 100;
+    place.height = logo_coordinate.height > 0      ? logo_coordinate.height
+                   : params.comp_logo_height() > 0 ? params.comp_logo_height()
+                                                   : 50;
+    place.left = logo_coordinate.left > 0 ? logo_coordinate.left : 0;
+    place.top = logo_coordinate.top > 0 ? logo_coordinate.top : top;
+    return place;
+}
+
+void O_CustomReport::Add_Comp_logo(int top) {
+    const T_Logo_Place place = comp_logo_place(top);
+    if (place.file.empty()) return;
+    auto element =
+        std::make_unique<O_Picture_Element>(place.left, place.top, place.width, place.height);
     element->set_Element_Type(etPicture);
     T_Stream picture;
-    if (!picture.loadfromfile(file)) return;
+    if (!picture.loadfromfile(place.file)) return;
     element->Arabic_Value().set_Asstream(&picture);
     element->set_Color(F_Color);
     Add_Element(std::move(element));
+}
+
+int O_CustomReport::name_line_height() const { return 10 + char_height(System_Font); }
+
+int O_CustomReport::page_line_height() const { return char_height(caption_font(session_id())); }
+
+int O_CustomReport::Page_Top_Height() const {
+    // The same places Print_Page_Top gives its lines.
+    const int customer =
+        Print_Customer != Logic_False && PagehCtrl() != nullptr ? name_line_height() : 0;
+    const int line = Page_No_Position == pnpTop ? page_line_height() : 0;
+    const int top = std::max(line, customer) + 2;
+    int bottom = std::max(customer, line > 0 ? 5 + line : 0);
+    const int system = Print_System != Logic_False ? name_line_height() : 0;
+    if (system > 0) bottom = std::max(bottom, top + system);
+    if (const T_Logo_Place logo = comp_logo_place(system + top + 2); !logo.file.empty())
+        bottom = std::max(bottom, logo.top + logo.height);
+    return bottom;
 }
 
 void O_CustomReport::Print_Page_Top() {

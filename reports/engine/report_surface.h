@@ -236,6 +236,9 @@ public:
 
     // The page-top lines of the printed page (they leave the current top as it is).
     void Print_Page_Top();
+    // How far down the page-top lines of a page reach: the customer's name, the page line, the
+    // system's name and the company logo as they are placed now; 0 when none prints.
+    int Page_Top_Height() const;
     // Each answers the height it used (0 when nothing was placed); the customer name its width
     // too.
     struct T_Used_Size {
@@ -393,6 +396,15 @@ private:
     void Close_Report_Query();
     int measure(std::string_view text, const O_Rep_Font& font) const;
     void invalidate(const O_Element* element) const;
+    // The height of the customer's and the system's name lines, and of the page line.
+    int name_line_height() const;
+    int page_line_height() const;
+    // Where the company logo goes below the given top; no file when it does not print.
+    struct T_Logo_Place {
+        std::string file;
+        int left = 0, top = 0, width = 0, height = 0;
+    };
+    T_Logo_Place comp_logo_place(int top) const;
 };
 
 // Lets the pending window messages run while a report is laid out (so that the form repaints

@@ -273,6 +273,9 @@ void TR_Declared_Pair::Start_Form(plat::Component* sender) {
     O_ROForm::Start_Form(sender);
     // The report prints in the form's language, which the query form gave it for this run.
     F_Report->set_Language(Language());
+    // The header starts below the lines the report puts at the top of every page (the
+    // customer's name, the page line, the system's name): its items would print over them.
+    if (F_Header != nullptr) F_Header->set_Actual_Top(F_Report->Page_Top_Height());
     for (const std::unique_ptr<O_Query>& query : F_Queries)
         query->set_db_info(Get_Sys_DB_Info(session_id()));
     // A column declared without a caption takes its dictionary entry's.

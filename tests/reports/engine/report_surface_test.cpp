@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "core/basic_sessions.h"
@@ -11,6 +12,7 @@
 #include "reports/engine/report.h"
 #include "reports/engine/report_blocks.h"
 #include "reports/engine/report_items.h"
+#include "reports/engine/report_pages.h"
 #include "tests/reports/engine/recording_canvas.h"
 
 namespace qzv {
@@ -150,6 +152,34 @@ TEST_F(Surface_Test, PageTopLinesLeaveTheSessionsOwnersAsTheyWere) {
     for (int page = 0; page < 3; ++page) report_->Print_Page_Top();
     EXPECT_GT(report_->Element_Count(), 0);
     EXPECT_EQ(session->create_count, owners);
+}
+
+// Page_Top_Height is where the lowest of the page-top lines ends, whichever of them print.
+TEST_F(Surface_Test, PageTopHeightIsWhereThePageTopLinesEnd) {
+    report_->set_report_device(pdScreen);
+    add_header(0, 60);
+    const struct {
+        T_Logic customer, system;
+        T_basic_Page_No_Position position;
+    } cases[] = {{Logic_True, Logic_True, pnpTop},    {Logic_False, Logic_True, pnpTop},
+                 {Logic_True, Logic_False, pnpTop},   {Logic_False, Logic_False, pnpTop},
+                 {Logic_True, Logic_True, pnpBottom}, {Logic_False, Logic_False, pnpNone}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.customer << c.system << c.position);
+        report_->Print_Customer = c.customer;
+        report_->Print_System = c.system;
+        report_->Page_No_Position = c.position;
+        report_->Clear_Pages();
+        report_->AddPage();
+        const O_Rep_Page* page = report_->Pages().Get_Item(0);
+        int bottom = 0;
+        for (int i = 0; i < page->Element_Count(); ++i)
+            bottom = std::max(bottom, page->Get_Element(i)->ARect().bottom);
+        EXPECT_EQ(report_->Page_Top_Height(), bottom);
+        if (c.customer == Logic_True || c.system == Logic_True) {
+            EXPECT_GT(bottom, 0);
+        }
+    }
 }
 
 TEST_F(Surface_Test, AHeaderThatDoesNotFitOpensTheNextPage) {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -218,6 +219,44 @@ TEST_P(Ship_Money_Pair, DeductionsByKind) {
     for (const auto& c : cases) {
         set("COMM_TYPE", c.type);
         EXPECT_EQ(transcript(), c.rows) << c.type;
+    }
+}
+
+// The header's items print below the lines every page starts with (customer, page line with
+// its date and user, system name), in either language; the table starts below the header.
+TEST_P(Ship_Money_Pair, HeaderItemsStayClearOfThePageTopLines) {
+    for (const bool latin : {true, false}) {
+        SCOPED_TRACE(latin ? "Latin" : "Arabic");
+        open_latin_ = latin;
+        open("Q_DS_SHIPMENT_DEDUCT");
+        set("FROM_DATE", Day_0);
+        set("TO_DATE", Day_3);
+        transcript();
+        ASSERT_NE(report(), nullptr);
+        std::vector<T_Rect> page_top, items;
+        int table_top = 1 << 30;
+        for (const test::Recorded_Element& e : test::Recorded(*report()->Form_Report())) {
+            if (e.page != 0 || e.element->Is_Visible() != Logic_True) continue;
+            const T_Rect rect = e.element->AdjustedRect(0, 0);
+            if (e.element->Element_Type() == etSystemText)
+                page_top.push_back(rect);
+            else if (e.kind == epItem)
+                items.push_back(rect);
+            else if (e.kind == epColumnHeader)
+                table_top = std::min(table_top, rect.top);
+        }
+        ASSERT_GE(page_top.size(), 3u);  // customer, page line, system
+        ASSERT_GE(items.size(), 3u);     // title and the two dates
+        for (const T_Rect& item : items) {
+            for (const T_Rect& line : page_top) {
+                const bool apart = item.right <= line.left || line.right <= item.left ||
+                                   item.bottom <= line.top || line.bottom <= item.top;
+                EXPECT_TRUE(apart)
+                    << "item " << item.left << "," << item.top << " over line " << line.left << ","
+                    << line.top << "-" << line.right << "," << line.bottom;
+            }
+            EXPECT_LE(item.bottom, table_top);
+        }
     }
 }
 
