@@ -9,6 +9,7 @@
 #include "dictionary/dictionary_entries.h"
 #include "dictionary/dictionary_lists.h"
 #include "reports/catalogue/desktop/declared_query_form.h"
+#include "reports/engine/desktop/rep_control_values.h"
 #include "reports/engine/rep_columns.h"
 #include "reports/engine/rep_groups.h"
 #include "reports/engine/rep_table.h"
@@ -17,7 +18,6 @@
 #include "reports/engine/report_items.h"
 #include "reports/engine/report_value_items.h"
 #include "ui/controls/data_control.h"
-#include "ui/controls/radio_group.h"
 #include "ui/forms/form_properties.h"
 
 namespace qzv {
@@ -38,6 +38,22 @@ O_Rep_Column* new_column(o_rep_table* table, T_Pair_Column_Kind kind) {
             break;
     }
     return plat::Make<O_Rep_Text_Column>(table);
+}
+
+// What a header label bound to a criteria control shows after its caption, in each language: a
+// choice's chosen entry (a combo box's or a list's text, a radio button's caption) as the value
+// items read it, never the entry's stored code; any other control's text.
+T_Pair_Text bound_control_texts(const TQ_Declared_Pair& q, std::string_view id) {
+    const O_Control* control = q.Criteria(id);
+    if (control == nullptr || !Rep_Control_Is_Choice(*control)) {
+        const std::string text = q.Criteria_Text(id);
+        return {text, text};
+    }
+    T_Rep_Control_Text arabic;
+    T_Rep_Control_Text latin;
+    Rep_Control_Text(*control, ARABIC, arabic);
+    Rep_Control_Text(*control, LATIN, latin);
+    return {arabic.Value, latin.Value};
 }
 
 }  // namespace
@@ -302,13 +318,8 @@ void TR_Declared_Pair::Start_Form(plat::Component* sender) {
             else
                 item->Caption.Assign(Title().AText(), Title().LText());
         } else if (!h.Ctrl.empty() && q != nullptr) {
-            std::string a_value = q->Criteria_Text(h.Ctrl);
-            std::string l_value = a_value;
-            if (const auto* radio = dynamic_cast<const o_radiogroupbox*>(q->Criteria(h.Ctrl))) {
-                a_value = radio->selected_caption_text(ARABIC);
-                l_value = radio->selected_caption_text(LATIN);
-            }
-            item->Caption.Assign(h.Caption.A + " : " + a_value, h.Caption.L + " : " + l_value);
+            const T_Pair_Text value = bound_control_texts(*q, h.Ctrl);
+            item->Caption.Assign(h.Caption.A + " : " + value.A, h.Caption.L + " : " + value.L);
         }
     }
     if (q == nullptr) return;

@@ -44,6 +44,13 @@ void Rep_Control_Text(const O_CustomControl& control, T_Language language,
     }
 }
 
+bool Rep_Control_Is_Choice(const O_CustomControl& control) {
+    return dynamic_cast<const O_PreComboBox*>(&control) != nullptr ||
+           dynamic_cast<const o_radiogroupbox*>(&control) != nullptr ||
+           dynamic_cast<const O_PreListBox*>(&control) != nullptr ||
+           dynamic_cast<const O_CHECKBOX*>(&control) != nullptr;
+}
+
 void Install_Rep_Item_Desktop(T_Report_Desktop& desktop) {
     desktop.Form_Title = [](const plat::Component& form) {
         O_Text title;

@@ -16,6 +16,10 @@ struct T_Report_Desktop;
 void Rep_Control_Text(const O_CustomControl& control, T_Language language,
                       T_Rep_Control_Text& text);
 
+// True for the controls whose text is a chosen entry rather than their stored value: combo
+// boxes, radio groups, list boxes and check boxes.
+bool Rep_Control_Is_Choice(const O_CustomControl& control);
+
 // Gives the report desktop the form titles and the query-form controls.
 void Install_Rep_Item_Desktop(T_Report_Desktop& desktop);
 

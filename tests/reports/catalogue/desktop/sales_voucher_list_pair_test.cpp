@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -143,6 +144,32 @@ TEST_P(Sales_Voucher_List_Pair, GroupedByCustomerWithoutTheCustomerColumn) {
             counts.push_back(e.latin.empty() ? e.arabic : e.latin);
     EXPECT_EQ(counts, (std::vector<std::string>{" No. Of Invoice : 2", " No. Of Invoice : 1",
                                                 " Total No. Of Invoice : 3"}));
+}
+
+// The order title names the chosen sorting in each language, never its stored code.
+TEST_P(Sales_Voucher_List_Pair, OrderedByPrintsTheChosenOrdersText) {
+    world();
+    if (HasFatalFailure()) return;
+    TQ_Declared_Pair& form = open();
+    set("ALL_CHECK", "1");
+    auto* sortings = dynamic_cast<O_ComboBox*>(form.Criteria("SORTING_OPTIONS"));
+    ASSERT_NE(sortings, nullptr);
+    for (const auto& [index, arabic, latin] :
+         {std::tuple{0, "نوع الفاتورة ، رقم الفاتورة", "Invoice Type ; Invoice ID"},
+          std::tuple{1, "تاريخ الفاتورة", "Invoice Date"}}) {
+        sortings->set_Selected_Item(index);
+        run();
+        ASSERT_NE(report(), nullptr);
+        const O_Text& caption = report()->Header_Item("ORDERED_BY")->Caption;
+        EXPECT_EQ(caption.LText(), std::string("Ordered By : ") + latin);
+        EXPECT_EQ(caption.AText(), std::string("مرتب ب : ") + arabic);
+        // The English report prints the Latin text.
+        bool printed = false;
+        for (const test::Recorded_Element& e : test::Recorded(*report()->Form_Report()))
+            printed = printed || (e.kind == epItem &&
+                                  e.element->Get_Exported_Text().find(latin) != std::string::npos);
+        EXPECT_TRUE(printed) << latin;
+    }
 }
 
 // Items value shown: the lines' quantity x price (after tax with prices after tax), less the
