@@ -107,23 +107,6 @@ int Create_Table_Indexes(std::string_view session_id, O_DB_Info& db, const T_Sys
     return 0;
 }
 
-// The upper-cased names (without a schema) of the tables the connection's database holds; empty
-// when they cannot be read.
-std::set<std::string> Database_Table_Names(O_DB_Info& db) {
-    std::set<std::string> names;
-    plat::Db_Connection* connection = db.connection();
-    if (!connection) return names;
-    try {
-        for (const std::string& table : connection->tables()) {
-            const std::size_t dot = table.rfind('.');
-            names.insert(Upper_Text(dot == std::string::npos ? table : table.substr(dot + 1)));
-        }
-    } catch (const std::exception&) {
-        names.clear();
-    }
-    return names;
-}
-
 // CREATE TABLE and its indexes, without reading the database's list of tables again.
 int Create_Table_With_Indexes(std::string_view session_id, O_DB_Info& db,
                               const T_System_Table& table, const Text_Lines* lines) {
@@ -235,6 +218,21 @@ int Seed_Rows(std::string_view session_id, O_DB_Info& db, const T_New_Database& 
 }
 
 }  // namespace
+
+std::set<std::string> Database_Table_Names(O_DB_Info& db) {
+    std::set<std::string> names;
+    plat::Db_Connection* connection = db.connection();
+    if (!connection) return names;
+    try {
+        for (const std::string& table : connection->tables()) {
+            const std::size_t dot = table.rfind('.');
+            names.insert(Upper_Text(dot == std::string::npos ? table : table.substr(dot + 1)));
+        }
+    } catch (const std::exception&) {
+        names.clear();
+    }
+    return names;
+}
 
 const std::vector<std::string_view>& Seeded_System_Tables() {
     static const std::vector<std::string_view> tables = {"S_MASTER_COMP_TBL", "S_MODULE_COMP_TBL",

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <functional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,6 +45,10 @@ std::string System_Table_Phys_Name(std::string_view session_id, std::string_view
 // Whether the connection's database holds the system table (asked of the database itself, so an
 // empty database is no error).
 bool Has_System_Table(std::string_view session_id, O_DB_Info& db, std::string_view name);
+
+// The upper-cased names (without a schema) of the tables the connection's database holds; empty
+// when they cannot be read.
+std::set<std::string> Database_Table_Names(O_DB_Info& db);
 
 // CREATE TABLE of the table from the given definition lines (its full lines when none) for the
 // connection's kind, then its indexes (Table_Index_Lines) over the columns it has; texts compare

@@ -5,6 +5,7 @@
 #include <exception>
 #include <map>
 #include <optional>
+#include <set>
 
 #include "core/basic_sessions.h"
 #include "core/db_kinds.h"
@@ -38,6 +39,8 @@ using T_Database_Indexes = std::map<std::string, T_Stored_Indexes>;
 struct T_Upgrade_Run {
     std::string session_id;
     std::map<const O_DB_Info*, std::optional<T_Database_Indexes>> indexes;
+    // Each database's tables, read once: the run adds columns and indexes, never tables.
+    std::map<const O_DB_Info*, std::set<std::string>> tables;
     std::vector<std::string> problems;
 };
 
@@ -318,13 +321,16 @@ void Widen_Float_Columns(T_Upgrade_Run& run, O_DB_Info& db, const T_System_Table
 }  // namespace
 
 std::vector<std::string> Upgrade_System_Indexes(std::string_view session_id) {
-    T_Upgrade_Run run{std::string(session_id), {}, {}};
+    T_Upgrade_Run run{std::string(session_id), {}, {}, {}};
     if (Get_Session_Main_Params(session_id).Replication() == Logic_True) return {};
     for (const T_System_Table& table : System_Table_Defs()) {
         if (table.Columns.empty()) continue;
         O_DB_Info* db = Get_Table_DB_Info(session_id, Table_Info_By_Name(table.Name));
-        if (!db || !Creates_Index_If_Missing(Upgrade_Kind(*db)) ||
-            !Has_System_Table(session_id, *db, table.Name))
+        if (!db || !Creates_Index_If_Missing(Upgrade_Kind(*db))) continue;
+        auto tables = run.tables.find(db);
+        if (tables == run.tables.end())
+            tables = run.tables.emplace(db, Database_Table_Names(*db)).first;
+        if (!tables->second.contains(Upper_Text(System_Table_Phys_Name(session_id, table.Name))))
             continue;
         plat::Db_Connection* connection = db->connection();
         if (!connection) continue;
