@@ -37,12 +37,11 @@ int Write_Inv_Stock_Voucher(std::string_view session_id, T_Inv_Voucher& voucher)
     voucher.Line_Keys.clear();
     auto object = inv_save_voucher(session_id, voucher.Inv_Type);
     if (!voucher.Voucher_Id.empty()) {
-        // The voucher of a modified invoice is rewritten under its number with the new lines.
+        // The voucher of a modified invoice is rewritten under its number with the new lines:
+        // its header is read, its old lines deleted unread.
         object->Voucher_Id->set_AsText(voucher.Voucher_Id);
-        if (object->Disk2Class_By_Key() == Logic_True) {
+        if (object->Disk2Header_Class_By_Key() == Logic_True)
             if (const int deleted = object->Lines().Del_From_Disk(); deleted != 0) return deleted;
-            object->Lines().Init_Data();
-        }
     }
     object->set_prop_astext("Voucher_Date", voucher.Doc_Date);
     object->Store_Id->set_AsText(voucher.Store_Id);
@@ -50,31 +49,22 @@ int Write_Inv_Stock_Voucher(std::string_view session_id, T_Inv_Voucher& voucher)
     object->set_prop_astext("Invoice_Id", voucher.Doc_Id);
     object->set_prop_astext("Invoice_Type", voucher.Inv_Type);
     object->Get_Prop("No_Modify")->set_AsLogic(Logic_True);
-    long double total_cost = 0, weight = 0;
-    O_Abs_Detail_Class& lines = object->Lines();
-    // The columns found once for all the lines.
-    O_Detail_Property* counter = lines.Get_Col("Counter");
-    O_Detail_Property* gift_type = lines.Get_Col("GIFT_TYPE");
-    O_Detail_Property* pack_units = lines.Get_Col("Packing_Units");
-    O_Detail_Property* line_total = lines.Get_Col("Total_Cost");
+    // The lines go to the voucher by their values: it numbers them and works out their costs.
+    std::vector<T_Stock_Vou_Line> lines;
+    lines.reserve(voucher.Lines.size());
+    long double weight = 0;
     for (const T_Inv_Voucher_Line& line : voucher.Lines) {
         if (line.St_Qty <= 0 || line.Non_Stock || Is_Empty_Text(line.Item_Id)) continue;
-        const int row = object->Add_Line(line.Item_Id, line.St_Qty, line.Item_Cost);
-        const long double line_cost = line.Item_Cost * line.St_Qty * line.Pack_Units;
-        counter->Set_AsText(row, Pad_Left(std::to_string(row + 1), "0", 4));
-        gift_type->Set_AsNum(row, line.Gift_Type);
-        pack_units->Set_AsNum(row, line.Pack_Units);
-        line_total->Set_AsNum(row, line_cost);
-        total_cost += line_cost;
+        lines.push_back(
+            {line.Item_Id, line.Gift_Type, line.Pack_Units, line.St_Qty, line.Item_Cost});
         weight += line.St_Qty * line.Item_Weight;
     }
-    if (lines.Rows_Count() == 0) return 0;
-    object->Get_Prop("Voucher_Total_Cost")->set_AsNum(total_cost);
+    if (lines.empty()) return 0;
     object->VOUCHER_WEIGHT().set_AsNum(weight);
-    if (const int saved = object->Save2Disk(); saved != 0) return saved;
+    if (const int saved = object->Save_With_Lines(lines, voucher.Line_Keys); saved != 0)
+        return saved;
     voucher.Voucher_Id = object->Voucher_Id->AsText();
     voucher.Record_Key = object->Record_Key;
-    voucher.Line_Keys = lines.Get_Rows_Row_Key_List();
     return 0;
 }
 

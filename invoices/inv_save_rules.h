@@ -43,10 +43,11 @@ struct T_Inv_Voucher {
 };
 
 // Writes the voucher of the lines with a store quantity of stock items, inside the caller's
-// transaction: lines "0001".. with their kind, packing units, quantity, cost and total cost
-// (cost x quantity x packing units), the voucher's total cost and weight. A modified invoice's
-// voucher keeps its number: its old lines are deleted and the new ones written. 0 with nothing
-// written when no line qualifies; else the save's result, Voucher_Id then holding the number.
+// transaction: lines "0001".. with their kind, packing units, quantity and cost (the voucher's
+// save gives each its total cost, cost x quantity, and the voucher their sum), and the voucher's
+// weight. A modified invoice's voucher keeps its number: its old lines are deleted and the new
+// ones written. 0 with nothing written when no line qualifies; else the save's result,
+// Voucher_Id then holding the number.
 int Write_Inv_Stock_Voucher(std::string_view session_id, T_Inv_Voucher& voucher);
 // Deletes the voucher of the number of the invoice type's kind, header and lines; 0 when there is
 // none.

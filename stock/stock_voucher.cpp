@@ -2,13 +2,17 @@
 #include "stock/stock_voucher.h"
 
 #include <array>
+#include <cstdio>
 
 #include "core/basic_sessions.h"
+#include "core/dates.h"
 #include "core/numbers.h"
 #include "core/text_basics.h"
 #include "data/companies.h"
 #include "data/fiscal_periods.h"
 #include "data/record_reads.h"
+#include "data/row_inserts.h"
+#include "data/table_registry.h"
 #include "dictionary/detail_objects.h"
 #include "dictionary/dictionary_entries.h"
 
@@ -50,6 +54,9 @@ constexpr std::array<T_Stock_Voucher_Kind, 19> Stock_Trans_Types = {{
     {"ST_RECOST", 19, "ST_RECOST_VOU_ID", "سند إعادة تكلفة", "Recost Voucher", "T_ST_RECOST"},
     {"NV", 20, "", "", "", ""},
 }};
+
+// A number as a detail cell gives it back: through its text.
+long double Cell_Num(long double number) { return Text_To_Num(Num_To_Str(number)); }
 
 }  // namespace
 
@@ -187,12 +194,17 @@ void TC_ST_ABS_Stock_Vou::Design() {
     }
     // Every line carries what a stock balance needs without the header: the same fields for
     // all the lines of a save, given to the lines' save once.
-    attrs->Before_Save = [this](T_Logic&) {
+    // Lines given by their values are inserted here, with those fields.
+    attrs->Before_Save = [this](T_Logic& result) {
         O_Flds& flds = *Lines().Saved_Flds;
         flds.Add_Num_Fld("VOU_SIGN", Stock_Trans_Sign(Transaction_Type->AsText()));
         flds.Add_Text_Fld("STORE_ID", Store_Id->AsText());
         flds.Add_Text_Fld("VOU_DATE", Date_Prop->AsText());
         flds.Add_Num_Fld("PERIOD_NO", Get_Prop("Period_No")->AsNum());
+        if (F_Direct) {
+            F_Direct_Error = Insert_Direct_Lines();
+            if (F_Direct_Error != 0) result = Logic_False;
+        }
     };
     Before_Save = [this](T_Logic&) { C_Abstract_Stock_VoucherBefore_Save(); };
 }
@@ -225,6 +237,10 @@ void TC_ST_ABS_Stock_Vou::C_Abstract_Stock_VoucherBefore_Save() {
         total_cost->Set_AsNum(row, line_total);
         total += line_total;
     }
+    // Lines given by their values count as their rows would, in order after them.
+    if (F_Direct)
+        for (const T_Stock_Vou_Line& line : F_Direct_Lines)
+            total += Cell_Num(line.Item_Cost) * Cell_Num(line.Quantity);
     Get_Prop("Voucher_Total_Cost")->set_AsNum(total);
 }
 
@@ -267,6 +283,120 @@ int TC_ST_ABS_Stock_Vou::Add_Line(std::string_view item_id, long double quantity
     F_Quantity_Col->Set_AsNum(row, quantity);
     F_Item_Cost_Col->Set_AsNum(row, item_cost);
     return row;
+}
+
+bool TC_ST_ABS_Stock_Vou::Lines_Insertable_Directly() {
+    O_Abs_Detail_Class& lines = Lines();
+    if (lines.Rows_Count() != 0 || lines.On_Save_Row || lines.Saved_Flds_Event) return false;
+    for (int i = 0; i < lines.Prop_Count(); ++i)
+        if (const O_Detail_Property* col = lines.Get_Col_At(i);
+            col && col->Dict() && col->Dict()->F_Save_Dict_Trans == Logic_True)
+            return false;
+    return true;
+}
+
+int TC_ST_ABS_Stock_Vou::Save_With_Lines(std::span<const T_Stock_Vou_Line> lines,
+                                         Text_Lines& line_keys) {
+    line_keys.clear();
+    if (!Lines_Insertable_Directly()) {
+        O_Detail_Property* gift_type = Lines().Get_Col("GIFT_TYPE");
+        O_Detail_Property* pack_units = Lines().Get_Col("Packing_Units");
+        for (const T_Stock_Vou_Line& line : lines) {
+            const int row = Add_Line(line.Item_Id, line.Quantity, line.Item_Cost);
+            gift_type->Set_AsNum(row, line.Gift_Type);
+            pack_units->Set_AsNum(row, line.Packing_Units);
+        }
+        const int result = Save2Disk();
+        if (result == 0) line_keys = Lines().Get_Rows_Row_Key_List();
+        return result;
+    }
+    if (lines.empty() && Allow_Save_Empty_details != Logic_True) return 0;
+    // As many lines as their four-character counters can number (the save's own check).
+    if (lines.size() > static_cast<std::size_t>(Max_Text4_Number)) return -1194;
+    struct Direct_Save {
+        TC_ST_ABS_Stock_Vou& voucher;
+        T_Logic allow_empty;
+        Direct_Save(TC_ST_ABS_Stock_Vou& v, std::span<const T_Stock_Vou_Line> lines,
+                    Text_Lines& keys)
+            : voucher(v), allow_empty(v.Allow_Save_Empty_details) {
+            voucher.F_Direct_Lines = lines;
+            voucher.F_Direct_Keys = &keys;
+            voucher.F_Direct_Error = 0;
+            voucher.F_Direct = true;
+            // The header goes with no detail rows: the lines are written inside its save.
+            voucher.Allow_Save_Empty_details = Logic_True;
+        }
+        ~Direct_Save() {
+            voucher.Allow_Save_Empty_details = allow_empty;
+            voucher.F_Direct = false;
+            voucher.F_Direct_Lines = {};
+            voucher.F_Direct_Keys = nullptr;
+        }
+    } direct(*this, lines, line_keys);
+    int result = Save2Disk();
+    // A line's own error rather than the refusal of the save it failed.
+    if (result != 0 && F_Direct_Error != 0) result = F_Direct_Error;
+    if (result != 0) line_keys.clear();
+    return result;
+}
+
+int TC_ST_ABS_Stock_Vou::Insert_Direct_Lines() {
+    O_Abs_Detail_Class& lines = Lines();
+    const O_Table_Info* table = lines.Table_Info();
+    if (!table) return -1031;
+    // The image the detail writes a new row with: the saved columns of a row made and dropped
+    // again (each with its column's value), the key, the saved-fields event, the fields every
+    // line takes, and the day it is added.
+    lines.Add_Empty_Row();
+    std::unique_ptr<O_Flds> image = lines.Get_Saved_Row(0);
+    lines.Delete_Detail(0);
+    if (const std::unique_ptr<O_Flds> keys = lines.Key_Flds()) image->Add_Flds(*keys);
+    lines.Do_Saved_Flds_Event(*image);
+    image->Add_Flds(*lines.Saved_Flds);
+    if (!image->Fld_Is_Exist("ADD_DATE"))
+        image->Add_Force(O_Fld::Create_Text("ADD_DATE", Today_Date_Text()));
+    // The fields of the values that differ by line; their columns exist (Design).
+    const auto fld = [&](std::string_view col_id) {
+        return image->Fld_Is_Exist(lines.Get_Col(col_id)->Fld_Name());
+    };
+    O_Fld* counter = fld("Counter");
+    O_Fld* item = fld("Item_Id");
+    O_Fld* quantity = fld("Quantity");
+    O_Fld* item_cost = fld("Item_Cost");
+    O_Fld* pack_units = fld("Packing_Units");
+    O_Fld* total_cost = fld("Total_Cost");
+    O_Fld* new_cost = fld("New_Cost");
+    O_Fld* gift_type = fld("GIFT_TYPE");
+    if (!counter || !item || !quantity || !item_cost || !pack_units || !total_cost || !new_cost ||
+        !gift_type)
+        return -1031;
+    const int cost_decimals = lines.Get_Col("Item_Cost")->Format().Dec();
+    T_Row_Inserter inserter(session_id(), lines.Owner_Module_Id(), table->Name(), true);
+    O_Fld* serial = nullptr;
+    char number[16];
+    for (std::size_t i = 0; i < F_Direct_Lines.size(); ++i) {
+        const T_Stock_Vou_Line& line = F_Direct_Lines[i];
+        // The values the detail's rows would hold after the before-save.
+        std::snprintf(number, sizeof number, "%04d", static_cast<int>(i + 1));
+        counter->set_AsText(number);
+        item->set_AsText(line.Item_Id);
+        const long double cost = Cell_Num(line.Item_Cost);
+        const long double qty = Cell_Num(line.Quantity);
+        const long double packs = Cell_Num(line.Packing_Units);
+        quantity->set_AsNum(qty);
+        item_cost->set_AsNum(cost);
+        pack_units->set_AsNum(packs == 0 ? 1 : packs);
+        total_cost->set_AsNum(cost * qty);
+        new_cost->set_AsNum(Round_Num(cost_decimals, cost));
+        gift_type->set_AsNum(line.Gift_Type);
+        // The first insert gives the image its serial; each later line a new one.
+        if (serial) serial->set_AsText(Get_User_Unique_Name(session_id()));
+        if (const int result = inserter.Insert(*image); result != 0) return result;
+        if (!serial) serial = image->Fld_Is_Exist("S_SERIAL");
+        if (!serial) return -1031;
+        F_Direct_Keys->add(serial->AsText());
+    }
+    return 0;
 }
 
 }  // namespace qzv

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/text_search.h"
 #include "dictionary/master_objects.h"
 
 namespace qzv {
@@ -36,6 +37,14 @@ int Stock_Trans_Sign(std::string_view trans_type);
 // The type whose vouchers the dictionary numbers ("ST_OUT_SAL_VOU_ID": "SL_IS_SLO_O"); empty
 // for a dictionary of no type.
 std::string Stock_Trans_Type_Of_Dict(std::string_view dict_id);
+
+// A voucher line given by its values (TC_ST_ABS_Stock_Vou::Save_With_Lines); the item text is
+// the caller's and must outlive the save.
+struct T_Stock_Vou_Line {
+    std::string_view Item_Id;
+    int Gift_Type = 0;
+    long double Packing_Units = 1, Quantity = 0, Item_Cost = 0;
+};
 
 class TC_ST_ABS_Stock_Vou : public TVoucher_Class {
 protected:
@@ -67,6 +76,13 @@ public:
     O_Abs_Detail_Class& Lines() const { return *Detail_By_Id("Detailed_Attributes"); }
     // Appends a line of the item and quantity; the row number.
     int Add_Line(std::string_view item_id, long double quantity, long double item_cost);
+    // Saves the voucher with these lines as Add_Line for each (with its gift type and packing
+    // units) and Save2Disk would: the same header and line rows, numbered and ordered alike.
+    // The lines go from their values through one prepared insert, without detail rows, unless
+    // the detail holds rows already or a line column's dictionary records its values in the
+    // dictionary transactions (those are written from the detail's rows). The lines' keys are
+    // put into `line_keys` in order (emptied when the save fails).
+    int Save_With_Lines(std::span<const T_Stock_Vou_Line> lines, Text_Lines& line_keys);
 
     // The voucher's weight under its two names: both are the one LABOR property.
     O_Abs_Property& VOUCHER_WEIGHT() const { return *Weight_Prop; }
@@ -86,7 +102,18 @@ protected:
     O_Detail_Property* F_Item_Cost_Col = nullptr;
 
 private:
+    // Whether Save_With_Lines may insert the lines without detail rows.
+    bool Lines_Insertable_Directly();
+    // The lines of the running Save_With_Lines inserted as the detail inserts new rows, inside
+    // the detail's save (the header is written and numbered then): 0 or the first error.
+    int Insert_Direct_Lines();
+
     O_Abs_Property* Weight_Prop = nullptr;  // not owned
+    // The running Save_With_Lines' lines, when they go without detail rows, and their keys.
+    std::span<const T_Stock_Vou_Line> F_Direct_Lines;
+    bool F_Direct = false;
+    Text_Lines* F_Direct_Keys = nullptr;
+    int F_Direct_Error = 0;
 };
 
 // A stock-out voucher with no behaviour of its own: the distributor form writes the starter
