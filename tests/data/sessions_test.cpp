@@ -21,8 +21,8 @@
 #include "data/startup.h"
 #include "platform/db/db_connection.h"
 #include "tests/data/failed_start.h"
-#include "tests/program_folder_lock.h"
 #include "tests/db_test_backends.h"
+#include "tests/program_folder_lock.h"
 
 using namespace qzv;
 namespace fs = std::filesystem;
