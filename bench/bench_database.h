@@ -208,4 +208,22 @@ inline void Register_Engine_Benches(const std::vector<std::pair<std::string, Ben
     }
 }
 
+// A bench's world of type World, made on first use and ended on demand (before the
+// application goes: its forms and connections need it).
+template <class World>
+class Lazy_World {
+public:
+    static World& get() {
+        if (!slot()) slot() = std::make_unique<World>();
+        return *slot();
+    }
+    static void end() { slot().reset(); }
+
+private:
+    static std::unique_ptr<World>& slot() {
+        static std::unique_ptr<World> world;
+        return world;
+    }
+};
+
 }  // namespace qzv::bench

@@ -214,14 +214,7 @@ private:
 };
 
 // The world, made on first use and ended before the application goes.
-std::unique_ptr<World>& World_Slot() {
-    static std::unique_ptr<World> world;
-    return world;
-}
-World& The_World() {
-    if (!World_Slot()) World_Slot() = std::make_unique<World>();
-    return *World_Slot();
-}
+World& The_World() { return bench::Lazy_World<World>::get(); }
 
 // A row written by the save: its table and its columns with their values.
 struct Written_Row {
@@ -384,7 +377,7 @@ int main(int argc, char** argv) {
         qzv::bench::Run_With_Ratios(argc, argv,
                                     {{"form save over raw rows", "BM_Save_Cash_Invoice_Form",
                                       "BM_Raw_Insert_Cash_Invoice_Rows"}});
-    qzv::World_Slot().reset();
+    qzv::bench::Lazy_World<qzv::World>::end();
     qzv::End_Timers();
     return result;
 }

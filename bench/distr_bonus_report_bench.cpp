@@ -166,14 +166,7 @@ public:
     std::string Root_ICode() const { return Make_ICode("", 1, "1"); }
 };
 
-std::unique_ptr<World>& World_Slot() {
-    static std::unique_ptr<World> world;
-    return world;
-}
-World& The_World() {
-    if (!World_Slot()) World_Slot() = std::make_unique<World>();
-    return *World_Slot();
-}
+World& The_World() { return bench::Lazy_World<World>::get(); }
 
 // The distributors whose codes the report printed.
 std::size_t Printed_Distrs(const TQ_Declared_Pair& form) {
@@ -240,5 +233,5 @@ BENCHMARK(BM_Stored_Group_Raw)->Unit(benchmark::kMillisecond)->Iterations(1);
 int main(int argc, char** argv) {
     return qzv::bench::Query_Form_Bench_Main(
         argc, argv, {{"bonus report over raw", "BM_Bonus_Report_In_Memory", "BM_Stored_Group_Raw"}},
-        [] { qzv::World_Slot().reset(); });
+        [] { qzv::bench::Lazy_World<qzv::World>::end(); });
 }

@@ -85,14 +85,7 @@ public:
     }
 };
 
-std::unique_ptr<World>& World_Slot() {
-    static std::unique_ptr<World> world;
-    return world;
-}
-World& The_World() {
-    if (!World_Slot()) World_Slot() = std::make_unique<World>();
-    return *World_Slot();
-}
+World& The_World() { return bench::Lazy_World<World>::get(); }
 
 // The report's first table's SQL as the run sends it: "&TABLE" as its file's name, each "~ID"
 // the fragment the run wrote (double quotes as the engine reads them), and the fragments' and
@@ -218,5 +211,5 @@ int main(int argc, char** argv) {
         argc, argv,
         {{"sales transactions over raw", "BM_Sales_Trans_Report", "BM_Sales_Trans_Raw"},
          {"voucher list over raw", "BM_Voucher_List_Report", "BM_Voucher_List_Raw"}},
-        [] { qzv::World_Slot().reset(); });
+        [] { qzv::bench::Lazy_World<qzv::World>::end(); });
 }

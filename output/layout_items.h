@@ -132,9 +132,11 @@ public:
     // Loads N and prints it for the form: the result of Load_Ini.
     T_Logic Print_Form(std::string_view name, int copies);
     int print(int copies);
+    // Loads N and prints it once per copy filled from the record: '1' when printed, '0' when
+    // the layout is missing or the device could not start a document (no printer).
     T_Logic Print_From_Flds(const O_Flds& flds, std::string_view name);
     // Loads N in the query's session and prints, for each copy, one page per record from the
-    // query's first record: the result of Load_Ini.
+    // query's first record: '1' when printed, '0' as for Print_From_Flds.
     T_Logic Print_From_Query(O_Query& query, std::string_view name);
     void Scale_Layout();
     void Reset_Run();

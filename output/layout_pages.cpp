@@ -83,8 +83,8 @@ void O_Ini_Form_Data::Print_Record_Page(const O_Flds& flds, bool first) {
 }
 
 T_Logic O_Ini_Form_Data::Print_From_Flds(const O_Flds& flds, std::string_view name) {
-    const T_Logic loaded = Load_Ini(name);
-    if (loaded != Logic_True) return loaded;
+    if (Load_Ini(name) != Logic_True) return Logic_False;
+    T_Logic printed = Logic_False;
     {
         Doc_Guard guard(*F_Device);
         if (F_Device->Begin_Doc()) {
@@ -92,16 +92,17 @@ T_Logic O_Ini_Form_Data::Print_From_Flds(const O_Flds& flds, std::string_view na
             for (int copy = 1; copy <= std::max(F_Copies, 1); ++copy)
                 Print_Record_Page(flds, copy == 1);
             Finish_Pages();
+            printed = Logic_True;
         }
     }
     F_Flds = nullptr;
-    return loaded;
+    return printed;
 }
 
 T_Logic O_Ini_Form_Data::Print_From_Query(O_Query& query, std::string_view name) {
     F_Session_Id = query.session_id();
-    const T_Logic loaded = Load_Ini(name);
-    if (loaded != Logic_True) return loaded;
+    if (Load_Ini(name) != Logic_True) return Logic_False;
+    T_Logic printed = Logic_False;
     {
         Doc_Guard guard(*F_Device);
         if (F_Device->Begin_Doc()) {
@@ -115,10 +116,11 @@ T_Logic O_Ini_Form_Data::Print_From_Query(O_Query& query, std::string_view name)
                     first = false;
                 }
             Finish_Pages();
+            printed = Logic_True;
         }
     }
     F_Flds = nullptr;
-    return loaded;
+    return printed;
 }
 
 void O_Ini_Form_Data::Scale_Layout() {

@@ -26,11 +26,10 @@ std::string Preprint_Layout_File(std::string_view session_id, std::string_view n
 T_Logic Print_Preprinted_Flds(std::string_view session_id, const O_Flds& flds,
                               std::string_view name, T_Printing_Device device) {
     if (!Preprint_Layout_Exists(session_id, name)) return Logic_False;
-    if (const std::unique_ptr<Layout_Device> output = Make_Layout_Output(device)) {
-        O_Ini_Form_Data layout(session_id, nullptr, output.get(), device);
-        layout.Print_From_Flds(flds, name);
-    }
-    return Logic_True;
+    const std::unique_ptr<Layout_Device> output = Make_Layout_Output(device);
+    if (!output) return Logic_False;
+    O_Ini_Form_Data layout(session_id, nullptr, output.get(), device);
+    return layout.Print_From_Flds(flds, name);
 }
 
 }  // namespace qzv

@@ -19,8 +19,8 @@ std::string Preprint_Layout_File(std::string_view session_id, std::string_view n
                                  T_Language language);
 
 // Prints the named layout filled from the record's fields on the device (made by the device
-// maker the desktop installs; nothing is drawn without one): '1' when the layout exists, '0'
-// (nothing printed) otherwise.
+// maker the desktop installs): '1' when printed, '0' (nothing printed) when the layout does not
+// exist, no device maker is installed or the device could not start a document.
 T_Logic Print_Preprinted_Flds(std::string_view session_id, const O_Flds& flds,
                               std::string_view name, T_Printing_Device device);
 

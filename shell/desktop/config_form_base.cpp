@@ -151,8 +151,8 @@ O_EDIT* TConfig_Base_Form::Place_Edit(plat::WinControl* parent, const char* name
 
 O_CHECKBOX* TConfig_Base_Form::Place_Check(plat::WinControl* parent, const char* name, int left,
                                            int top, std::string_view a_caption,
-                                           std::string_view l_caption) {
-    return Place_Data<O_CHECKBOX>(parent, name, left, top, 250, a_caption, l_caption);
+                                           std::string_view l_caption, int width) {
+    return Place_Data<O_CHECKBOX>(parent, name, left, top, width, a_caption, l_caption);
 }
 
 O_Lable_Frame* TConfig_Base_Form::Place_Color_Frame(plat::WinControl* parent, const char* name,
@@ -227,20 +227,25 @@ void TConfig_Base_Form::Notification(plat::Component* c, plat::Operation op) {
 // ---- The display defaults sheet -----------------------------------------------------------------
 
 void TConfig_Base_Form::Design_Defaults_Controls(plat::WinControl* fonts) {
+    // The boxes end where the buttons beside them begin (at 200 and 560): a box is a window of
+    // its own and would cover a button's caption.
+    constexpr int box = 190;
     int top = 10;
     for (int i = 0; i < First_Grid_Color; ++i, top += 46)
         Place_Color_Frame(fonts, Defaults_Colors[i].frame, 10, top, Defaults_Colors[i].caption);
-    auto* ctrl_3d = Place_Check(fonts, "EDIT_CTRL_3D", 10, top, "3D", "Edit Ctrl 3D");
+    auto* ctrl_3d = Place_Check(fonts, "EDIT_CTRL_3D", 10, top, "3D", "Edit Ctrl 3D", box);
     ctrl_3d->set_OnChangeValue([this](plat::Component* s) { Set_Ctrl3d(s); });
-    auto* shaded = Place_Check(fonts, "EDIT_CTRL_SHADED", 10, top + 24, "مظلل", "Edit Ctrl Shaded");
+    auto* shaded =
+        Place_Check(fonts, "EDIT_CTRL_SHADED", 10, top + 24, "مظلل", "Edit Ctrl Shaded", box);
     // Shaded edits only while they are not drawn 3D.
     shaded->set_OnPreValidate([this](O_Control*, T_Logic& ok) {
         ok = Bool_To_Logic(!Check_Of("EDIT_CTRL_3D")->Checked());
     });
-    Place_Check(fonts, "TITLE_SHADED", 10, top + 48, "عنوان مظلل", "Make title Text Shaded");
-    Place_Check(fonts, "CAPTION_SHADED", 10, top + 72, "عناوين مظللة", "Make Caption Shaded");
-    Place_Check(fonts, "REP_USER_DEFINED_CHECK", 10, top + 96, "تعريف المستخدم", "User Defined");
-    Place_Check(fonts, "Grid_User_Defined_Check", 370, 10, "تعريف المستخدم", "User Defined");
+    Place_Check(fonts, "TITLE_SHADED", 10, top + 48, "عنوان مظلل", "Make title Text Shaded", box);
+    Place_Check(fonts, "CAPTION_SHADED", 10, top + 72, "عناوين مظللة", "Make Caption Shaded", box);
+    Place_Check(fonts, "REP_USER_DEFINED_CHECK", 10, top + 96, "تعريف المستخدم", "User Defined",
+                box);
+    Place_Check(fonts, "Grid_User_Defined_Check", 370, 10, "تعريف المستخدم", "User Defined", box);
     for (const char* name : {"REP_USER_DEFINED_CHECK", "Grid_User_Defined_Check"})
         Check_Of(name)->set_OnChangeValue([this](plat::Component* s) { User_Defined_Changed(s); });
     // The font samples go below the boxes.

@@ -100,8 +100,10 @@ protected:
     }
     O_EDIT* Place_Edit(plat::WinControl* parent, const char* name, int left, int top,
                        std::string_view a_caption, std::string_view l_caption);
+    // A check box, 250 wide unless given.
     O_CHECKBOX* Place_Check(plat::WinControl* parent, const char* name, int left, int top,
-                            std::string_view a_caption, std::string_view l_caption);
+                            std::string_view a_caption, std::string_view l_caption,
+                            int width = 250);
     // A colour frame whose double click chooses its colour.
     O_Lable_Frame* Place_Color_Frame(plat::WinControl* parent, const char* name, int left, int top,
                                      std::string_view caption);

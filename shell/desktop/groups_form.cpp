@@ -102,7 +102,7 @@ void TGroup_Security_Form::Group_To_Form() {
     if (O_Module_Security_Class* module = Get_Module_Security(*F_Group, Chosen_Module_Id()))
         Put_User_Type(User_Type_To_Text(module->F_User_Type));
     // After the type, whose change ticks the flag for an administrator only.
-    HAS_CONFIG_CHECK()->set_AsText(F_Group->F_Has_Defaults == Logic_True ? "1" : "0");
+    Put_Has_Config(F_Group->F_Has_Defaults == Logic_True);
 }
 
 void TGroup_Security_Form::Form_To_Group() {

@@ -142,7 +142,12 @@ void TSecurity_Object_Form::USER_TYPEValidate(O_Control* sender, T_Logic& ok) {
 void TSecurity_Object_Form::User_Type_Changed() {
     const T_User_Type type = Radio_User_Type();
     F_User_Perm_Btn->set_Enabled(Is_Group_Form() ? type != utADMIN_USER : type == utNORMAL_USER);
-    F_HAS_CONFIG_CHECK->set_AsText(type == utADMIN_USER ? "1" : "0");
+    Put_Has_Config(type == utADMIN_USER);
+}
+
+void TSecurity_Object_Form::Put_Has_Config(bool on) {
+    F_HAS_CONFIG_CHECK->set_AsText(on ? "1" : "0");
+    F_Advanced_Btn->set_Enabled(on);
 }
 
 T_Language TSecurity_Object_Form::Start_Language() const {

@@ -166,6 +166,9 @@ public:
     // (Normal User in the user form, every type but Administrator in the group form), and
     // HAS_CONFIG_CHECK ticked exactly for an Administrator.
     void User_Type_Changed();
+    // HAS_CONFIG_CHECK ticked or not, and Advanced_Btn enabled with it: a value put from code
+    // does not run the box's change handler.
+    void Put_Has_Config(bool on);
     // START_LANG's value: '1' Latin, '0' Arabic.
     T_Language Start_Language() const;
     // The grid's code cell: the code must name an existing group (user form) or user (group

@@ -131,7 +131,7 @@ void TSecurity_Form::User_To_Form() {
     O_Module_Security_Class* module = Get_Module_Security(*F_User, Chosen_Module_Id());
     Show_User_Type(module != nullptr ? module->F_User_Type : F_User->F_Local_User_Type);
     // After the type, whose change ticks the flag for an administrator only.
-    HAS_CONFIG_CHECK()->set_AsText(F_User->F_Has_Defaults == Logic_True ? "1" : "0");
+    Put_Has_Config(F_User->F_Has_Defaults == Logic_True);
     CLOSE_DATE()->set_AsDate(module != nullptr ? module->F_Close_Date : "");
 }
 

@@ -8,6 +8,7 @@
 
 #include "core/basic_sessions.h"
 #include "core/main_settings.h"
+#include "tests/temp_folders.h"
 
 namespace qzv {
 namespace {
@@ -100,7 +101,7 @@ TEST(Helpers, SplitLangListLines) {
 
 TEST(Helpers, FolderFiles) {
     namespace fs = std::filesystem;
-    fs::path dir = fs::temp_directory_path() / "qzv_descriptors_test";
+    fs::path dir = test::temp_folder() / "descriptors";
     fs::remove_all(dir);
     fs::create_directories(dir / "sub.txt");
     std::ofstream(dir / "a.txt") << "a";

@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "tests/temp_folders.h"
+
 using namespace qzv;
 
 TEST(DiskFileNames, Splits) {
@@ -78,8 +80,7 @@ TEST(DiskFileNames, MoveToAnotherFolder) {
 }
 
 TEST(DiskFileNames, IsFile) {
-    const char* tmp = std::getenv("QZV_TEST_TMP");
-    std::filesystem::path dir = std::filesystem::path(tmp ? tmp : "/tmp") / "disk_file_names";
+    const std::filesystem::path dir = test::temp_folder() / "disk_file_names";
     std::filesystem::create_directories(dir);
     std::filesystem::path file = dir / "REP.TXT";
     std::ofstream(file) << "x";

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "core/numbers.h"
+#include "tests/temp_folders.h"
 
 using namespace qzv;
 
@@ -394,7 +395,7 @@ TEST(TypedValues, StreamsAndPictureKinds) {
     text_value.value.set_Asstream(&back);  // no stream to write into
     EXPECT_EQ(text_value.signals, 0);
 
-    auto dir = std::filesystem::temp_directory_path() / "qzv_typed_values_test";
+    auto dir = test::temp_folder() / "typed_values";
     std::filesystem::create_directories(dir);
     std::string file = (dir / "pic.Bmp").string();
     ASSERT_TRUE(back.save2text_file(file));

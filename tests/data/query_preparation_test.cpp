@@ -13,6 +13,7 @@
 #include "dictionary/dictionary_entries.h"
 #include "dictionary/dictionary_lists.h"
 #include "dictionary/field_maps.h"
+#include "tests/temp_folders.h"
 
 namespace qzv {
 namespace {
@@ -24,6 +25,8 @@ protected:
         Default_Session_Id() = "PREP1";
         Open_Basic_Session("PREP1");
         Set_Session_Comp_Id("PREP1", "001");
+        // Errors are logged in the process's folder, not the program's.
+        Set_Session_Path("PREP1", test::temp_folder().string() + "/");
         auto declarations = New_Table_Declarations();
         Add_Table_Declaration(
             *declarations, {.Name = "S_SYS_TABLE_TBL", .DB_Type = SYS_DB_TYPE, .Table_Id = "STB"});

@@ -11,6 +11,7 @@
 #include "data/startup.h"
 #include "data/table_connections.h"
 #include "dictionary/dictionary_lists.h"
+#include "tests/temp_folders.h"
 
 namespace qzv {
 namespace {
@@ -219,6 +220,8 @@ TEST_F(Table_Registry_Test, AssignCopiesTheConnectionPartsNotTheName) {
 TEST_F(Table_Registry_Test, KeyFieldsFromTheEventElseTheDictionary) {
     Default_Session_Id() = "REG1";
     Open_Basic_Session("REG1");
+    // The error log of the lookups in vain goes to the process's folder, not the program's.
+    Set_Session_Path("REG1", test::temp_folder().string() + "/");
     auto* dict = New_Dict().release();
     dict->SetId("ds_distr");
     dict->set_Fld_Names_Arab("COMP_NO;DISTR_ID");

@@ -11,6 +11,7 @@
 #include "data/table_registry.h"
 #include "db/system_tables.h"
 #include "dictionary/dictionary_lists.h"
+#include "tests/temp_folders.h"
 
 namespace qzv {
 namespace {
@@ -45,6 +46,9 @@ class Business_Objects : public ::testing::Test {
 protected:
     void SetUp() override {
         Set_Session_Comp_Id(Default_Session_Id(), "001");
+        // Errors are logged in the process's folder, not the program's.
+        kept_path_ = Get_Session_Path(Default_Session_Id());
+        Set_Session_Path(Default_Session_Id(), test::temp_folder().string() + "/");
         auto item = New_Dict("ITEM");
         item->set_Fld_Names_Arab("GRP_NO;ITEM_NO");
         item->Init_Value().set_Text("G1");
@@ -56,11 +60,13 @@ protected:
     void TearDown() override {
         object_->Free();
         Get_Module_Dict_List().clear_data();
+        Set_Session_Path(Default_Session_Id(), kept_path_);
     }
     O_Abs_Property& prop(const char* name) { return *object_->Get_Prop(name); }
 
     Startup startup_{std::string(), Register_System_Tables};
     Item_Object* object_ = nullptr;
+    std::string kept_path_;
 };
 
 TEST_F(Business_Objects, CreationFindsThePropertiesWithTheirStoredValues) {

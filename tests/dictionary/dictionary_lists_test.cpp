@@ -14,6 +14,7 @@
 #include "data/startup.h"
 #include "data/table_registry.h"
 #include "dictionary/session_dictionaries.h"
+#include "tests/temp_folders.h"
 
 namespace qzv {
 namespace {
@@ -91,7 +92,7 @@ TEST(DictLists, SessionEntryIsBuiltFromTheModuleEntryOnce) {
     std::optional<Startup> startup(std::in_place);
     const std::string sid = Default_Session_Id();
     Set_Session_Comp_Id(sid, "002");
-    const auto folder = std::filesystem::temp_directory_path() / ("dict_lists_" + sid);
+    const auto folder = test::temp_folder() / "dict_lists";
     std::filesystem::create_directories(folder);
     Set_Session_Path(sid, folder.string() + "/");  // the error log of the lookups in vain
     Get_Module_Dict_List().Add(Make_Dict("ACC").release());

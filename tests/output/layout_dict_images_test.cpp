@@ -2,7 +2,7 @@
 // decides whether its bytes are a picture, counter 0 is the first picture, a missing row answers
 // -1106, a layout prints a dictionary value's picture ("_IMAGE_FLD") and note lines (ID_MEMO)
 // from the table, QUERY and FLD_NAME items read with the form's values bound (never as SQL
-// text), and a query prints one page per record.
+// text), and a query prints one page per record (none, answering '0', without a printer).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -142,6 +142,16 @@ TEST_P(Layout_Dict_Images, AQueryPrintsAPagePerRecord) {
     for (const test::Drawn& d : device.Items) pages.emplace_back(d.Text, d.Page);
     EXPECT_EQ(pages, (std::vector<std::pair<std::string, int>>{
                          {"A1", 1}, {"B2", 2}, {"A1", 3}, {"B2", 4}}));
+    // No document could start (no printer): nothing drawn and no success, nor for a record.
+    test::Recording_Device none;
+    none.Printers = false;
+    O_Ini_Form_Data nowhere(sid_, nullptr, &none, pdPrinter);
+    EXPECT_EQ(nowhere.Print_From_Query(query, "ITEM_LABEL"), Logic_False);
+    O_Flds record;
+    record.Add_Text_Fld("DICT_VAL", "A1");
+    EXPECT_EQ(nowhere.Print_From_Flds(record, "ITEM_LABEL"), Logic_False);
+    EXPECT_TRUE(none.Items.empty());
+    EXPECT_EQ(none.Ends, 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Layout_Dict_Images, ::testing::Values("sqlite", "mariadb"));

@@ -1,5 +1,6 @@
 // Tests of finding a document's print layout in the session's folder: the name itself, else its
-// language variant; a record printed by a missing layout prints nothing and answers '0'.
+// language variant; a record printed by a missing layout, without a device or on a device that
+// cannot start a document prints nothing and answers '0'.
 #include "output/preprint_layouts.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,9 @@
 
 #include "core/basic_sessions.h"
 #include "core/field_records.h"
+#include "output/layout_items.h"
+#include "tests/output/layout_fakes.h"
+#include "tests/temp_folders.h"
 
 namespace qzv {
 namespace {
@@ -17,10 +21,7 @@ namespace {
 class Preprint_Layouts : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ =
-            (std::filesystem::temp_directory_path() /
-             ("qzv_preprint_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed())))
-                .string();
+        dir_ = (test::temp_folder() / "preprint").string();
         std::filesystem::create_directories(dir_ + "/PrePrn");
         Set_Session_Path(sid_, dir_ + "/");
     }
@@ -47,9 +48,25 @@ TEST_F(Preprint_Layouts, TheNameItselfElseItsLanguageVariant) {
 TEST_F(Preprint_Layouts, ARecordPrintsOnlyByAnExistingLayout) {
     O_Flds record;
     record.Add_Text_Fld("DOC_ID", "0100071");
+    bool printers = true;
+    int begun = 0;
+    Set_Layout_Device_Maker([&](T_Printing_Device) {
+        auto device = std::make_unique<test::Recording_Device>();
+        device->Printers = printers;
+        ++begun;
+        return std::unique_ptr<Layout_Device>(std::move(device));
+    });
     EXPECT_EQ(Print_Preprinted_Flds(sid_, record, "DISTR_INVOICE", pdPrinter), Logic_False);
+    EXPECT_EQ(begun, 0);
     layout("DISTR_INVOICE");
     EXPECT_EQ(Print_Preprinted_Flds(sid_, record, "DISTR_INVOICE", pdPrinter), Logic_True);
+    // A device that cannot start a document (no printer) prints nothing: no success.
+    printers = false;
+    EXPECT_EQ(Print_Preprinted_Flds(sid_, record, "DISTR_INVOICE", pdPrinter), Logic_False);
+    EXPECT_EQ(begun, 2);
+    // Without a device maker nothing can print.
+    Set_Layout_Device_Maker(nullptr);
+    EXPECT_EQ(Print_Preprinted_Flds(sid_, record, "DISTR_INVOICE", pdPrinter), Logic_False);
     // A record's layout is taken by its name only.
     layout("DS_SHIPMENT_WEIGHT_A");
     EXPECT_EQ(Print_Preprinted_Flds(sid_, record, "DS_SHIPMENT_WEIGHT", pdPrinter), Logic_False);

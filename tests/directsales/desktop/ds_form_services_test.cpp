@@ -15,6 +15,7 @@
 #include "core/main_settings.h"
 #include "directsales/kernel/ds_module_state.h"
 #include "output/desktop/form_preprint.h"
+#include "tests/temp_folders.h"
 #include "tests/ui/grids/grid_test_support.h"
 #include "ui/controls/open_forms.h"
 #include "ui/forms/data_entry_form.h"
@@ -117,8 +118,7 @@ TEST_F(DS_Form_Svc_Forms, ASaveClearsTheOtherOpenStockFormsOnly) {
 }
 
 TEST_F(DS_Form_Svc_Forms, APrintWithoutLayoutPrintsNothingAndAnswersNo) {
-    const std::string dir =
-        (std::filesystem::temp_directory_path() / "qzv_ds_form_svc_print").string();
+    const std::string dir = (test::temp_folder() / "ds_form_svc_print").string();
     std::filesystem::create_directories(dir + "/PrePrn");
     auto* form = open<DS_Form_Svc_Doc_Form>("T_DS_CASH_SHIP");
     form->set_Name("T_DS_CASH_SHIP_2");  // a second instance

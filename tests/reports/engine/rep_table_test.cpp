@@ -22,6 +22,7 @@
 #include "reports/engine/report_blocks.h"
 #include "reports/engine/report_xlsx_export.h"
 #include "tests/reports/engine/recording_report.h"
+#include "tests/temp_folders.h"
 
 namespace qzv {
 namespace {
@@ -435,8 +436,7 @@ TEST_F(Rep_Table_Test, SpreadsheetColumnOfAnElement) {
     over_amount->Parent_Rep = report_.get();
     over_amount->Latin_Value().set_Text("Over");
     report_->Pages().Add_Element(0, std::move(over_amount));
-    const std::string file =
-        (std::filesystem::temp_directory_path() / "qzv_rep_table_columns.xlsx").string();
+    const std::string file = (test::temp_folder() / "rep_table_columns.xlsx").string();
     std::string error;
     ASSERT_TRUE(Export_Report_To_Xlsx(*report_, file, error)) << error;
     plat::Xlsx_Sheet_Reader sheet;

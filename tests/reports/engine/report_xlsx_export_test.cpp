@@ -65,8 +65,7 @@ TEST(Report_Xlsx_Export, PageBlocksOnceTheRowsOfEveryPageAndTheCellKinds) {
         pages.Add_Element(page, std::move(hidden));
         pages.Add_Element(page, Xlsx_Test_Element(total, 10, 300, "End", IS_TEXT));
     }
-    const std::string file =
-        (std::filesystem::temp_directory_path() / "qzv_report_xlsx_export.xlsx").string();
+    const std::string file = (test::temp_folder() / "report_xlsx_export.xlsx").string();
     std::vector<std::string> progress;
     int resets = 0;
     Report_Desktop().Show_Progress = [&](T_Language language, const O_Text& first,

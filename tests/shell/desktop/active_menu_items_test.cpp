@@ -27,6 +27,7 @@
 #include "shell/admin_only_forms.h"
 #include "shell/desktop/module_programs.h"
 #include "shell/security_records.h"
+#include "tests/program_folder_lock.h"
 #include "tests/shell/password_test_support.h"
 #include "tests/ui/controls/desktop_test_support.h"
 #include "ui/controls/event_registry.h"
@@ -315,6 +316,8 @@ protected:
         return text;
     }
     std::vector<std::string> made_files;
+    // The forms folder is the program's, shared by the test program's shards.
+    test::Program_Folder_Lock folder_lock_;
 };
 
 TEST_P(Module_Programs, TheProgramIsLookedForInItsOrder) {

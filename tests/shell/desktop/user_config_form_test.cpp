@@ -2,7 +2,8 @@
 // fixed to his own id, his WhatsApp token stored coded and shown empty and never carried to the
 // next user shown, "No Security" skipping the module settings and the tab-sheet choice, the
 // Outlook box shown as stored, report fonts kept out while not user-defined, the shadow stored
-// as direction 4 with the shadow colour chosen on OK, and another user's style not made active.
+// as direction 4 with the shadow colour chosen on OK, another user's style not made active, and
+// no box or edit covering a button beside it.
 #include "shell/desktop/user_config_form.h"
 
 #include <gtest/gtest.h>
@@ -22,6 +23,7 @@
 #include "shell/user_login.h"
 #include "tests/shell/desktop/config_form_test_support.h"
 #include "tests/shell/password_test_support.h"
+#include "ui/controls/buttons.h"
 #include "ui/controls/check_box.h"
 #include "ui/controls/code_edits.h"
 #include "ui/controls/combo_boxes.h"
@@ -258,6 +260,27 @@ TEST_P(User_Config_Form, AnotherUsersStyleIsStoredButNotMadeActive) {
     form->USER_STYLE()->set_AsText(style);
     form->Save_style_btnClick(nullptr);
     EXPECT_TRUE(Is_Custom_Style_Active());
+}
+
+// A box or edit is a window of its own and covers whatever button of its sheet it overlaps: no
+// button's caption may lie under one (the "Text Font" button lost its first letter).
+TEST_P(User_Config_Form, NoControlCoversAButtonBesideIt) {
+    auto form = open_form();
+    int buttons = 0;
+    for (plat::Component* c : form->Components()) {
+        auto* button = dynamic_cast<O_custom_btn*>(c);
+        if (button == nullptr || button->Parent() == nullptr) continue;
+        ++buttons;
+        const plat::Rect b = button->BoundsRect();
+        for (plat::Control* other : button->Parent()->Controls()) {
+            if (!other->Is_Windowed() || !other->Visible()) continue;
+            const plat::Rect w = other->BoundsRect();
+            const bool overlap =
+                w.Left < b.Right && b.Left < w.Right && w.Top < b.Bottom && b.Top < w.Bottom;
+            EXPECT_FALSE(overlap) << other->Name() << " covers " << button->Name();
+        }
+    }
+    EXPECT_GT(buttons, 10);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, User_Config_Form, ::testing::Values("sqlite", "mariadb"));

@@ -5,8 +5,9 @@
 // form, a failing group save leaving nothing behind, the membership grids with their refusal of
 // a repeated code, the record's other controls kept through a save, a group's permissions of
 // two modules, a group's settings read from its company's module row and edited in the
-// configuration form, a user's approval levels opened by the form and saved with him, and his
-// picture saved, shown and deleted with him.
+// configuration form, the configuration button following a loaded object's flag, a user's
+// approval levels opened by the form and saved with him, and his picture saved, shown and
+// deleted with him.
 #include "shell/desktop/users_forms.h"
 
 #include <gtest/gtest.h>
@@ -627,6 +628,36 @@ TEST(User_Type_Radio, StoredLettersAndTypesChooseTheirEntries) {
 
 // The user's picture is stored with him under the users' dictionary, shown again when his id is
 // typed (not for another id), removed with him; one that cannot be stored fails his save.
+// The configuration button follows the loaded object's own-configuration flag, which the form
+// puts from code (no click runs the box's change handler), and goes off again with the form's
+// clear.
+TEST_P(Users_Forms, ConfigurationButtonFollowsTheLoadedFlag) {
+    for (const char* type : {"U", "G"}) {
+        for (const auto& [id, flag] : {std::pair{"C1", "1"}, std::pair{"C0", "0"}})
+            insert_row("S_USER_TBL", {{"OBJ_TYPE", type},
+                                      {"USER_ID", id},
+                                      {"ANAME", id},
+                                      {"LNAME", id},
+                                      {"OWNER_DEF", flag}});
+    }
+    auto check = [&](auto form, const char* type) {
+        SCOPED_TRACE(type);
+        EXPECT_FALSE(form->Advanced_Btn()->Enabled());
+        ASSERT_EQ(type_id(*form, "C1"), Logic_True);
+        EXPECT_EQ(form->HAS_CONFIG_CHECK()->AsText(), "1");
+        EXPECT_TRUE(form->Advanced_Btn()->Enabled());
+        ASSERT_EQ(type_id(*form, "C0"), Logic_True);
+        EXPECT_EQ(form->HAS_CONFIG_CHECK()->AsText(), "0");
+        EXPECT_FALSE(form->Advanced_Btn()->Enabled());
+        ASSERT_EQ(type_id(*form, "C1"), Logic_True);
+        form->Do_Clear_Form();
+        EXPECT_EQ(form->HAS_CONFIG_CHECK()->AsText(), "0");
+        EXPECT_FALSE(form->Advanced_Btn()->Enabled());
+    };
+    check(open_form<TSecurity_Form>(), "U");
+    check(open_form<TGroup_Security_Form>(), "G");
+}
+
 TEST_P(Users_Forms, TheUsersPictureIsSavedWithHimAndGoesWithHim) {
     const test::fs::path folder = test::Fresh_Folder("users_form_picture");
     const std::string png = (folder / "face.png").string();

@@ -6,6 +6,7 @@
 #include "core/main_settings.h"
 #include "dictionary/dictionary_lists.h"
 #include "dictionary/session_dictionaries.h"
+#include "tests/temp_folders.h"
 #include "tests/ui/controls/control_test_support.h"
 
 namespace qzv {
@@ -16,6 +17,8 @@ struct Control_Binding : test::Control_Fixture<> {
     void SetUp() override {
         Default_Session_Id() = "CB";
         Open_Basic_Session("CB")->Comp_Id = "01";
+        // Errors are logged in the process's folder, not the program's.
+        Set_Session_Path("CB", test::temp_folder().string() + "/");
     }
     void TearDown() override {
         Free_Session_Dict_Lists("CB");

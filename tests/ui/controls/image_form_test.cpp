@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include "core/system_params.h"
 #include "platform/gui/application.h"
 #include "platform/gui/basic_controls.h"
 #include "platform/gui/form.h"
 #include "platform/gui/timer.h"
+#include "tests/temp_folders.h"
 #include "tests/ui/controls/desktop_test_support.h"
 #include "tests/ui/controls/picture_test_support.h"
 #include "ui/controls/image_control.h"
@@ -49,6 +51,9 @@ Shown Show_And_Close(const plat::Picture& picture, int width, int height) {
 }
 
 TEST(Image_Form, ShowsThePictureModallyAndAClickClosesIt) {
+    // The viewer looks for its background below the process's own folder, not the working one.
+    const std::string kept_backgrounds = Main_Sys_Params().background_Images_Path();
+    Main_Sys_Params().set_background_Images_Path((test::temp_folder() / "backgrounds").string());
     plat::Picture picture;
     picture.Assign_Bitmap(test::Two_Colour_Bitmap());
     // Without a size the picture takes 656 by 526; a size asked for is the client area's.
@@ -66,6 +71,7 @@ TEST(Image_Form, ShowsThePictureModallyAndAClickClosesIt) {
         EXPECT_EQ(shown.left, plat::color::red);
         EXPECT_EQ(shown.right, plat::color::blue);
     }
+    Main_Sys_Params().set_background_Images_Path(kept_backgrounds);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "dictionary/dictionary_entries.h"
 #include "dictionary/dictionary_lists.h"
 #include "dictionary/session_dictionaries.h"
+#include "tests/temp_folders.h"
 #include "tests/ui/controls/control_test_support.h"
 #include "ui/controls/buttons.h"
 #include "ui/controls/list_boxes.h"
@@ -252,6 +253,8 @@ struct Order_Panel_Dict : Order_Panel {
     void SetUp() override {
         Default_Session_Id() = "OP";
         Open_Basic_Session("OP")->Comp_Id = "01";
+        // Errors are logged in the process's folder, not the program's.
+        Set_Session_Path("OP", test::temp_folder().string() + "/");
     }
     void TearDown() override {
         Free_Session_Dict_Lists("OP");

@@ -12,6 +12,7 @@
 #include "reports/engine/report.h"
 #include "tests/db/db_fixture.h"
 #include "tests/reports/engine/recording_report.h"
+#include "tests/temp_folders.h"
 
 namespace qzv {
 namespace {
@@ -39,7 +40,7 @@ TEST_P(RO_Form_Template_Db, TheTemplateTableRunsItsSql) {
         insert_row("S_FORM_VALUES_TBL",
                    {{"COMP_NO", "001"}, {"FORM_NAME", group}, {"KEY_VAL", code}});
     const std::filesystem::path file =
-        std::filesystem::path(::testing::TempDir()) / ("r_tpl_" + std::string(GetParam()) + ".frm");
+        test::temp_folder() / ("r_tpl_" + std::string(GetParam()) + ".frm");
     std::ofstream(file) << "[LIST_TBL]\nSEC_TYPE=REP_TABLE\n"
                            "SQL_TABLE1=Select X.KEY_VAL AS CODE\n"
                            "SQL_TABLE2=From &S_FORM_VALUES_TBL X\n"

@@ -22,6 +22,7 @@
 #include "reports/engine/rep_table.h"
 #include "reports/engine/report.h"
 #include "reports/engine/ro_form_rules.h"
+#include "tests/temp_folders.h"
 #include "ui/forms/tool_bars.h"
 
 namespace qzv {
@@ -84,7 +85,7 @@ protected:
         Set_Message_Presenter(previous_);
     }
     std::string test_file(const std::string& name) {
-        files_.push_back((std::filesystem::temp_directory_path() / ("qzv_ro_" + name)).string());
+        files_.push_back((test::temp_folder() / ("ro_" + name)).string());
         std::remove(files_.back().c_str());
         return files_.back();
     }

@@ -41,6 +41,7 @@
 #include "shell/desktop/popup_menus.h"
 #include "tests/db/db_fixture.h"
 #include "tests/reports/engine/recording_report.h"
+#include "tests/temp_folders.h"
 #include "tests/ui/controls/modal_run_support.h"
 #include "ui/controls/form_ids.h"
 #include "ui/controls/typed_edits.h"
@@ -212,9 +213,8 @@ protected:
     void display() { query_form_->RQForm_ToolBar()->click_btn("SYS_BTN_DISPLAY"); }
     // A file of the test, removed at the end.
     std::string test_file(const std::string& name) {
-        files_.push_back((std::filesystem::temp_directory_path() /
-                          ("qzv_rq_" + std::string(GetParam()) + "_" + name))
-                             .string());
+        files_.push_back(
+            (test::temp_folder() / ("rq_" + std::string(GetParam()) + "_" + name)).string());
         std::remove(files_.back().c_str());
         return files_.back();
     }
