@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/gui/application.h"
+#include "platform/gui/form.h"
 #include "platform/gui/native_look_p.h"
 
 namespace qzv::plat {
@@ -250,7 +251,11 @@ void Progress_Bar::set_Marquee(bool v) {
 
 // ---------------------------------------------------------------- Speed_Button
 
-Speed_Button::Speed_Button(Component* owner) : GraphicControl(owner) { SetBounds(0, 0, 23, 22); }
+Speed_Button::Speed_Button(Component* owner) : WinControl(owner) {
+    set_ParentColor(true);
+    set_Tab_After_Siblings(true);
+    SetBounds(0, 0, 23, 22);
+}
 
 void Speed_Button::set_Glyph(const Bitmap& b) {
     glyph_ = b;
@@ -323,7 +328,7 @@ void Speed_Button::Click() {
         else if (allow_all_up_)
             set_Down(false);
     }
-    GraphicControl::Click();
+    WinControl::Click();
 }
 
 void Speed_Button::MouseDown(Mouse_Button button, Shift_State shift, int x, int y) {
@@ -331,7 +336,7 @@ void Speed_Button::MouseDown(Mouse_Button button, Shift_State shift, int x, int 
         pressed_ = true;
         Invalidate();
     }
-    GraphicControl::MouseDown(button, shift, x, y);
+    WinControl::MouseDown(button, shift, x, y);
 }
 
 void Speed_Button::MouseUp(Mouse_Button button, Shift_State shift, int x, int y) {
@@ -339,19 +344,53 @@ void Speed_Button::MouseUp(Mouse_Button button, Shift_State shift, int x, int y)
         pressed_ = false;
         Invalidate();
     }
-    GraphicControl::MouseUp(button, shift, x, y);
+    WinControl::MouseUp(button, shift, x, y);
 }
 
 void Speed_Button::MouseEnter() {
     hot_ = true;
     if (flat_) Invalidate();
-    GraphicControl::MouseEnter();
+    WinControl::MouseEnter();
 }
 
 void Speed_Button::MouseLeave() {
     hot_ = false;
     if (flat_) Invalidate();
-    GraphicControl::MouseLeave();
+    WinControl::MouseLeave();
+}
+
+void Speed_Button::KeyDown(Key_Code& key, Shift_State shift) {
+    WinControl::KeyDown(key, shift);
+    if (key == vk::space && (shift & shift::keys) == 0) {
+        key = 0;
+        Click();
+    }
+}
+
+// The focus mark follows the form's active control, which the focus protocol sets before the
+// window system moves its focus.
+bool Speed_Button::has_focus() const {
+    const Form* f = Parent_Form();
+    return f != nullptr && f->ActiveControl() == this;
+}
+
+void Speed_Button::DoEnter() {
+    Invalidate();
+    WinControl::DoEnter();
+}
+
+bool Speed_Button::DoExit() {
+    Invalidate();
+    return WinControl::DoExit();
+}
+
+bool Speed_Button::Takes_Dialog_Key(Key_Code key, bool focused) const {
+    return key == vk::enter && focused;
+}
+
+bool Speed_Button::Dialog_Key(Key_Code) {
+    Click();
+    return true;
 }
 
 // One of the glyphs, its bottom-left pixel's colour left out (the glyph's background). A button
@@ -460,6 +499,7 @@ void Speed_Button::Paint(Canvas& canvas) {
         Rect r = Bounds_Rect(tx + shift, ty + shift, tw, th);
         canvas.Draw_Text(r, Caption(), flags);
     }
+    if (has_focus()) canvas.Draw_Focus_Rect(Rect{3, 3, Width() - 3, Height() - 3});
 }
 
 // ---------------------------------------------------------------- Bevel_Frame

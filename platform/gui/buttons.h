@@ -130,7 +130,10 @@ enum class Button_Layout { glyph_left, glyph_right, glyph_top, glyph_bottom };
 // A drawn button. Buttons of one parent with the same GroupIndex (not 0) form a group with one
 // button down at a time; with AllowAllUp the down one can rise again. A button of no group
 // never stays down. A drawn owner may force its bounds by overriding SetBounds.
-class Speed_Button : public GraphicControl {
+// It has a window so that it can hold the focus: made a tab stop, the Tab key reaches it after
+// the other controls of its parent (a mouse click leaves the focus where it is); focused, it
+// shows a focus mark, and Enter or Space click it.
+class Speed_Button : public WinControl, public Dialog_Key_Target {
 protected:
     explicit Speed_Button(Component* owner);
 
@@ -165,8 +168,14 @@ public:
     void MouseUp(Mouse_Button button, Shift_State shift, int x, int y) override;
     void MouseEnter() override;
     void MouseLeave() override;
+    void KeyDown(Key_Code& key, Shift_State shift) override;
+    void DoEnter() override;
+    bool DoExit() override;
+    bool Takes_Dialog_Key(Key_Code key, bool focused) const override;
+    bool Dialog_Key(Key_Code key) override;
 
 private:
+    bool has_focus() const;
     void raise_others();
     void draw_glyph(Canvas& canvas, int x, int y, int index, bool greyed);
     Bitmap glyph_;

@@ -19,6 +19,14 @@
 
 namespace qzv::plat {
 
+namespace {
+// Where the children kept after their siblings begin in a tab order list.
+std::vector<WinControl*>::iterator first_kept_after(std::vector<WinControl*>& list) {
+    return std::find_if(list.begin(), list.end(),
+                        [](const WinControl* c) { return c->Tab_After_Siblings(); });
+}
+}  // namespace
+
 // ---------------------------------------------------------------- Control
 
 Control::Control(Component* owner) : Component(owner) {}
@@ -349,7 +357,7 @@ void WinControl::insert_control(Control* c) {
     controls_.push_back(c);
     if (c->Is_Windowed()) {
         auto* w = static_cast<WinControl*>(c);
-        tab_list_.push_back(w);
+        tab_list_.insert(w->tab_after_siblings_ ? tab_list_.end() : first_kept_after(tab_list_), w);
         w->win_->widget->setParent(win_->widget);
         w->Apply_Bounds();
         w->Apply_Visible();
@@ -536,10 +544,11 @@ void WinControl::set_TabOrder(std::int16_t order) {
     if (Parent() == nullptr) return;
     auto& l = Parent()->tab_list_;
     l.erase(std::remove(l.begin(), l.end(), this), l.end());
-    if (order < 0 || order >= static_cast<int>(l.size()))
-        l.push_back(this);
-    else
-        l.insert(l.begin() + order, this);
+    // The control moves within its own group: the others, or those kept after them.
+    const int kept = static_cast<int>(first_kept_after(l) - l.begin());
+    const int low = tab_after_siblings_ ? kept : 0;
+    const int high = tab_after_siblings_ ? static_cast<int>(l.size()) : kept;
+    l.insert(l.begin() + (order < low || order >= high ? high : order), this);
 }
 
 void WinControl::Get_Tab_Order_List(std::vector<WinControl*>& list) const {

@@ -284,7 +284,12 @@ public:
     // Position among the parent's windowed children in tab order; -1 without parent.
     std::int16_t TabOrder() const;
     // Moves the control in its parent's tab order (a value out of range moves it to the end).
+    // A control kept after its siblings (below) moves only among the others kept so.
     void set_TabOrder(std::int16_t order);
+    // Whether the control stands after every sibling that is not, in its parent's tab order:
+    // a button the Tab key reaches after the fields around it, whose place gives none of
+    // those siblings another tab order.
+    bool Tab_After_Siblings() const { return tab_after_siblings_; }
     // The windowed controls inside, in tab order, depth first.
     void Get_Tab_Order_List(std::vector<WinControl*>& list) const;
     WinControl* FindNextControl(WinControl* current, bool forward, bool check_tab_stop,
@@ -367,6 +372,8 @@ public:
 protected:
     // For forms: the window is a top-level one.
     WinControl(Component* owner, bool top_level);
+    // Set before the control has a parent.
+    void set_Tab_After_Siblings(bool v) { tab_after_siblings_ = v; }
     void Apply_Bounds() override;
     void Apply_Visible() override;
     void Enabled_Changed() override;
@@ -384,6 +391,7 @@ private:
     std::vector<Control*> controls_;
     std::vector<WinControl*> tab_list_;
     bool tab_stop_ = false;
+    bool tab_after_siblings_ = false;
     bool wants_tab_ = false;
     int align_lock_ = 0;
     bool aligning_ = false;

@@ -89,6 +89,8 @@ bool Dispatch_Key_Press(WinControl* target, QKeyEvent* e);
 bool Dispatch_Key_Release(WinControl* target, QKeyEvent* e);
 // Mouse events of the hosted native widget to the control's mouse virtuals.
 void Dispatch_Native_Mouse(WinControl* target, QWidget* from, QMouseEvent* e);
+// A focus-in of the control's window (or its native widget) to the control's form.
+void Dispatch_Focus_In(WinControl* target, const QFocusEvent* e);
 
 // Keys typed while a newly shown window waits for the window system to make it active (the
 // window manager activates it a moment later, and keys typed during its loading are still queued

@@ -351,11 +351,12 @@ void Form::Focus_Control(WinControl* c) {
     Scroll_Control_In_View(active_control_);
 }
 
-void Form::Control_Focused(WinControl* c, bool window_activated) {
+void Form::Control_Focused(WinControl* c, bool window_activated, bool passed_on) {
     if (Form* top = window_form(this); top != this) {
-        top->Control_Focused(c, window_activated);
+        top->Control_Focused(c, window_activated, passed_on);
         return;
     }
+    if (passed_on && in_focus_move_) return;
     WinControl* held = active_control_;
     if (window_activated && held != nullptr && held != c && Contains(held) && held->CanFocus()) {
         held->win_impl().focus_widget()->setFocus(Qt::OtherFocusReason);

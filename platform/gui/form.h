@@ -69,8 +69,10 @@ public:
     // A native focus-in of one of the form's controls: a move to it, except when the window
     // only got its focus back (a message box closed, the window activated): the control the
     // form holds keeps the focus then, so that a control that refused its exit is not left
-    // again, and asked again, by every return of the focus.
-    void Control_Focused(WinControl* c, bool window_activated);
+    // again, and asked again, by every return of the focus. A focus the window system passed
+    // on by itself (its focused widget was hidden or disabled) while the form moves the focus
+    // is no move: the form's move ends where it was going.
+    void Control_Focused(WinControl* c, bool window_activated, bool passed_on = false);
     // Takes the focus from the active control (its exit calls may refuse) and gives it to the
     // form itself, which then receives the keys; answers whether no control holds it now.
     bool Drop_Focus();
@@ -135,6 +137,12 @@ public:
     void Scroll_To(Scroll_Kind bar, int offset);
     void Scroll_Control_In_View(const Control* c);
     void Scroll_Step(Scroll_Kind bar, Scroll_Code code, int position) override;
+    // Told just before the controls are mirrored across the client width (left becomes the
+    // width less left and their width), as a change of writing direction does: the view turns
+    // to the other end of the scrolled area with them, so that together they are mirrored
+    // across the whole area, not the part in view. The area keeps that width while they lie
+    // within it, so that mirroring back finds each control where it was.
+    void Mirror_Scrolled_View();
 
     // The menu bar shown above the client area (menus.cpp).
     Main_Menu* Menu() const { return menu_; }
@@ -167,6 +175,7 @@ private:
     void keep_above_owner();
     static int bar_index(Scroll_Kind bar) { return bar == Scroll_Kind::horizontal ? 0 : 1; }
     void update_scroll_bars();
+    int scroll_extent(Scroll_Kind bar) const;
     int scroll_range(Scroll_Kind bar) const;
     int scroll_max(Scroll_Kind bar) const;
     void close_modal();
@@ -197,6 +206,7 @@ private:
     bool updating_scroll_ = false;
     int scroll_offset_[2] = {0, 0};
     int horizontal_max_ = 0;  // the horizontal offset's limit as last applied
+    int mirror_width_ = 0;    // the scrolled width the controls were last mirrored across
     Form* owner_ = nullptr;   // the window it stays above while shown, not owned
     std::weak_ptr<const int> owner_alive_;
 };

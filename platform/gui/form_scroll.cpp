@@ -38,22 +38,29 @@ void Form::set_AutoScroll(bool v) {
     if (!v) {
         Scroll_To(Scroll_Kind::horizontal, 0);
         Scroll_To(Scroll_Kind::vertical, 0);
+        mirror_width_ = 0;
     }
     update_scroll_bars();
 }
 
-// The extent of the scrolled area: the far edge of the controls as they stand unscrolled, and
-// the docked panels' room beyond it.
-int Form::scroll_range(Scroll_Kind bar) const {
-    const int i = bar_index(bar);
+// The far edge of the controls as they stand unscrolled.
+int Form::scroll_extent(Scroll_Kind bar) const {
     int extent = 0;
     for (const Control* c : Controls()) {
         if (!scrolls(c)) continue;
         extent = std::max(
             extent, bar == Scroll_Kind::vertical ? c->Top() + c->Height() : c->Left() + c->Width());
     }
+    return extent == 0 ? 0 : extent + scroll_offset_[bar_index(bar)];
+}
+
+// The extent of the scrolled area: that edge and the docked panels' room beyond it; across, at
+// least the width the controls were last mirrored across.
+int Form::scroll_range(Scroll_Kind bar) const {
+    const int extent = scroll_extent(bar);
     if (extent == 0) return 0;
-    return extent + scroll_offset_[i] + far_docked(*this, bar) + scroll_margin;
+    const int range = extent + far_docked(*this, bar) + scroll_margin;
+    return bar == Scroll_Kind::horizontal ? std::max(range, mirror_width_) : range;
 }
 
 int Form::scroll_max(Scroll_Kind bar) const {
@@ -118,6 +125,29 @@ void Form::Scroll_To(Scroll_Kind bar, int offset) {
     EnableAlign();
     if (!updating_scroll_) set_Scroll_Pos(bar, offset);
     Invalidate();
+}
+
+void Form::Mirror_Scrolled_View() {
+    if (!auto_scroll_) return;
+    const Scroll_Kind bar = Scroll_Kind::horizontal;
+    const int client = ClientRect().Width();
+    // The width mirrored across last time while the controls still lie within it (so that
+    // the margin kept beyond them does not widen the area at every turn), else the whole
+    // scrolled area, at least the client width.
+    const int full = mirror_width_ >= client && scroll_extent(bar) <= mirror_width_
+                         ? mirror_width_
+                         : std::max(client, scroll_range(bar));
+    mirror_width_ = full;
+    // The controls stay where they are: they are about to be mirrored across the client
+    // width, and the offset counted from the other end makes that a mirror across the area.
+    const int max = full - client;
+    scroll_offset_[0] = std::clamp(max - scroll_offset_[0], 0, max);
+    horizontal_max_ = max;
+    const bool updating = updating_scroll_;
+    updating_scroll_ = true;
+    Set_Scroll_Range(bar, 0, full - 1);
+    set_Scroll_Pos(bar, scroll_offset_[0]);
+    updating_scroll_ = updating;
 }
 
 void Form::Scroll_Control_In_View(const Control* c) {

@@ -265,10 +265,17 @@ void Host_Widget::focusInEvent(QFocusEvent* e) {
     Show_Focus_Mark(this);
     QWidget::focusInEvent(e);
     if (owner == nullptr) return;
-    Guarded([&] {
-        if (Form* f = owner->Parent_Form(); f != nullptr && f != owner)
-            f->Control_Focused(owner, e->reason() == Qt::ActiveWindowFocusReason);
-    });
+    Guarded([&] { Dispatch_Focus_In(owner, e); });
+}
+
+void Dispatch_Focus_In(WinControl* target, const QFocusEvent* e) {
+    Form* f = target->Parent_Form();
+    if (f == nullptr || f == target) return;
+    // The layer takes every Tab key itself: a focus Qt gives by its own Tab chain is one it
+    // passed on from a focused widget that was hidden or disabled.
+    const bool passed_on =
+        e->reason() == Qt::TabFocusReason || e->reason() == Qt::BacktabFocusReason;
+    f->Control_Focused(target, e->reason() == Qt::ActiveWindowFocusReason, passed_on);
 }
 
 void Host_Widget::contextMenuEvent(QContextMenuEvent* e) {
@@ -483,11 +490,7 @@ bool Native_Filter::eventFilter(QObject* watched, QEvent* e) {
             return true;
         case QEvent::FocusIn:
             Show_Focus_Mark(w);
-            Guarded([&] {
-                if (Form* f = owner->Parent_Form(); f != nullptr && f != owner)
-                    f->Control_Focused(owner, static_cast<QFocusEvent*>(e)->reason() ==
-                                                  Qt::ActiveWindowFocusReason);
-            });
+            Guarded([&] { Dispatch_Focus_In(owner, static_cast<QFocusEvent*>(e)); });
             return false;
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:

@@ -63,11 +63,7 @@ public:
                 return false;
             case QEvent::FocusIn:
                 if (watched != combo_) {
-                    Guarded([&] {
-                        if (Form* f = owner_->Parent_Form(); f != nullptr && f != owner_)
-                            f->Control_Focused(owner_, static_cast<QFocusEvent*>(e)->reason() ==
-                                                           Qt::ActiveWindowFocusReason);
-                    });
+                    Guarded([&] { Dispatch_Focus_In(owner_, static_cast<QFocusEvent*>(e)); });
                 }
                 return false;
             default:

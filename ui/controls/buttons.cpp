@@ -87,6 +87,8 @@ void O_custom_btn::set_button_type(t_button_type type) {
     if (F_speed_button != nullptr) return;
     F_speed_button = plat::Make<o_speedbutton>(this);
     F_speed_button->set_parent_btn(this);
+    // A button of the form is reached by Tab after the fields around it.
+    F_speed_button->set_TabStop(true);
     F_speed_button->set_Parent(Parent());
     F_speed_button->set_ShowHint(true);
     F_speed_button->set_Font(Font_());
@@ -302,6 +304,10 @@ o_button* Find_Button(plat::Component* form, std::string_view name) {
         if (o_button* inner = Find_Button(c, name)) return inner;
     }
     return nullptr;
+}
+
+void Keep_Bar_Button_Off_Tab(plat::Control* control) {
+    if (auto* button = dynamic_cast<plat::Speed_Button*>(control)) button->set_TabStop(false);
 }
 
 // ---- O_CustomSpeedBtn -------------------------------------------------------------------------

@@ -201,6 +201,10 @@ protected:
 // Btn_Id is the name (ignoring case); none when absent.
 o_button* Find_Button(plat::Component* form, std::string_view name);
 
+// A button placed on a tool bar is reached by its own key (and the form menu), not by Tab:
+// told of each control the bar takes.
+void Keep_Bar_Button_Off_Tab(plat::Control* control);
+
 class O_PRESpeedBtn : public plat::Speed_Button {
 protected:
     using plat::Speed_Button::Speed_Button;

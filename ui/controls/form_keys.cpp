@@ -118,6 +118,11 @@ T_Logic U_Abs_form::Process_Form_Keys(plat::Key_Code& key, plat::Shift_State shi
 bool U_Abs_form::Offer_Key_Around_Active(plat::Key_Code& key, plat::Shift_State shift) {
     plat::WinControl* active = Get_Active_Control();
     if (active == nullptr) return false;
+    // A focused button clicks on Enter rather than passing the focus on.
+    if (auto* button = dynamic_cast<plat::Dialog_Key_Target*>(active);
+        button != nullptr && key == plat::vk::enter && only(shift, 0) &&
+        button->Takes_Dialog_Key(key, true))
+        return false;
     for (plat::WinControl* c = active; c != nullptr; c = c->Parent()) {
         if (c == this) {
             const bool plain = only(shift, 0) || only(shift, plat::shift::shift);

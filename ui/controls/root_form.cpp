@@ -309,8 +309,12 @@ void U_Abs_form::Set_Lang(T_Language language) {
             Refresh_Title();
             AdjustSysMenu(Language(), Logic_False);
         }
-        set_BiDiMode(right2left() == Logic_True ? plat::BiDi_Mode::right_to_left
-                                                : plat::BiDi_Mode::left_to_right);
+        const plat::BiDi_Mode mode = right2left() == Logic_True ? plat::BiDi_Mode::right_to_left
+                                                                : plat::BiDi_Mode::left_to_right;
+        // The controls below turn to the other side: on a form that scrolls, across the whole
+        // scrolled width.
+        if (mode != BiDiMode()) Mirror_Scrolled_View();
+        set_BiDiMode(mode);
     }
     // Everything on the form takes its language, whether or not it changed.
     std::vector<plat::Component*> own = Components();

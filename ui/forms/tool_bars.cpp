@@ -120,6 +120,11 @@ void O_Custom_Bar::adjust_panel() {
     Arrange_Controls();
 }
 
+void O_Custom_Bar::Control_List_Change(plat::Control* c, bool inserted) {
+    O_Custom_Panel::Control_List_Change(c, inserted);
+    if (inserted) Keep_Bar_Button_Off_Tab(c);
+}
+
 void O_Custom_Bar::set_Language(T_Language language) {
     Take_Style_Color();
     O_Custom_Panel::set_Language(language);

@@ -41,6 +41,8 @@ public:
     // The background colour taken again; the bar's language reaches every child control, and
     // the bar is laid out again.
     void set_Language(T_Language language) override;
+    // The bar's buttons are kept off the Tab key's way.
+    void Control_List_Change(plat::Control* c, bool inserted) override;
     // With AutoWidth on, or a width under the left edge, the bar takes the client width of its
     // parent (Needed_Width without one); the search and report bars with AutoWidth on take
     // ExactWidth.

@@ -155,6 +155,7 @@ void O_Custom_Grid_Bar::Arrange_Buttons() {
 void O_Custom_Grid_Bar::Control_List_Change(plat::Control* c, bool inserted) {
     O_Custom_Panel::Control_List_Change(c, inserted);
     if (inserted) {
+        Keep_Bar_Button_Off_Tab(c);
         auto* button = dynamic_cast<O_UserBtn*>(c);
         if (button != nullptr && GetIndexOf(button) < 0) F_Ctrls_List.push_back(button);
     } else {

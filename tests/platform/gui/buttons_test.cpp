@@ -1,7 +1,7 @@
 // Check box, radio group, progress bar, speed buttons and bevel frames: states
 // set in code fire no event, the user's clicks and keys do; radio items laid out down the columns
-// and mirrored with the writing direction; the speed-button group with and without allow-all-up;
-// glyphs and bevels checked by their pixels.
+// and mirrored with the writing direction; the speed-button group with and without allow-all-up,
+// its place in the tab order and its keys; glyphs and bevels checked by their pixels.
 #include "platform/gui/buttons.h"
 
 #include <gtest/gtest.h>
@@ -144,8 +144,7 @@ TEST_F(Buttons_Fixture, SpeedButtonGroupOneDownAtATime) {
     auto* loose = add<Speed_Button>(bar, 200, 5, 25, 25);
     show();
     auto user_click = [&](Speed_Button* s) {
-        QTest::mouseClick(bar->win_impl().widget, Qt::LeftButton, Qt::NoModifier,
-                          QPoint(s->Left() + 5, s->Top() + 5));
+        QTest::mouseClick(s->win_impl().widget, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
     };
     auto downs = [&] {
         std::string s;
@@ -275,6 +274,52 @@ TEST_F(Buttons_Fixture, SpeedButtonGlyphsHoverAndForcedBounds) {
     EXPECT_EQ(greyed.Canvas_().Pixel(15, 11 + 7), face_colour);
     s->set_Enabled(true);
     EXPECT_EQ(centre_pixel(), color::red);
+}
+
+// A speed button made a tab stop is reached by Tab after the other controls of its parent,
+// whatever the order they were placed in, and gives none of them another tab order; focused,
+// it shows the focus mark, and Enter and Space click it. One left as it is made is no stop.
+TEST_F(Buttons_Fixture, ASpeedButtonTabStopComesAfterItsSiblings) {
+    auto* first = add<Button>(form.get(), 10, 10, 60, 25);
+    auto* stop = add<Speed_Button>(form.get(), 80, 10, 60, 25);
+    auto* plain = add<Speed_Button>(form.get(), 150, 10, 60, 25);
+    auto* second = add<Button>(form.get(), 10, 50, 60, 25);
+    stop->set_TabStop(true);
+    EXPECT_FALSE(plain->TabStop());
+    EXPECT_EQ(second->TabOrder(), 1);
+    second->set_TabOrder(-1);
+    EXPECT_EQ(second->TabOrder(), 1) << "the end of the others";
+    stop->set_TabOrder(0);
+    EXPECT_EQ(stop->TabOrder(), 3) << "out of the buttons' range: the end";
+    plain->set_TabOrder(3);
+    EXPECT_EQ(plain->TabOrder(), 3);
+    std::vector<WinControl*> order;
+    form->Get_Tab_Order_List(order);
+    EXPECT_EQ(order, (std::vector<WinControl*>{first, second, stop, plain}));
+
+    show();
+    EXPECT_EQ(form->FindNextControl(second, true, true, false), stop);
+    EXPECT_EQ(form->FindNextControl(stop, true, true, false), first);
+    auto marked = [&] {
+        Bitmap shot(60, 25);
+        stop->Paint(shot.Canvas_());
+        int dots = 0;
+        for (int y = 4; y < 20; ++y)
+            dots += shot.Canvas_().Pixel(3, y) != Color_To_Rgb(color::btn_face) ? 1 : 0;
+        return dots > 0;
+    };
+    EXPECT_FALSE(marked());
+    second->SetFocus();
+    QTest::keyClick(second->win_impl().focus_widget(), Qt::Key_Tab);
+    ASSERT_EQ(form->ActiveControl(), stop);
+    EXPECT_TRUE(marked());
+    QTest::keyClick(stop->win_impl().focus_widget(), Qt::Key_Return);
+    QTest::keyClick(stop->win_impl().focus_widget(), Qt::Key_Space);
+    EXPECT_EQ(clicks, 2);
+    // A click of the mouse leaves the focus where it is.
+    QTest::mouseClick(plain->win_impl().widget, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    EXPECT_EQ(clicks, 3);
+    EXPECT_EQ(form->ActiveControl(), stop);
 }
 
 TEST_F(Buttons_Fixture, BevelFrameShapesAndStyles) {

@@ -18,9 +18,17 @@
 #include "core/system_params.h"
 #include "data/captions.h"
 #include "data/message_boxes.h"
+#include "platform/gui/buttons.h"
 #include "tests/db/db_fixture.h"
 #include "tests/ui/controls/desktop_test_support.h"
 #include "tests/ui/grids/grid_test_support.h"
+#include "ui/controls/buttons.h"
+#include "ui/controls/check_box.h"
+#include "ui/controls/code_edits.h"
+#include "ui/forms/dialog_controls.h"
+#include "ui/forms/form_layout.h"
+#include "ui/grids/db_grid.h"
+#include "ui/grids/grid_column.h"
 
 namespace qzv {
 namespace {
@@ -139,6 +147,151 @@ TEST_F(Process_Forms, ACaptionIdReplacesTheHintsItHasTextsFor) {
         EXPECT_EQ(form->PForm_ToolBar()->Button("SYS_BTN_PROCESS")->Hint().AText(), "تنفيذ الآن");
     }
     Main_Sys_Params().set_Use_Caption_Text(kept);
+}
+
+// ---- The keyboard on a process form
+
+// A process form laid out as the sheet loads are: buttons on the row of a check box, an edit
+// below them, and a second edit far to the right (the form is wider than its window when cut).
+class Keyboard_Process_Form : public O_PForm {
+protected:
+    using O_PForm::O_PForm;
+
+public:
+    void Design() override {
+        SetBounds(0, 0, 1000, 300);
+        Place_Process_Properties(this, "T_KEYS_FORM");
+        load = Place_Dialog_Button(this, "LOAD_BTN", 10, 40, "تحميل", "Load");
+        check = Place_Captioned(plat::Make<O_CHECKBOX>(this), this, "SAVE_TOO", 140, 40, 160, 0,
+                                "حفظ", "Save too", CONTROL_IS_EDITED);
+        remove = Place_Dialog_Button(this, "REMOVE_BTN", 320, 40, "إلغاء", "Remove");
+        item = Place_Dialog_Edit(this, "ITEM", 80, "الصنف", "Item", CONTROL_IS_EDITED);
+        far = Place_Dialog_Edit(this, "FAR", 120, "بعيد", "Far", CONTROL_IS_EDITED);
+        far->set_Left(640);
+        lines = Place_Control<O_Grid>(this, "LINES", 10, 160, 500, 100);
+        lines->set_ID("LINES");
+        lines->set_grid_not_save();
+        O_Column* code = lines->Add_column("CODE_COL", IS_EDIT);
+        code->set_Saved(false);
+        code->Caption().Assign("الرمز", "Code");
+        code->Put_Org_Mode(CONTROL_IS_EDITED);
+        O_Column* counter = lines->Add_column("COUNTER", IS_COUNTER_COLUMN);
+        counter->set_Saved(false);
+        counter->Put_Org_Mode(CONTROL_IS_DISPLAYED_NON_STOP);
+        for (O_UserBtn* b : {load, remove})
+            b->set_OnClick([this, b](plat::Component*) { clicked.push_back(b->Btn_Id()); });
+    }
+
+    O_UserBtn* load = nullptr;
+    O_UserBtn* remove = nullptr;
+    O_CHECKBOX* check = nullptr;
+    O_EDIT* item = nullptr;
+    O_EDIT* far = nullptr;
+    O_Grid* lines = nullptr;
+    std::vector<std::string> clicked;
+};
+
+struct Process_Form_Keyboard : ::testing::Test {
+    plat::Owned<Keyboard_Process_Form> form{plat::Make<Keyboard_Process_Form>(nullptr)};
+
+    void show() {
+        form->Show();
+        ASSERT_TRUE(test::Pump_Until([&] { return form->Active(); }, 1000));
+    }
+    // The control that holds the focus after the key.
+    plat::WinControl* after(plat::Key_Code key, plat::Shift_State shift = 0) {
+        plat::WinControl* before = form->ActiveControl();
+        plat::Send_Key(key, shift);
+        test::Pump_Until([&] { return form->ActiveControl() != before; }, 300);
+        return form->ActiveControl();
+    }
+    // The control itself, or the data control whose part holds the focus.
+    plat::WinControl* holder(plat::WinControl* c) const {
+        for (plat::WinControl* p = c; p != nullptr; p = p->Parent())
+            if (p == form->check || p == form->item || p == form->far || p == form->lines) return p;
+        return c;
+    }
+};
+
+// Tab walks the fields and then the form's buttons (not the tool bar's, which their keys
+// reach), Shift+Tab walks back, and a focused button is pressed by Enter and by Space, in
+// either language. The buttons take no tab order from the fields around them.
+TEST_F(Process_Form_Keyboard, TabReachesTheButtonsAfterTheFieldsAndEnterOrSpacePressesThem) {
+    EXPECT_EQ(form->check->TabOrder() + 1, form->item->TabOrder()) << "no room for a button";
+    plat::WinControl* load = form->load->speed_button();
+    plat::WinControl* remove = form->remove->speed_button();
+    show();
+    for (T_Language language : {LATIN, ARABIC}) {
+        SCOPED_TRACE(language == LATIN ? "Latin" : "Arabic");
+        form->set_Language(language);
+        form->check->SetFocus();
+        ASSERT_EQ(holder(form->ActiveControl()), form->check);
+        std::vector<plat::WinControl*> walk;
+        for (int i = 0; i < 6; ++i) walk.push_back(holder(after(plat::vk::tab)));
+        EXPECT_EQ(walk, (std::vector<plat::WinControl*>{form->item, form->far, form->lines, load,
+                                                        remove, form->check}));
+        walk.clear();
+        for (int i = 0; i < 4; ++i)
+            walk.push_back(holder(after(plat::vk::tab, plat::shift::shift)));
+        EXPECT_EQ(walk, (std::vector<plat::WinControl*>{remove, load, form->lines, form->far}));
+
+        form->clicked.clear();
+        load->SetFocus();
+        ASSERT_EQ(form->ActiveControl(), load);
+        plat::Send_Key(plat::vk::enter);
+        plat::Send_Key(plat::vk::space);
+        test::Pump_Until([&] { return form->clicked.size() >= 2; }, 300);
+        EXPECT_EQ(form->clicked, (std::vector<std::string>{"LOAD_BTN", "LOAD_BTN"}));
+        EXPECT_EQ(form->ActiveControl(), load) << "pressing keeps the focus";
+    }
+    for (plat::Component* c : form->PForm_ToolBar()->Components())
+        if (auto* b = dynamic_cast<O_UserBtn*>(c)) EXPECT_FALSE(b->speed_button()->TabStop());
+}
+
+// A form cut narrower than its controls and scrolled, turned to the other language: each
+// control is mirrored across the whole scrolled width (none is pushed out of the area before
+// its left end), the view shows the mirror of what it showed, and turning back gives every
+// control and the view the places they had.
+TEST_F(Process_Form_Keyboard, ALanguageSwitchOnAScrolledFormMirrorsAcrossTheWholeWidth) {
+    show();
+    form->SetBounds(form->Left(), form->Top(), 400, form->Height());
+    form->set_AutoScroll(true);
+    const auto bar = plat::Scroll_Kind::horizontal;
+    form->Scroll_To(bar, 150);
+    // The focus on a control in view: taking it back after the switch scrolls nothing.
+    form->remove->speed_button()->SetFocus();
+    ASSERT_EQ(form->Scroll_Offset(bar), 150);
+    const std::vector<plat::Control*> controls{
+        form->load, form->load->speed_button(), form->check, form->remove, form->item, form->far};
+    auto places = [&] {
+        std::vector<plat::Rect> r;
+        for (plat::Control* c : controls) r.push_back(c->BoundsRect());
+        return r;
+    };
+    const std::vector<plat::Rect> before = places();
+    const int client = form->ClientWidth();
+
+    form->set_Language(ARABIC);
+    const int offset = form->Scroll_Offset(bar);
+    // In the area's own measure (what lies before the view added), each control's mirror.
+    std::vector<int> across;
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        const plat::Control* c = controls[i];
+        EXPECT_GE(c->Left() + offset, 0) << c->Name() << " stays inside the scrolled area";
+        across.push_back(c->Left() + offset + c->Width() + before[i].Left + 150);
+    }
+    EXPECT_TRUE(std::all_of(across.begin(), across.end(), [&](int w) { return w == across[0]; }))
+        << "one width for all";
+    EXPECT_GT(across[0], client) << "the whole width, not the part in view";
+    EXPECT_EQ(offset, across[0] - client - 150) << "the view turned with them";
+
+    form->set_Language(LATIN);
+    EXPECT_EQ(form->Scroll_Offset(bar), 150);
+    EXPECT_EQ(places(), before);
+    form->set_Language(ARABIC);
+    EXPECT_EQ(form->Scroll_Offset(bar), offset) << "the same turn again";
+    form->set_Language(LATIN);
+    EXPECT_EQ(places(), before);
 }
 
 // ---- The process cycle on a database
