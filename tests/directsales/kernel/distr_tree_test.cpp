@@ -308,7 +308,7 @@ TEST(Distr_Tree_Memory, EveryCodeIsItsSponsorsCodeAndItsOwnGroup) {
         EXPECT_EQ(node.Level, level[id]) << id;
         EXPECT_EQ(node.Order, order[id]) << id;
     }
-    EXPECT_EQ(tree.List.Item(tree.Get_list_Node("L"))->Order, 3);
+    EXPECT_EQ(tree.List.Item(tree.Get_list_Node("L"))->Order, 2);  // after C4
     EXPECT_EQ(tree.missed_List,
               (std::vector<int>{0, tree.Get_list_Node("O"), tree.Get_list_Node("Z")}));
     EXPECT_EQ(tree.Get_list_Node("NONE"), -1);
