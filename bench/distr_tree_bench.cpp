@@ -1,16 +1,20 @@
 // The rebuild of the distributors' internal codes beside plain code doing the same work.
 // In memory: a tree of 1,000,000 distributors (bushy, eight sons a sponsor, with a chain 20,000
-// deep hanging from it) coded by C_Distr_Tree (rows added, linked under their sponsors through
-// its hash map, walked iteratively) beside a plain baseline (an unordered_map of ids, vectors of
-// sons, an iterative walk). On SQLite: the same tree stored with 1% of its codes wrong, rebuilt
-// by Rebuild_Distr_ICode beside raw prepared statements on an engine connection doing the same
-// (the rows read in the rebuild's order, the baseline's walk, the changed rows updated in one
-// transaction). Ratios: each rebuild over its baseline.
+// deep hanging from it) coded by C_Distr_Tree (rows added, linked under their sponsors, walked
+// iteratively) beside two baselines: the plain one (an unordered_map of ids, vectors of sons, a
+// code string per node) and a flat walk (each row's sponsor as an index, the sons of all rows in
+// one index array, the codes written into one buffer, each compared with the stored one). On
+// SQLite: the same tree stored with 1% of its codes wrong, rebuilt by Rebuild_Distr_ICode beside
+// raw prepared statements on an engine connection doing the same (the rows read in the
+// rebuild's order, the plain baseline's walk, the changed rows updated in one transaction).
+// Ratios: each rebuild over its baseline.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -98,6 +102,93 @@ std::vector<Plain_Node> Plain_Build(const std::vector<Row>& rows) {
     return nodes;
 }
 
+// ---- The flat walk: the rows' sponsors as indexes found through an open-addressing table of
+// row indexes, the sons of all rows in one index array (a range per row, in load order), the
+// codes written into one buffer (a first son's code continuing his sponsor's where it ends), each
+// code compared with the stored one.
+
+struct Flat_Tree {
+    std::vector<int> sponsor, first_son, sons, level, order;
+    std::vector<std::size_t> code_at, code_size;
+    std::string codes;
+    int changed = 0;
+
+    std::string_view Code(std::size_t i) const {
+        return std::string_view(codes).substr(code_at[i], code_size[i]);
+    }
+};
+
+Flat_Tree Flat_Walk(const std::vector<Row>& rows) {
+    const std::size_t n = rows.size();
+    Flat_Tree t;
+    std::size_t size = 16;
+    while (size < 2 * n) size *= 2;
+    std::vector<int> by_id(size, -1);
+    const std::size_t mask = size - 1;
+    auto slot_of = [&](std::string_view id) {
+        std::size_t i = std::hash<std::string_view>()(id) & mask;
+        while (by_id[i] >= 0 && rows[static_cast<std::size_t>(by_id[i])].id != id)
+            i = (i + 1) & mask;
+        return i;
+    };
+    for (std::size_t i = 0; i < n; ++i)
+        if (int& slot = by_id[slot_of(rows[i].id)]; slot < 0) slot = static_cast<int>(i);
+    t.sponsor.assign(n, -1);
+    t.first_son.assign(n + 1, 0);
+    for (std::size_t i = 0; i < n; ++i)
+        if (!rows[i].sponsor.empty()) {
+            t.sponsor[i] = by_id[slot_of(rows[i].sponsor)];
+            if (t.sponsor[i] >= 0) ++t.first_son[static_cast<std::size_t>(t.sponsor[i]) + 1];
+        }
+    for (std::size_t i = 0; i < n; ++i) t.first_son[i + 1] += t.first_son[i];
+    t.sons.resize(static_cast<std::size_t>(t.first_son[n]));
+    std::vector<int> filled(t.first_son.begin(), t.first_son.end() - 1);
+    for (std::size_t i = 0; i < n; ++i)
+        if (const int up = t.sponsor[i]; up >= 0)
+            t.sons[static_cast<std::size_t>(filled[static_cast<std::size_t>(up)]++)] =
+                static_cast<int>(i);
+    t.level.assign(n, 0);
+    t.order.assign(n, 0);
+    t.code_at.assign(n, 0);
+    t.code_size.assign(n, 0);
+    // Writes the node's code after his sponsor's (a root's alone), compares it with the stored.
+    auto settle = [&](std::size_t i, int up, int order) {
+        std::size_t at = t.codes.size();
+        if (up >= 0) {
+            const auto u = static_cast<std::size_t>(up);
+            if (t.code_at[u] + t.code_size[u] == t.codes.size()) {
+                at = t.code_at[u];
+            } else {
+                t.codes.reserve(t.codes.size() + t.code_size[u] + 5);
+                t.codes.append(t.codes.data() + t.code_at[u], t.code_size[u]);
+            }
+        }
+        Append_ICode_Group(t.codes, order, rows[i].center);
+        t.code_at[i] = at;
+        t.code_size[i] = t.codes.size() - at;
+        t.level[i] = up >= 0 ? t.level[static_cast<std::size_t>(up)] + 1 : 1;
+        t.order[i] = order;
+        if (t.Code(i) != rows[i].code || t.level[i] != rows[i].level || order != rows[i].order)
+            ++t.changed;
+    };
+    int root_order = 0;
+    std::vector<std::pair<int, int>> pending;
+    for (std::size_t r = 0; r < n; ++r) {
+        if (!rows[r].sponsor.empty()) continue;
+        settle(r, -1, ++root_order);  // one centre part a root here
+        pending.emplace_back(static_cast<int>(r), 0);
+        while (!pending.empty()) {
+            const auto [node, order] = pending.back();
+            pending.pop_back();
+            const auto i = static_cast<std::size_t>(node);
+            if (order > 0) settle(i, t.sponsor[i], order);
+            for (int s = t.first_son[i + 1] - 1; s >= t.first_son[i]; --s)
+                pending.emplace_back(t.sons[static_cast<std::size_t>(s)], s - t.first_son[i] + 1);
+        }
+    }
+    return t;
+}
+
 // The tree in the rebuild's load order (level, sponsor id, order, id), codes right.
 const std::vector<Row>& Tree_Rows() {
     static const std::vector<Row> rows = [] {
@@ -155,6 +246,17 @@ void BM_Plain_In_Memory(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * tree_size);
 }
 BENCHMARK(BM_Plain_In_Memory)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_Flat_Walk_In_Memory(benchmark::State& state) {
+    const std::vector<Row>& rows = Tree_Rows();
+    for (auto _ : state) {
+        const Flat_Tree tree = Flat_Walk(rows);
+        if (tree.Code(rows.size() - 1) != rows.back().code || tree.changed != 0)
+            state.SkipWithError("code");
+    }
+    state.SetItemsProcessed(state.iterations() * tree_size);
+}
+BENCHMARK(BM_Flat_Walk_In_Memory)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // ---- On SQLite
 
@@ -263,5 +365,6 @@ int main(int argc, char** argv) {
     return qzv::bench::Run_With_Ratios(
         argc, argv,
         {{"rebuild in memory", "BM_Tree_In_Memory", "BM_Plain_In_Memory"},
+         {"rebuild in memory beside the flat walk", "BM_Tree_In_Memory", "BM_Flat_Walk_In_Memory"},
          {"rebuild on SQLite 1% wrong", "BM_Rebuild_Sqlite", "BM_Raw_Rebuild_Sqlite"}});
 }

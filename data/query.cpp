@@ -234,6 +234,7 @@ int O_Query::Prepare_Query(bool extras) {
 void O_Query::Clear_Processed() {
     f_kept = false;
     f_kept_sql.clear();
+    f_kept_own_params = T_Sql_Params();
     F_process_sql.clear();
     f_process_marks = Sql_Marks_Unknown;
     f_process_params = T_Sql_Params();
@@ -276,6 +277,40 @@ int O_Query::Open_Query(std::string_view session_id) {
         if (r == 0) First();
     }
     Clear_Processed();
+    return r;
+}
+
+int O_Query::Open_Query_Kept(std::string_view session_id) {
+    f_session_id.assign(session_id);
+    Close();
+    if (f_kept) Clear_Processed();
+    const auto given = static_cast<std::size_t>(F_Params.count());
+    Copy_Sql_Lines();
+    int r = Prepare_Query(true);
+    if (r != 0) {
+        Log_Query_Error(f_session_id, "Error in prepare query", F_process_sql);
+        Clear_Processed();
+        return r;
+    }
+    // The values bound after the given ones are the preparation's: they go with the kept SQL.
+    const std::vector<T_Sql_Param>& bound = f_process_params.items();
+    for (std::size_t i = given; i < bound.size(); ++i)
+        f_kept_own_params.Add_Named(bound[i].name, bound[i].data_type, bound[i].text);
+    f_kept = true;
+    Join_Sql(F_process_sql, f_kept_sql);
+    r = Run_Prepared(true);
+    if (r == 0) First();
+    return r;
+}
+
+int O_Query::Open_Again(T_Sql_Params&& params) {
+    Close();
+    if (!f_kept) return Err_Can_Not_Open;
+    f_process_params = std::move(params);
+    for (const T_Sql_Param& p : f_kept_own_params.items())
+        f_process_params.Add_Named(p.name, p.data_type, p.text);
+    const int r = Run_Prepared(true);
+    if (r == 0) First();
     return r;
 }
 

@@ -228,6 +228,13 @@ public:
     // Runs the kept SQL with these values, answering as Exec_Query does; -1059 when nothing is
     // kept.
     int Exec_Again(T_Sql_Params&& params);
+    // Open_Query that keeps the processed SQL and the values its preparation bound itself (the
+    // text literals of its filters), for a read run again with other values of the same names:
+    // Open_Again then skips the preparation.
+    int Open_Query_Kept(std::string_view session_id);
+    // Opens the SQL kept by Open_Query_Kept with these values and the preparation's own,
+    // answering as Open_Query does; -1031 when nothing is kept.
+    int Open_Again(T_Sql_Params&& params);
     int Close();
     // The rows the last Exec_Query changed; -1 when it did not run a statement.
     long long Rows_Changed() const { return f_rows_changed; }
@@ -334,8 +341,9 @@ private:
     long long f_rows_changed = -1;
     bool f_unidirection = false;
     bool f_read_only_select = false;
-    bool f_kept = false;     // the processed SQL is kept for Exec_Again
-    std::string f_kept_sql;  // its text as the engine takes it, joined once
+    bool f_kept = false;             // the processed SQL is kept for Exec_Again or Open_Again
+    std::string f_kept_sql;          // its text as the engine takes it, joined once
+    T_Sql_Params f_kept_own_params;  // the values the preparation of a kept read bound
 };
 
 }  // namespace qzv

@@ -1,8 +1,13 @@
 // Generic record reads and the select builder.
 #include "data/record_reads.h"
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "core/basic_sessions.h"
 #include "core/main_settings.h"
+#include "data/kept_statements.h"
 #include "data/query.h"
 #include "data/query_preparation.h"
 #include "data/sql_runners.h"
@@ -119,25 +124,32 @@ int Select_Table_Sql(std::string_view session_id, std::string_view table, std::s
 
 namespace {
 
+// The select of Get_Table_Rec: that of Select_Table_Sql with the key conditions, then the where
+// text (after "and" when keys came first), built straight into its lines.
+Text_Lines Read_Lines(std::string_view session_id, std::string_view table, std::string_view fields,
+                      std::string_view where, const O_Flds* keys, bool descending,
+                      std::string_view order, T_Sql_Params& params) {
+    const std::size_t room = (keys != nullptr ? static_cast<std::size_t>(keys->count()) : 0) + 2;
+    return Select_Lines(session_id, table, "", true, descending, order, fields, room,
+                        [&](Text_Lines& out) {
+                            const int before = out.count();
+                            Flds_To_Where_Text("", keys, false, params, out);
+                            if (!Is_Empty_Text(where)) {
+                                if (out.count() > before) out.add("and");
+                                out.add(where);
+                            }
+                            return out.count() > before;
+                        });
+}
+
 // The read of Get_Table_Rec; the row's values go into `target` when there is one.
 int Read_Table_Rec(std::string_view session_id, std::string_view table, std::string_view fields,
                    O_Flds* target, std::string_view where, const O_Flds* keys, bool descending,
                    std::string_view order) {
     if (Is_Empty_Text(table)) return -1173;
-    // The select of Select_Table_Sql with the key conditions, then the where text (after "and"
-    // when keys came first), built straight into its lines.
     T_Sql_Params params;
-    const std::size_t room = (keys != nullptr ? static_cast<std::size_t>(keys->count()) : 0) + 2;
-    Text_Lines lines = Select_Lines(session_id, table, "", true, descending, order, fields, room,
-                                    [&](Text_Lines& out) {
-                                        const int before = out.count();
-                                        Flds_To_Where_Text("", keys, false, params, out);
-                                        if (!Is_Empty_Text(where)) {
-                                            if (out.count() > before) out.add("and");
-                                            out.add(where);
-                                        }
-                                        return out.count() > before;
-                                    });
+    Text_Lines lines =
+        Read_Lines(session_id, table, fields, where, keys, descending, order, params);
     O_Query query;
     const int result = Open_Own_Select(session_id, std::move(lines), std::move(params), query);
     if (result == 0 && target != nullptr) {
@@ -145,6 +157,91 @@ int Read_Table_Rec(std::string_view session_id, std::string_view table, std::str
         if (row) target->Add_Flds(*row);
     }
     return result;
+}
+
+// The reads by key of the saves, kept per session and table from one save to the next. A read
+// runs again, binding only its values, when the select built for it is the one the statement was
+// prepared from (same key columns, where text and dictionary filter, which the preparation's
+// own filter follows), on the table's same resolution (the connection and the table's SQL name on
+// it, found anew at every save) and under the same account and company conditions.
+struct T_Kept_Key_Read {
+    std::string session_id, table, driver, native_driver, sql_name, scope;
+    O_DB_Info* db = nullptr;
+    std::vector<std::string> source;  // the select's lines as built
+    std::unique_ptr<O_Query> query;
+
+    bool Made_From(const Text_Lines& lines) const {
+        if (static_cast<std::size_t>(lines.count()) != source.size()) return false;
+        std::size_t i = 0;
+        for (const Text_Line& line : lines)
+            if (line.text != source[i++]) return false;
+        return true;
+    }
+};
+
+T_Kept_Statements<T_Kept_Key_Read>& Kept_Key_Reads() {
+    thread_local T_Kept_Statements<T_Kept_Key_Read> kept;
+    return kept;
+}
+
+// The account and company the preparation's conditions name in the multi-account and
+// multi-company modes.
+std::string Condition_Scope(std::string_view session_id) {
+    std::string scope;
+    if (Main_Data().is_multi_account) scope.append("A:").append(Get_Session_Account_Id(session_id));
+    if (Main_Data().is_multi_comp) scope.append("\nC:").append(Get_Session_Comp_Id(session_id));
+    return scope;
+}
+
+// Whether the select finds a row (0, -1225 or the query's code), on the statement kept for the
+// session and table when it was made from these lines, else prepared (and kept when it can be).
+int Found_By_Kept_Read(std::string_view session_id, std::string_view table, Text_Lines&& lines,
+                       T_Sql_Params&& params, const T_Table_Target& target, O_DB_Info* db) {
+    const std::string scope = Condition_Scope(session_id);
+    T_Kept_Statements<T_Kept_Key_Read>& kept = Kept_Key_Reads();
+    O_Query* query = nullptr;
+    std::unique_ptr<O_Query> made;
+    int result = 0;
+    if (target.result == 0)
+        if (T_Kept_Key_Read* found = kept.Find(session_id, table);
+            found != nullptr && found->query->Kept() && found->db == db &&
+            found->sql_name == target.sql_name && found->driver == target.driver &&
+            found->native_driver == target.native_driver && found->scope == scope &&
+            found->Made_From(lines)) {
+            query = found->query.get();
+            result = query->Open_Again(std::move(params));
+        }
+    if (query == nullptr) {
+        std::vector<std::string> source;
+        if (target.result == 0) {
+            source.reserve(static_cast<std::size_t>(lines.count()));
+            for (const Text_Line& line : lines) source.push_back(line.text);
+        }
+        made = std::make_unique<O_Query>();
+        made->set_SQL(std::move(lines));
+        made->Params() = std::move(params);
+        made->set_single_run(true);
+        Install_Query_Preparation();
+        result = made->Open_Query_Kept(session_id);
+        query = made.get();
+        if (target.result == 0 && made->Kept() && made->DB_Info() == db) {
+            T_Kept_Key_Read& slot = kept.Slot_For(session_id, table);
+            slot.session_id.assign(session_id);
+            slot.table.assign(table);
+            slot.driver = target.driver;
+            slot.native_driver = target.native_driver;
+            slot.sql_name = target.sql_name;
+            slot.scope = scope;
+            slot.db = db;
+            slot.source = std::move(source);
+            slot.query = std::move(made);
+        }
+    }
+    const bool found = result == 0 && query->Active() && !(query->Bof() && query->Eof());
+    // The statement goes back to its connection: the save's write follows on it.
+    query->Close();
+    if (result != 0) return result;
+    return found ? 0 : -1225;
 }
 
 }  // namespace
@@ -157,7 +254,18 @@ int Get_Table_Rec(std::string_view session_id, std::string_view table, std::stri
 
 int Table_Rec_Found(std::string_view session_id, std::string_view table, const O_Flds* keys,
                     std::string_view where) {
-    return Read_Table_Rec(session_id, table, "", nullptr, where, keys, false, "");
+    if (Is_Empty_Text(table)) return -1173;
+    O_DB_Info* db = nullptr;
+    const T_Table_Target target = Resolve_Session_Table(session_id, table, db);
+    return Table_Rec_Found_On(session_id, table, keys, where, target, db);
+}
+
+int Table_Rec_Found_On(std::string_view session_id, std::string_view table, const O_Flds* keys,
+                       std::string_view where, const T_Table_Target& target, O_DB_Info* db) {
+    if (Is_Empty_Text(table)) return -1173;
+    T_Sql_Params params;
+    Text_Lines lines = Read_Lines(session_id, table, "", where, keys, false, "", params);
+    return Found_By_Kept_Read(session_id, table, std::move(lines), std::move(params), target, db);
 }
 
 int Get_Rec(std::string_view session_id, std::string_view table, const O_Flds* keys,

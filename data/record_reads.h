@@ -20,6 +20,7 @@ namespace qzv {
 class O_DB_Info;
 class O_Query;
 class O_Table_Info;
+struct T_Table_Target;
 
 // The lines of the select builder (see Select_Table_Sql).
 Text_Lines Select_Table_Lines(std::string_view session_id, std::string_view table,
@@ -42,9 +43,14 @@ int Get_Table_Rec(std::string_view session_id, std::string_view table, std::stri
 int Get_Rec(std::string_view session_id, std::string_view table, const O_Flds* keys,
             std::string_view fields, std::string_view where, O_Flds& target);
 // Whether a row of the keys and the where text is there, the same select as Get_Rec's read
-// without taking its values: 0, -1225 when none is, or the codes of Get_Table_Rec.
+// without taking its values: 0, -1225 when none is, or the codes of Get_Table_Rec. The prepared
+// select is kept per session and table and runs again for the next read built the same way.
 int Table_Rec_Found(std::string_view session_id, std::string_view table, const O_Flds* keys,
                     std::string_view where);
+// The same on the table's resolution the caller found (Resolve_Session_Table), for the read and
+// the write of one save.
+int Table_Rec_Found_On(std::string_view session_id, std::string_view table, const O_Flds* keys,
+                       std::string_view where, const T_Table_Target& target, O_DB_Info* db);
 int Get_Rec_By_Info(std::string_view session_id, const O_Table_Info* info, const O_Flds* keys,
                     std::string_view where, O_Flds& target);
 int Get_Rec_Where(std::string_view session_id, std::string_view table, const O_Flds* keys,

@@ -13,6 +13,7 @@
 #include "core/sql_pieces.h"
 #include "core/system_params.h"
 #include "core/unique_ids.h"
+#include "data/kept_statements.h"
 #include "data/key_list_writes.h"
 #include "data/query.h"
 #include "data/query_preparation.h"
@@ -408,40 +409,31 @@ struct T_Kept_Save_Insert {
     }
 };
 
-// A few tables are saved into in turn: the oldest statement gives way to a new table's.
-constexpr std::size_t Kept_Save_Insert_Count = 8;
-
-struct T_Kept_Save_Inserts {
-    std::array<T_Kept_Save_Insert, Kept_Save_Insert_Count> slots;
-    std::size_t next = 0;
-
-    T_Kept_Save_Insert* Find(std::string_view session_id, std::string_view table) {
-        for (T_Kept_Save_Insert& slot : slots)
-            if (slot.query != nullptr && slot.table == table && slot.session_id == session_id)
-                return &slot;
-        return nullptr;
-    }
-    T_Kept_Save_Insert& Slot_For(std::string_view session_id, std::string_view table) {
-        if (T_Kept_Save_Insert* found = Find(session_id, table)) return *found;
-        T_Kept_Save_Insert& slot = slots[next];
-        next = (next + 1) % slots.size();
-        return slot;
-    }
-};
-
-T_Kept_Save_Inserts& Kept_Save_Inserts() {
-    thread_local T_Kept_Save_Inserts kept;
+T_Kept_Statements<T_Kept_Save_Insert>& Kept_Save_Inserts() {
+    thread_local T_Kept_Statements<T_Kept_Save_Insert> kept;
     return kept;
 }
 
-// Runs the insert of a save's columns on the statement kept for the session and table when it
-// was made for them, else prepares it (and keeps it when the preparation allows).
-int Run_Save_Insert(std::string_view session_id, std::string_view table,
-                    const std::vector<T_Insert_Column>& columns) {
-    const std::string& driver = Session_Native_Driver(session_id);
+// The table's resolution a save found for its read, handed to its insert.
+struct T_Resolved_Table {
+    T_Table_Target target;
     O_DB_Info* db = nullptr;
-    const T_Table_Target target = Resolve_Session_Table(session_id, table, db);
-    T_Kept_Save_Inserts& kept = Kept_Save_Inserts();
+};
+
+// Runs the insert of a save's columns on the statement kept for the session and table when it
+// was made for them, else prepares it (and keeps it when the preparation allows). The table is
+// resolved here unless the save did so for its read.
+int Run_Save_Insert(std::string_view session_id, std::string_view table,
+                    const std::vector<T_Insert_Column>& columns, const T_Resolved_Table* resolved) {
+    const std::string& driver = Session_Native_Driver(session_id);
+    T_Resolved_Table own;
+    if (resolved == nullptr) {
+        own.target = Resolve_Session_Table(session_id, table, own.db);
+        resolved = &own;
+    }
+    O_DB_Info* const db = resolved->db;
+    const T_Table_Target& target = resolved->target;
+    T_Kept_Statements<T_Kept_Save_Insert>& kept = Kept_Save_Inserts();
     if (target.result == 0)
         if (T_Kept_Save_Insert* found = kept.Find(session_id, table);
             found != nullptr && found->query->Kept() && found->db == db &&
@@ -484,7 +476,8 @@ int Run_Save_Insert(std::string_view session_id, std::string_view table,
 // built from the fields themselves without copying them into that record. A record with an
 // S_SERIAL of its own takes the copying way.
 int Insert_Saved(std::string_view session_id, std::string_view module_id, std::string_view table,
-                 const O_Flds& set_flds, const O_Flds& keys, bool standard) {
+                 const O_Flds& set_flds, const O_Flds& keys, bool standard,
+                 const T_Resolved_Table* resolved = nullptr) {
     const auto given = static_cast<std::size_t>(keys.count() + set_flds.count());
     std::vector<T_Insert_Column> columns;
     columns.reserve(given + 1 + T_Audit_Values::count);
@@ -529,7 +522,7 @@ int Insert_Saved(std::string_view session_id, std::string_view module_id, std::s
             if (item.wanted && !has_name(item.name))
                 columns.push_back({item.name, nullptr, item.data_type, item.text});
         }
-    return Run_Save_Insert(session_id, table, columns);
+    return Run_Save_Insert(session_id, table, columns, resolved);
 }
 
 int Save(std::string_view session_id, std::string_view module_id, std::string_view table,
@@ -537,9 +530,14 @@ int Save(std::string_view session_id, std::string_view module_id, std::string_vi
     // The read and the write name the same table, and nothing between them changes what it
     // resolves to.
     T_Table_Resolution_Scope resolving;
+    T_Resolved_Table resolved;
+    if (!Is_Empty_Text(table))
+        resolved.target = Resolve_Session_Table(session_id, table, resolved.db);
     // Only whether the row is there counts: its values are not taken.
-    const int read = Table_Rec_Found(session_id, table, &keys, where);
-    if (read == -1225) return Insert_Saved(session_id, module_id, table, set_flds, keys, standard);
+    const int read =
+        Table_Rec_Found_On(session_id, table, &keys, where, resolved.target, resolved.db);
+    if (read == -1225)
+        return Insert_Saved(session_id, module_id, table, set_flds, keys, standard, &resolved);
     // A failed read says nothing about the row: inserting then could duplicate it.
     if (read != 0) return read;
     return Update_Existing(session_id, table, keys, 0, set_flds, where);

@@ -1,7 +1,7 @@
 // The in-memory sponsor tree: one node per distributor, his direct downline in `Sons` in sons
 // order and a reference up to his sponsor. A node's `Sons` list does not own the sons: a tree
 // belongs to whoever holds its root (Clear_Sons frees the downline, then the root goes) or to
-// the list that loaded its nodes (C_Distr_Tree's List), never to both.
+// the list that loaded its nodes, never to both.
 #pragma once
 
 #include <string>

@@ -1,6 +1,10 @@
 // The rebuild of the internal codes and the loading of a downline.
 #include "directsales/kernel/distr_tree.h"
 
+#include <algorithm>
+#include <cstring>
+#include <functional>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 #include <variant>
@@ -29,32 +33,13 @@ namespace qzv {
 namespace {
 
 constexpr std::string_view Distr_Table = "DS_DISTR_TBL";
-
-// A node of a rebuild: what his row held besides his code, and whether the code built for him
-// differs from the stored one (the stored code is kept apart only then).
-struct T_Loaded_Node : C_Distr_Node {
-    int Stored_Level = 0;
-    int Stored_Order = 0;
-    bool Code_Changed = false;
-    std::string Stored_Code;  // when Code_Changed
-
-    // Settles the node on a new code, level and order.
-    void Settle(std::string code, int level, int order) {
-        Code_Changed = code != ICode;
-        if (Code_Changed) Stored_Code = std::move(ICode);
-        ICode = std::move(code);
-        Level = level;
-        Order = order;
-        valid = true;
-    }
-    bool Changed() const { return Code_Changed || Level != Stored_Level || Order != Stored_Order; }
-};
+// The size of a text block: big enough that a tree takes few, small enough to waste little.
+constexpr std::size_t Text_Block_Size = std::size_t{1} << 20;
 
 // A node of the row's id, sponsor, centre, code and level.
-template <class Node = C_Distr_Node>
-std::unique_ptr<Node> Distr_Node_Of(std::string id, std::string sponsor, std::string center,
-                                    std::string code, int level) {
-    auto node = std::make_unique<Node>();
+std::unique_ptr<C_Distr_Node> Distr_Node_Of(std::string id, std::string sponsor, std::string center,
+                                            std::string code, int level) {
+    auto node = std::make_unique<C_Distr_Node>();
     node->Distr_Id = std::move(id);
     node->Sponsor_Id = std::move(sponsor);
     node->Service_Center = std::move(center);
@@ -63,12 +48,18 @@ std::unique_ptr<Node> Distr_Node_Of(std::string id, std::string sponsor, std::st
     return node;
 }
 
-// A column of the query's row as trimmed text (copied once), or as an integer.
-std::string Column_Text(const O_Query& query, std::string_view name) {
+// A column of the query's row as trimmed text, or as an integer.
+std::string_view Column_View(const O_Query& query, std::string_view name, std::string& made) {
     const plat::Db_Value* value = query.Field_Value(name);
     if (value == nullptr) return {};
-    if (const auto* text = std::get_if<std::string>(&value->data())) return Trim_Text(*text);
-    return Trim_Text(value->as_text());
+    if (const auto* text = std::get_if<std::string>(&value->data())) return Trim_View(*text);
+    made = value->as_text();
+    return Trim_View(made);
+}
+
+std::string Column_Text(const O_Query& query, std::string_view name) {
+    std::string made;
+    return std::string(Column_View(query, name, made));
 }
 
 int Column_Int(const O_Query& query, std::string_view name) {
@@ -82,26 +73,105 @@ void Show_Count_Cap2(int counter) {
     DS_Process_Cap2(text, text);
 }
 
+std::size_t Hash_Of(std::string_view id) { return std::hash<std::string_view>()(id); }
+
 }  // namespace
+
+// ---- T_Distr_Text_Blocks
+
+char* T_Distr_Text_Blocks::Room(std::size_t size) {
+    if (size > f_left) {
+        const std::size_t block = std::max(Text_Block_Size, size);
+        f_blocks.push_back(std::make_unique_for_overwrite<char[]>(block));
+        f_free = f_blocks.back().get();
+        f_left = block;
+    }
+    char* at = f_free;
+    f_free += size;
+    f_left -= size;
+    return at;
+}
+
+std::string_view T_Distr_Text_Blocks::Add(std::string_view text) {
+    if (text.empty()) return {};
+    // A text that begins with the last one continues it where it ends.
+    if (!f_last.empty() && text.size() > f_last.size() && f_last.data() + f_last.size() == f_free &&
+        text.size() - f_last.size() <= f_left && text.starts_with(f_last))
+        return Add_After(f_last, text.substr(f_last.size()));
+    char* at = Room(text.size());
+    std::memcpy(at, text.data(), text.size());
+    f_last = {at, text.size()};
+    return f_last;
+}
+
+std::string_view T_Distr_Text_Blocks::Add_After(std::string_view head, std::string_view tail) {
+    if (!head.empty() && head.data() + head.size() == f_free && tail.size() <= f_left) {
+        std::memcpy(Room(tail.size()), tail.data(), tail.size());
+        f_last = {head.data(), head.size() + tail.size()};
+        return f_last;
+    }
+    // The head stays where it is while a new block is made: it is copied from there.
+    char* at = Room(head.size() + tail.size());
+    if (!head.empty()) std::memcpy(at, head.data(), head.size());
+    if (!tail.empty()) std::memcpy(at + head.size(), tail.data(), tail.size());
+    f_last = {at, head.size() + tail.size()};
+    return f_last;
+}
+
+// ---- C_Distr_Tree
 
 C_Distr_Tree::C_Distr_Tree(std::string_view session, std::string_view distr, int level)
     : session_id(session), distr_id(distr), distr_level(level) {}
 
-C_Distr_Tree::~C_Distr_Tree() {
-    // The nodes go with List; the other lists only refer to them.
-    Root_list.clear();
-    missed_List.clear();
+C_Distr_Tree::~C_Distr_Tree() = default;
+
+std::size_t C_Distr_Tree::Id_Slot(std::string_view id, std::size_t hash) const {
+    const std::size_t mask = f_by_id.size() - 1;
+    for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+        const Id_Slot_Entry& slot = f_by_id[i];
+        if (slot.node < 0 ||
+            (slot.hash == hash && List.f_nodes[static_cast<std::size_t>(slot.node)].Distr_Id == id))
+            return i;
+    }
 }
 
-C_Distr_Node* C_Distr_Tree::Get_list_Node(std::string_view id) const {
-    const auto it = f_by_id.find(id);
-    return it == f_by_id.end() ? nullptr : it->second;
+void C_Distr_Tree::Grow_Ids() {
+    std::vector<Id_Slot_Entry> old = std::move(f_by_id);
+    f_by_id.assign(std::max<std::size_t>(1024, old.size() * 2), {});
+    const std::size_t mask = f_by_id.size() - 1;
+    for (const Id_Slot_Entry& entry : old) {
+        if (entry.node < 0) continue;
+        std::size_t i = entry.hash & mask;
+        while (f_by_id[i].node >= 0) i = (i + 1) & mask;
+        f_by_id[i] = entry;
+    }
 }
 
-C_Distr_Node* C_Distr_Tree::Add_Node(std::unique_ptr<C_Distr_Node> node) {
-    C_Distr_Node* added = List.Add_Owned(std::move(node));
-    f_by_id.emplace(added->Distr_Id, added);  // the first node of an id is the one found
-    return added;
+int C_Distr_Tree::Get_list_Node(std::string_view id) const {
+    if (f_by_id.empty()) return -1;
+    return f_by_id[Id_Slot(id, Hash_Of(id))].node;
+}
+
+int C_Distr_Tree::Add_Node(const T_Distr_Tree_Node& node) {
+    const int index = List.count();
+    List.f_nodes.push_back(node);
+    // Half full at most; the first node of an id is the one found.
+    if (2 * (List.f_nodes.size()) > f_by_id.size()) Grow_Ids();
+    const std::size_t hash = Hash_Of(node.Distr_Id);
+    Id_Slot_Entry& slot = f_by_id[Id_Slot(node.Distr_Id, hash)];
+    if (slot.node < 0) slot = {hash, index};
+    return index;
+}
+
+void C_Distr_Tree::Settle(T_Distr_Tree_Node& node, std::string_view parent_code, int level,
+                          int order) {
+    f_group.clear();
+    Append_ICode_Group(f_group, order, node.Service_Center);
+    node.ICode = f_codes.Add_After(parent_code, f_group);
+    node.Code_Changed = node.ICode != node.Stored_Code;
+    node.Level = level;
+    node.Order = order;
+    node.valid = true;
 }
 
 void C_Distr_Tree::Show_Count() {
@@ -116,31 +186,41 @@ int C_Distr_Tree::Load_root_node() {
     keys.Add_Text_Fld("DISTR_ID", distr_id);
     const int result = Get_Rec(session_id, Distr_Table, &keys, "", "", row);
     if (result != 0) return result;
-    auto node = Distr_Node_Of<T_Loaded_Node>(
-        Trim_Text(row.Name_AsText("DISTR_ID")), Trim_Text(row.Name_AsText("SPONSOR_ID")),
-        Trim_Text(row.Name_AsText("SERVICE_CENTER")), Trim_Text(row.Name_AsText("ICODE")),
-        row.Name_AsInt("DISTR_LEVEL"));
-    node->valid = true;  // his code stays as stored
-    node->Order = node->Stored_Order = row.Name_AsInt("DISTR_ORDER");
-    node->Stored_Level = node->Level;
-    Root_list.add(Add_Node(std::move(node)));
+    T_Distr_Tree_Node node;
+    node.Distr_Id = f_texts.Add(Trim_View(row.Name_AsText("DISTR_ID")));
+    node.Sponsor_Id = f_texts.Add(Trim_View(row.Name_AsText("SPONSOR_ID")));
+    node.Service_Center = f_texts.Add(Trim_View(row.Name_AsText("SERVICE_CENTER")));
+    node.ICode = node.Stored_Code = f_stored.Add(Trim_View(row.Name_AsText("ICODE")));
+    node.Level = node.Stored_Level = row.Name_AsInt("DISTR_LEVEL");
+    node.Order = node.Stored_Order = row.Name_AsInt("DISTR_ORDER");
+    node.valid = true;  // his code stays as stored
+    Root_list.push_back(Add_Node(node));
     return 0;
 }
 
-C_Distr_Node* C_Distr_Tree::Add_Row(std::string id, std::string sponsor, std::string center,
-                                    std::string code, int level, int order) {
-    auto node = Distr_Node_Of<T_Loaded_Node>(std::move(id), std::move(sponsor), std::move(center),
-                                             std::move(code), level);
-    node->Order = node->Stored_Order = order;
-    node->Stored_Level = level;
-    if (Is_Empty_Value(node->Sponsor_Id)) {
+int C_Distr_Tree::Add_Row(std::string_view id, std::string_view sponsor, std::string_view center,
+                          std::string_view code, int level, int order) {
+    T_Distr_Tree_Node node;
+    node.Distr_Id = f_texts.Add(id);
+    // Brothers come together and most share a centre: the last node's texts serve again.
+    const T_Distr_Tree_Node* last = List.f_nodes.empty() ? nullptr : &List.f_nodes.back();
+    node.Sponsor_Id =
+        last != nullptr && last->Sponsor_Id == sponsor ? last->Sponsor_Id : f_texts.Add(sponsor);
+    node.Service_Center = last != nullptr && last->Service_Center == center ? last->Service_Center
+                                                                            : f_texts.Add(center);
+    node.ICode = node.Stored_Code = f_stored.Add(code);
+    node.Level = node.Stored_Level = level;
+    node.Order = node.Stored_Order = order;
+    const bool root = Is_Empty_Value(node.Sponsor_Id);
+    if (root) {
         // The roots of one centre part take the orders 1, 2 ... in load order, so that no two
         // roots share a code (and each other's downline).
-        const int root_order = ++f_roots_of_center[ICode_Center_Part(node->Service_Center)];
-        node->Settle(Make_ICode("", root_order, node->Service_Center), 1, root_order);
-        Root_list.add(node.get());
+        const int root_order = ++f_roots_of_center[ICode_Center_Part(node.Service_Center)];
+        Settle(node, "", 1, root_order);
     }
-    return Add_Node(std::move(node));
+    const int index = Add_Node(node);
+    if (root) Root_list.push_back(index);
+    return index;
 }
 
 int C_Distr_Tree::Load() {
@@ -159,9 +239,10 @@ int C_Distr_Tree::Load() {
     query.set_unidirection(Logic_True);
     const int result = Open_Sql_Lines(session_id, lines, nullptr, query);
     if (result != 0 && result != -1225) return result;
+    std::string id, sponsor, center, code;  // a value that is not a text, as text
     for (; query.not_eof(); query.Next()) {
-        Add_Row(Column_Text(query, "DISTR_ID"), Column_Text(query, "SPONSOR_ID"),
-                Column_Text(query, "SERVICE_CENTER"), Column_Text(query, "ICODE"),
+        Add_Row(Column_View(query, "DISTR_ID", id), Column_View(query, "SPONSOR_ID", sponsor),
+                Column_View(query, "SERVICE_CENTER", center), Column_View(query, "ICODE", code),
                 Column_Int(query, "DISTR_LEVEL"), Column_Int(query, "DISTR_ORDER"));
         ++Counter;
         Show_Count_Cap2(Counter);
@@ -170,49 +251,74 @@ int C_Distr_Tree::Load() {
 }
 
 void C_Distr_Tree::Adjust_List() {
-    for (int i = 0; i < List.count(); ++i) {
-        C_Distr_Node* node = List.Item(i);
-        C_Distr_Node* sponsor =
-            Is_Empty_Value(node->Sponsor_Id) ? nullptr : Get_list_Node(node->Sponsor_Id);
-        if (sponsor == nullptr || sponsor == node) {
-            missed_List.add(node);
+    // Each node's sponsor, then the sons of each node as one range of f_sons, in load order.
+    std::vector<T_Distr_Tree_Node>& nodes = List.f_nodes;
+    const int count = List.count();
+    for (int i = 0; i < count; ++i) {
+        T_Distr_Tree_Node& node = nodes[static_cast<std::size_t>(i)];
+        const int sponsor = Is_Empty_Value(node.Sponsor_Id) ? -1 : Get_list_Node(node.Sponsor_Id);
+        if (sponsor < 0 || sponsor == i) {
+            missed_List.push_back(i);
             continue;
         }
-        sponsor->Sons.add(node);
-        node->Sponsor = sponsor;
+        node.Sponsor = sponsor;
+        ++nodes[static_cast<std::size_t>(sponsor)].Son_Count;
+    }
+    int next = 0;
+    for (T_Distr_Tree_Node& node : nodes) {
+        node.First_Son = next;
+        next += node.Son_Count;
+        node.Son_Count = 0;
+    }
+    f_sons.assign(static_cast<std::size_t>(next), 0);
+    for (int i = 0; i < count; ++i) {
+        const int sponsor = nodes[static_cast<std::size_t>(i)].Sponsor;
+        if (sponsor < 0) continue;
+        T_Distr_Tree_Node& up = nodes[static_cast<std::size_t>(sponsor)];
+        f_sons[static_cast<std::size_t>(up.First_Son + up.Son_Count++)] = i;
     }
 }
 
 void C_Distr_Tree::Build_ICode() {
     DS_Process_Cap1("", Distr_ICode_Building_Cap);
     Counter = 0;
-    for (int r = 0; r < Root_list.count(); ++r) {
-        const C_Distr_Node_list& sons = Root_list.get_item(r)->Sons;
-        for (int i = 0; i < sons.count(); ++i) Build_From(sons.get_item(i), i + 1);
+    for (const int r : Root_list) {
+        const T_Distr_Tree_Node& root = *List.Item(r);
+        for (int i = 0; i < root.Son_Count; ++i)
+            Build_From(f_sons[static_cast<std::size_t>(root.First_Son + i)], i + 1);
     }
 }
 
-void C_Distr_Tree::Build_ICode_Node(C_Distr_Node* node) {
-    Build_From(node, node->Sponsor != nullptr ? node->Sponsor->Sons.indexof(node) + 1 : 0);
+void C_Distr_Tree::Build_ICode_Node(int node) {
+    int place = 0;
+    if (const int sponsor = List.Item(node)->Sponsor; sponsor >= 0) {
+        const T_Distr_Tree_Node& up = *List.Item(sponsor);
+        for (int i = 0; i < up.Son_Count; ++i)
+            if (f_sons[static_cast<std::size_t>(up.First_Son + i)] == node) place = i + 1;
+    }
+    Build_From(node, place);
 }
 
-void C_Distr_Tree::Build_From(C_Distr_Node* node, int place) {
+void C_Distr_Tree::Build_From(int start, int place) {
     // The nodes still to settle, each with his 1-based place among his sponsor's sons; a
-    // valid node and his downline are not visited again. Iterative for deep chains.
-    std::vector<std::pair<C_Distr_Node*, int>> pending{{node, place}};
-    while (!pending.empty()) {
-        auto [n, order] = pending.back();
-        pending.pop_back();
-        if (n->valid) continue;
-        if (const C_Distr_Node* sponsor = n->Sponsor) {
-            if (Is_Empty_Value(n->Service_Center)) n->Service_Center = sponsor->Service_Center;
-            static_cast<T_Loaded_Node*>(n)->Settle(
-                Make_ICode(sponsor->ICode, order, n->Service_Center), sponsor->Level + 1, order);
+    // valid node and his downline are not visited again. Iterative for deep chains; the first
+    // son is settled right after his sponsor, so that his code continues his sponsor's text.
+    std::vector<T_Distr_Tree_Node>& nodes = List.f_nodes;
+    f_pending.assign(1, {start, place});
+    while (!f_pending.empty()) {
+        const auto [n, order] = f_pending.back();
+        f_pending.pop_back();
+        T_Distr_Tree_Node& node = nodes[static_cast<std::size_t>(n)];
+        if (node.valid) continue;
+        if (node.Sponsor >= 0) {
+            const T_Distr_Tree_Node& sponsor = nodes[static_cast<std::size_t>(node.Sponsor)];
+            if (Is_Empty_Value(node.Service_Center)) node.Service_Center = sponsor.Service_Center;
+            Settle(node, sponsor.ICode, sponsor.Level + 1, order);
             ++Counter;
             Show_Count();
         }
-        for (int i = n->Sons.count() - 1; i >= 0; --i)
-            pending.emplace_back(n->Sons.get_item(i), i + 1);
+        for (int i = node.Son_Count - 1; i >= 0; --i)
+            f_pending.emplace_back(f_sons[static_cast<std::size_t>(node.First_Son + i)], i + 1);
     }
 }
 
@@ -221,11 +327,9 @@ int C_Distr_Tree::Save_ICode() {
     DS_Process_Cap1("", Distr_ICode_Saving_Cap);
     return Write_In_Session_Transaction(session_id, [this] {
         std::vector<T_ICode_Change> changes;
-        for (int i = 0; i < List.count(); ++i) {
-            const auto* node = static_cast<const T_Loaded_Node*>(List.Item(i));
-            if (node->valid && node->Code_Changed)
-                changes.push_back({node->Distr_Id, node->Stored_Code, node->ICode});
-        }
+        for (const T_Distr_Tree_Node& node : List.f_nodes)
+            if (node.valid && node.Code_Changed)
+                changes.push_back({node.Distr_Id, node.Stored_Code, node.ICode});
         if (const int parked = Park_Taken_ICodes(session_id, changes); parked != 0) return parked;
         // One kept update statement for every changed row.
         O_Flds keys, set;
@@ -235,20 +339,22 @@ int C_Distr_Tree::Save_ICode() {
         O_Fld* level = set.Add_Num_Fld("DISTR_LEVEL", 0);
         Add_Update_Audit_Flds(session_id, set);
         T_Row_Updater updater(session_id, Distr_Table);
-        for (int i = 0; i < List.count(); ++i) {
-            const auto* node = static_cast<const T_Loaded_Node*>(List.Item(i));
-            if (node->valid && node->Changed()) {
-                key->set_AsText(node->Distr_Id);
-                code->set_AsText(node->ICode);
-                order->set_AsInt(node->Order);
-                level->set_AsInt(node->Level);
+        for (const T_Distr_Tree_Node& node : List.f_nodes) {
+            if (node.valid && node.Changed()) {
+                key->set_AsText(node.Distr_Id);
+                code->set_AsText(node.ICode);
+                order->set_AsInt(node.Order);
+                level->set_AsInt(node.Level);
                 if (const int r = updater.Update(keys, set); r != 0) return r;
             }
             ++Counter;
             if (DS_Progress() != nullptr) {
-                const std::string text = "Distr :" + node->Distr_Id + "  " +
-                                         std::to_string(Counter) + "/" +
-                                         std::to_string(Max_Count());
+                std::string text("Distr :");
+                text.append(node.Distr_Id)
+                    .append("  ")
+                    .append(std::to_string(Counter))
+                    .append("/")
+                    .append(std::to_string(Max_Count()));
                 DS_Process_Cap2(text, text);
             }
         }
@@ -262,11 +368,11 @@ int C_Distr_Tree::Write_Error_List() {
     Text_Lines lines{" Serial   Distr id   D. Level Sponsor Id  ",
                      "------------------------------------------"};
     for (int i = 0; i < List.count(); ++i) {
-        const C_Distr_Node* node = List.Item(i);
-        if (node->valid) continue;
-        lines.add(Pad_Right(std::to_string(i), " ", 10) + Pad_Right(node->Distr_Id, " ", 12) +
-                  Pad_Right(std::to_string(node->Level), " ", 10) +
-                  Pad_Right(node->Sponsor_Id, " ", 12));
+        const T_Distr_Tree_Node& node = *List.Item(i);
+        if (node.valid) continue;
+        lines.add(Pad_Right(std::to_string(i), " ", 10) + Pad_Right(node.Distr_Id, " ", 12) +
+                  Pad_Right(std::to_string(node.Level), " ", 10) +
+                  Pad_Right(node.Sponsor_Id, " ", 12));
     }
     result = Write_Log_Lines(lines);
     const int closed = Close_Log_With_Separator();

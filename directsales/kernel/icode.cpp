@@ -15,7 +15,7 @@ std::string ICode_Center_Part(std::string_view service_center) {
     return Pad_Left(Num_To_Base36(center), "0", 2).substr(0, 2);
 }
 
-std::string Make_ICode(std::string_view parent_code, int order, std::string_view service_center) {
+void Append_ICode_Group(std::string& code, int order, std::string_view service_center) {
     // The usual case written directly (a tree rebuild makes a code per distributor): a centre of
     // plain digits below 36 * 36 and an order with three base-36 digits.
     static constexpr char digits[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
@@ -26,18 +26,21 @@ std::string Make_ICode(std::string_view parent_code, int order, std::string_view
         center = center * 10 + (c - '0');
     }
     if (plain && center < 36 * 36 && order >= 0 && order < 36 * 36 * 36) {
-        std::string code;
-        code.reserve(parent_code.size() + 5);
-        code.append(parent_code);
-        code.push_back(digits[center / 36]);
-        code.push_back(digits[center % 36]);
-        code.push_back(digits[order / (36 * 36)]);
-        code.push_back(digits[order / 36 % 36]);
-        code.push_back(digits[order % 36]);
-        return code;
+        const char group[5] = {digits[center / 36], digits[center % 36], digits[order / (36 * 36)],
+                               digits[order / 36 % 36], digits[order % 36]};
+        code.append(group, sizeof group);
+        return;
     }
-    return std::string(parent_code) + ICode_Center_Part(service_center) +
-           Pad_Left(Num_To_Base36(order), "0", 3);
+    code.append(ICode_Center_Part(service_center));
+    code.append(Pad_Left(Num_To_Base36(order), "0", 3));
+}
+
+std::string Make_ICode(std::string_view parent_code, int order, std::string_view service_center) {
+    std::string code;
+    code.reserve(parent_code.size() + 5);
+    code.append(parent_code);
+    Append_ICode_Group(code, order, service_center);
+    return code;
 }
 
 int Check_ICode_Length(std::string_view code) {

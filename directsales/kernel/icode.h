@@ -21,6 +21,8 @@ int Check_ICode_Length(std::string_view code);
 // The parent code, then the group of the order and the service centre (a centre that is not a
 // number counts as 0).
 std::string Make_ICode(std::string_view parent_code, int order, std::string_view service_center);
+// The group alone (Make_ICode's text after the parent code), appended to `code`.
+void Append_ICode_Group(std::string& code, int order, std::string_view service_center);
 // The two characters of the service centre in a group.
 std::string ICode_Center_Part(std::string_view service_center);
 // 5 × level.

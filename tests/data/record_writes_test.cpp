@@ -255,6 +255,42 @@ TEST_P(Record_Db_Test, SaveAfterFailedReadInsertsNothing) {
     EXPECT_EQ(log.find("quoted"), std::string::npos);
 }
 
+TEST_P(Record_Db_Test, LaterSavesReadTheirOwnKeysWhereTextAndRowsWrittenMeanwhile) {
+    // The saves of one table read through the statement the first one prepared: each read must
+    // still take its own key, the where text's own literal (bound by the preparation), a number
+    // key written into the text, and see the rows another connection wrote in between.
+    outside.execute("INSERT INTO " + phys + " (CODE, NAME, QTY) VALUES ('K1', 'a', 1)");
+    outside.execute("INSERT INTO " + phys + " (CODE, NAME, QTY) VALUES ('K2', 'b', 2)");
+    struct Save_Case {
+        const char* code;
+        const char* where;
+        int qty_key;  // 0: none
+        const char* outside_first;
+        long long rows_of_code;
+    } cases[] = {
+        {"K1", "NAME = \"a\"", 0, nullptr, 1},  // found: updated
+        {"K2", "NAME = \"a\"", 0, nullptr, 2},  // K2 is "b": inserted
+        {"K2", "NAME = \"b\"", 0, nullptr, 2},  // found: updated
+        {"K3", "", 0, "K3", 1},                 // written meanwhile: found
+        {"K4", "", 0, nullptr, 1},              // none: inserted
+        {"K1", "", 1, nullptr, 1},              // QTY = 1 is K1's
+        {"K1", "", 3, nullptr, 2},              // QTY = 3 is none's: inserted
+    };
+    for (const Save_Case& c : cases) {
+        if (c.outside_first != nullptr)
+            outside.execute("INSERT INTO " + phys + " (CODE, NAME) VALUES ('" +
+                            std::string(c.outside_first) + "', 'o')");
+        auto keys = Key_Flds(c.code);
+        if (c.qty_key != 0) keys->Add_Num_Fld("QTY", c.qty_key);
+        O_Flds set;
+        set.Add_Text_Fld("ANAME", "saved");
+        EXPECT_EQ(Save_Rec(sid, "T_SAVE", c.where, set, *keys), 0) << c.code << " " << c.where;
+        EXPECT_EQ(Count("CODE = '" + std::string(c.code) + "'"), c.rows_of_code)
+            << c.code << " " << c.where << " " << c.qty_key;
+    }
+    EXPECT_EQ(Count("ANAME = 'saved'"), 6);
+}
+
 TEST_P(Record_Db_Test, LostRowsAnswerModifiedByAnotherUser) {
     O_Flds set;
     set.Add_Text_Fld("NAME", "x");

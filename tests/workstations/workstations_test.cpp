@@ -311,12 +311,12 @@ void Workstations_Trial::Check_Tree(const std::vector<Answer>& answers, Findings
     tree.Build_ICode();
     ASSERT_EQ(static_cast<std::size_t>(tree.List.count()), stored.size());
     for (int i = 0; i < tree.List.count(); ++i) {
-        const C_Distr_Node& node = *tree.List.Item(i);
+        const T_Distr_Tree_Node& node = *tree.List.Item(i);
         const auto& row = stored[static_cast<std::size_t>(i)];
         const std::string was =
             row.at("ICODE") + " " + row.at("DISTR_LEVEL") + " " + row.at("DISTR_ORDER");
-        const std::string rebuilt =
-            node.ICode + " " + std::to_string(node.Level) + " " + std::to_string(node.Order);
+        const std::string rebuilt = std::string(node.ICode) + " " + std::to_string(node.Level) +
+                                    " " + std::to_string(node.Order);
         if (!node.valid || node.Distr_Id != row.at("DISTR_ID") || was != rebuilt)
             found.fault("distributors whose code, level or order differ from the rebuild's",
                         row.at("DISTR_ID") + " stored " + was + ", rebuilt " + rebuilt);

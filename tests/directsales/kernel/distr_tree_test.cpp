@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "data/message_boxes.h"
 #include "data/sessions.h"
 #include "directsales/kernel/ds_progress.h"
+#include "directsales/kernel/icode.h"
 #include "tests/directsales/kernel/ds_fixture.h"
 
 namespace qzv {
@@ -245,6 +247,71 @@ TEST_P(Distr_Tree_Db, ASubtreeOfNoRowOrNoCodeLoadsNothing) {
     Load_Distr_Subtree(sid_, blank);
     EXPECT_EQ(blank.Sons.count(), 0);
     EXPECT_EQ(blank.Sponsor_Id, "D01");
+}
+
+// The codes share their blocks (a first son's code continues his sponsor's where it ends, a
+// later son's copies it; a stored code that continues the one loaded before it is kept the
+// same way): each node must still read back his sponsor's code and his own group. A chain deep
+// enough that the copies fill several blocks, a second son at every fifth level, stored codes
+// right but every seventh, a son loaded after his brothers' downline, an orphan and a row that
+// sponsors himself.
+TEST(Distr_Tree_Memory, EveryCodeIsItsSponsorsCodeAndItsOwnGroup) {
+    constexpr int depth = 2000;  // codes of 10,000 characters at the bottom
+    struct Row {
+        std::string id, sponsor;
+        int level = 1;
+    };
+    std::vector<Row> rows{{"R", "", 1}};
+    for (int l = 1; l <= depth; ++l) {
+        const std::string up = l == 1 ? "R" : "C" + std::to_string(l - 1);
+        rows.push_back({"C" + std::to_string(l), up, l + 1});
+        if (l % 5 == 0) rows.push_back({"S" + std::to_string(l), up, l + 1});
+    }
+    rows.push_back({"L", "C3", 5});
+    rows.push_back({"O", "NONE", 3});
+    rows.push_back({"Z", "Z", 3});
+
+    // The codes as the plain way makes them: sons in load order.
+    std::map<std::string, std::string> code{{"R", Make_ICode("", 1, "1")}};
+    std::map<std::string, int> sons, level{{"R", 1}}, order{{"R", 1}};
+    for (const Row& row : rows)
+        if (code.count(row.sponsor) != 0 && row.sponsor != row.id) {
+            order[row.id] = ++sons[row.sponsor];
+            code[row.id] = Make_ICode(code[row.sponsor], order[row.id], "1");
+            level[row.id] = level[row.sponsor] + 1;
+        }
+
+    C_Distr_Tree tree("", "", 0);
+    std::map<std::string, std::string> stored;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const Row& row = rows[i];
+        stored[row.id] = i % 7 != 3 && code.count(row.id) != 0 ? code[row.id] : "X" + row.id;
+        tree.Add_Row(row.id, row.sponsor, "1", stored[row.id], row.level, 1);
+    }
+    tree.Adjust_List();
+    tree.Build_ICode();
+
+    ASSERT_EQ(tree.Max_Count(), static_cast<int>(rows.size()));
+    for (int i = 0; i < tree.Max_Count(); ++i) {
+        const T_Distr_Tree_Node& node = *tree.List.Item(i);
+        const std::string id(node.Distr_Id);
+        EXPECT_EQ(tree.Get_list_Node(id), i);
+        EXPECT_EQ(node.Stored_Code, stored[id]) << id;
+        if (code.count(id) == 0) {
+            EXPECT_FALSE(node.valid) << id;
+            EXPECT_EQ(node.ICode, stored[id]);
+            continue;
+        }
+        ASSERT_TRUE(node.valid) << id;
+        ASSERT_EQ(node.ICode, code[id]) << id;
+        EXPECT_EQ(node.Code_Changed, stored[id] != code[id]) << id;
+        EXPECT_EQ(node.Level, level[id]) << id;
+        EXPECT_EQ(node.Order, order[id]) << id;
+    }
+    EXPECT_EQ(tree.List.Item(tree.Get_list_Node("L"))->Order, 2);  // after C4
+    EXPECT_EQ(tree.missed_List,
+              (std::vector<int>{0, tree.Get_list_Node("O"), tree.Get_list_Node("Z")}));
+    EXPECT_EQ(tree.Get_list_Node("NONE"), -1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Distr_Tree_Db, ::testing::Values("sqlite", "mariadb"));
