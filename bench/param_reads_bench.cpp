@@ -18,8 +18,8 @@
 #include "core/os_helpers.h"
 #include "data/db_connections.h"
 #include "data/params_table.h"
-#include "db/new_database.h"
 #include "data/startup.h"
+#include "db/new_database.h"
 #include "db/system_tables.h"
 #include "platform/db/db_connection.h"
 
