@@ -2,6 +2,7 @@
 #include "data/params_table.h"
 
 #include <utility>
+#include <vector>
 
 #include "core/basic_sessions.h"
 #include "core/dates.h"
@@ -10,6 +11,7 @@
 #include "core/numbers.h"
 #include "core/os_helpers.h"
 #include "core/sql_pieces.h"
+#include "data/query.h"
 #include "data/record_reads.h"
 #include "data/record_writes.h"
 #include "data/sql_runners.h"
@@ -24,21 +26,6 @@ constexpr std::string_view Password_Days_Id = "S_PASSWORD_DAYS";
 constexpr std::string_view Old_Password_Id = "S_OLD_PASSWORD";
 // Sorts before every stored text that is not blank: catches blank companies and owners.
 constexpr std::string_view Twenty_Zeros = "00000000000000000000";
-
-void Add_Branch(Text_Lines& lines, int& branches, char order, std::string_view comma,
-                std::string_view owner, const Text_Lines& id_lines,
-                const std::string& comp_condition) {
-    if (branches > 0) lines.add("UNION ALL");
-    lines.add(std::string("Select ") + Sql_Text_Literal(std::string(1, order)) +
-              " as USER_ORDER,A.PARAM_ID as PARAM " + std::string(comma) +
-              "A.COMP_NO as COMP ,A.*");
-    lines.add("From &" + std::string(Param_Table_Name) + " A");
-    lines.add("where ");
-    for (const auto& line : id_lines) lines.add(line.text);
-    lines.add("and A.USER_NO =" + Sql_Text_Literal(owner));
-    lines.add("and " + comp_condition);
-    ++branches;
-}
 
 // The chosen value of a merged row: the first kind, in the order workstation, user, all users,
 // whose value is not blank, passing over empty values ("0" ...) while a later kind has one.
@@ -71,30 +58,46 @@ int First_Failure(int result, int code) { return result != 0 ? result : code; }
 
 // ---- Reading ----------------------------------------------------------------------------------
 
-Text_Lines Param_Select_Lines(std::string_view session_id, std::string_view machine,
-                              std::string_view user, std::string_view extra_condition,
-                              bool all_users, bool user_branch, bool machine_branch,
-                              const Text_Lines& ids, int* branches) {
-    std::string comp_condition = "(A.COMP_NO=" + Sql_Text_Literal(Get_Session_Comp_Id(session_id)) +
-                                 " OR A.COMP_NO=" + Sql_Text_Literal(All_Users) + ")";
-    if (!Is_Empty_Text(extra_condition)) comp_condition += " and " + std::string(extra_condition);
-    Text_Lines id_lines;
-    id_lines.add("(");
-    for (int i = 0; i < ids.count(); ++i)
-        id_lines.add(std::string(i == 0 ? "" : "OR ") + "(A.PARAM_ID=" + Sql_Text_Literal(ids[i]) +
-                     ")");
-    id_lines.add(")");
-
-    Text_Lines lines;
-    int n = 0;
-    if (machine_branch && machine != All_Users)
-        Add_Branch(lines, n, '0', ", ", machine, id_lines, comp_condition);
-    if (user_branch) Add_Branch(lines, n, '1', ",", user, id_lines, comp_condition);
-    if (all_users && user != All_Users)
-        Add_Branch(lines, n, '2', ",", All_Users, id_lines, comp_condition);
-    if (n >= 2) lines.add("Order By PARAM,USER_ORDER,COMP");
-    if (branches) *branches = n;
-    return lines;
+T_Sql_Text Param_Select_Sql(std::string_view session_id, std::string_view machine,
+                            std::string_view user, std::string_view extra_condition, bool all_users,
+                            bool user_branch, bool machine_branch, const Text_Lines& ids,
+                            int* branches) {
+    // The owners of the branches asked for, in their order: workstation "0", user "1", all
+    // users "2".
+    std::vector<std::pair<std::string_view, char>> owners;
+    if (machine_branch && machine != All_Users) owners.emplace_back(machine, '0');
+    if (user_branch) owners.emplace_back(user, '1');
+    if (all_users && user != All_Users) owners.emplace_back(All_Users, '2');
+    if (branches) *branches = static_cast<int>(owners.size());
+    T_Sql_Text read;
+    if (owners.empty()) return read;
+    T_Sql_Params& params = read.params;
+    // A row takes the order of the first owner it belongs to: a workstation named as the user
+    // gives its rows the workstation's order, the one the merge prefers for the same value.
+    std::string order = "Select CASE A.USER_NO";
+    for (const auto& [owner, kind] : owners)
+        order += " WHEN " + params.Add(IS_TEXT, owner) + " THEN " +
+                 params.Add(IS_TEXT, std::string(1, kind));
+    read.sql.add(order + " END as USER_ORDER,A.PARAM_ID as PARAM,A.COMP_NO as COMP,A.*");
+    read.sql.add("From &" + std::string(Param_Table_Name) + " A");
+    std::string in_ids = "where A.PARAM_ID IN (";
+    for (int i = 0; i < ids.count(); ++i) {
+        if (i > 0) in_ids += ',';
+        params.Add_To(in_ids, IS_TEXT, ids[i]);
+    }
+    read.sql.add(in_ids + ")");
+    std::string in_owners = "and A.USER_NO IN (";
+    for (std::size_t i = 0; i < owners.size(); ++i) {
+        if (i > 0) in_owners += ',';
+        params.Add_To(in_owners, IS_TEXT, owners[i].first);
+    }
+    read.sql.add(in_owners + ")");
+    std::string comp = "and (A.COMP_NO=" + params.Add(IS_TEXT, Get_Session_Comp_Id(session_id)) +
+                       " OR A.COMP_NO=" + params.Add(IS_TEXT, All_Users) + ")";
+    if (!Is_Empty_Text(extra_condition)) comp += " and " + std::string(extra_condition);
+    read.sql.add(comp);
+    if (owners.size() >= 2) read.sql.add("Order By PARAM,USER_ORDER,COMP");
+    return read;
 }
 
 void Merge_Param_Branches(const O_Data_Table& rows, bool all_users, bool user_branch,
@@ -134,13 +137,16 @@ int Select_Param_Rows(std::string_view session_id, std::string_view machine, std
                       bool machine_branch, O_Data_Table& result, const Text_Lines& ids) {
     if (ids.empty()) return -1;
     int branches = 0;
-    const Text_Lines lines =
-        Param_Select_Lines(session_id, machine, user, extra_condition, all_users, user_branch,
-                           machine_branch, ids, &branches);
+    const T_Sql_Text read = Param_Select_Sql(session_id, machine, user, extra_condition, all_users,
+                                             user_branch, machine_branch, ids, &branches);
     if (branches == 0) return -1;
     O_Data_Table rows;
-    const int r = Sql_Lines_To_Data_Table(session_id, lines, rows);
-    if (r != 0) return r;
+    {
+        O_Query query;
+        const int r = Open_Sql_Lines(session_id, read.sql, nullptr, query, &read.params);
+        if (r != 0) return r;
+        Query_To_Data_Table(query, rows);
+    }
     for (int row = 0; row < rows.Rows_Count(); ++row)
         if (rows.Get_Cell_AsText("PARAM_VAL", row) == Param_Memo_Marker)
             rows.Set_Cell_AsText("PARAM_VAL", row,

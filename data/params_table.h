@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "core/data_table.h"
+#include "core/field_sql.h"
 #include "core/param_lists.h"
 #include "core/text_search.h"
 #include "data/param_data.h"
@@ -21,21 +22,22 @@ constexpr std::string_view Param_Memo_Marker = "S_PARAM";
 
 // ---- Reading
 
-// The SQL lines of a read: one branch per flag set (workstation USER_ORDER "0", user "1", all
-// users "2"), joined by UNION ALL and ordered by PARAM, USER_ORDER, COMP when there are two or
-// more. `extra_condition` is SQL the program wrote; every value goes in as a literal. Empty when
-// no branch is asked for.
-Text_Lines Param_Select_Lines(std::string_view session_id, std::string_view machine,
-                              std::string_view user, std::string_view extra_condition,
-                              bool all_users, bool user_branch, bool machine_branch,
-                              const Text_Lines& ids, int* branches = nullptr);
+// The SQL of a read, every value bound: one statement over the rows of the ids (an IN list) and
+// of the owners of the branches asked for (workstation, user, all users), each row with the
+// USER_ORDER of its branch ("0", "1", "2"; a row of two branches' owner takes the first one's),
+// ordered by PARAM, USER_ORDER, COMP when there are two or more branches. `extra_condition` is
+// SQL the program wrote. No lines when no branch is asked for.
+T_Sql_Text Param_Select_Sql(std::string_view session_id, std::string_view machine,
+                            std::string_view user, std::string_view extra_condition, bool all_users,
+                            bool user_branch, bool machine_branch, const Text_Lines& ids,
+                            int* branches = nullptr);
 // One row per id of the rows read by several branches: PARAM_ID, MACHINE_VAL, USER_VAL,
 // NO_USER_VAL, and the chosen PARAM_VAL with its PARAM_TYPE ("MACHINE", "USER" or "NO"); an id
 // without a chosen value has no row.
 void Merge_Param_Branches(const O_Data_Table& rows, bool all_users, bool user_branch,
                           bool machine_branch, O_Data_Table& result);
 
-// -1 for an empty list of ids, else the read's result; see Param_Select_Lines and
+// -1 for an empty list of ids, else the read's result; see Param_Select_Sql and
 // Merge_Param_Branches (one branch: the rows as read, with the memo values in PARAM_VAL).
 int Select_Param_Rows(std::string_view session_id, std::string_view machine, std::string_view user,
                       std::string_view extra_condition, bool all_users, bool user_branch,

@@ -14,33 +14,38 @@
 namespace qzv {
 namespace {
 
-TEST(ParamsTableSql, BranchesUnionAndOrdering) {
+TEST(ParamsTableSql, OneBoundStatementForAllBranches) {
     test::Test_Session session("001", "U1", test::temp_folder().string() + "/");
     Text_Lines ids{"A", "b"};
     int branches = 0;
-    Text_Lines lines = Param_Select_Lines(test::Test_Session::id, "PC1", "U1", "", true, true, true,
-                                          ids, &branches);
+    T_Sql_Text read =
+        Param_Select_Sql(test::Test_Session::id, "PC1", "U1", "", true, true, true, ids, &branches);
     EXPECT_EQ(branches, 3);
-    const std::string text = lines.text();
-    EXPECT_NE(text.find("Select \"0\" as USER_ORDER,A.PARAM_ID as PARAM , A.COMP_NO as COMP ,A.*"),
-              std::string::npos);
-    EXPECT_NE(text.find("Select \"1\" as USER_ORDER,A.PARAM_ID as PARAM ,A.COMP_NO as COMP ,A.*"),
-              std::string::npos);
-    EXPECT_NE(text.find("and A.USER_NO =\"NO\""), std::string::npos);
-    EXPECT_NE(text.find("OR (A.PARAM_ID=\"b\")"), std::string::npos);
-    EXPECT_NE(text.find("(A.COMP_NO=\"001\" OR A.COMP_NO=\"NO\")"), std::string::npos);
-    EXPECT_EQ(lines[lines.count() - 1], "Order By PARAM,USER_ORDER,COMP");
-    EXPECT_EQ(Count_Text(text, "UNION ALL"), 2);
+    const std::string text = read.sql.text();
+    EXPECT_EQ(text.find("UNION"), std::string::npos);
+    EXPECT_EQ(text.find('"'), std::string::npos);  // no value written into the text
+    EXPECT_NE(text.find("A.PARAM_ID IN (:P"), std::string::npos);
+    EXPECT_EQ(read.sql[read.sql.count() - 1], "Order By PARAM,USER_ORDER,COMP");
+    // The owners' orders, the ids, the owners, then the companies, in that order.
+    std::vector<std::string> values;
+    for (const T_Sql_Param& p : read.params.items()) values.push_back(p.text);
+    EXPECT_EQ(values, (std::vector<std::string>{"PC1", "0", "U1", "1", "NO", "2", "A", "b", "PC1",
+                                                "U1", "NO", "001", "NO"}));
 
     // The user "NO" reads only the all-users rows through its user branch, unordered; a typed
-    // value stays a literal.
-    lines = Param_Select_Lines(test::Test_Session::id, "NO", "NO", "", false, true, true, ids,
-                               &branches);
+    // value stays a bound value.
+    read =
+        Param_Select_Sql(test::Test_Session::id, "NO", "NO", "", false, true, true, ids, &branches);
     EXPECT_EQ(branches, 1);
-    EXPECT_EQ(lines.text().find("Order By"), std::string::npos);
-    lines = Param_Select_Lines(test::Test_Session::id, "x\" or \"1\"=\"1", "", "", true, false,
-                               true, ids, &branches);
-    EXPECT_NE(lines.text().find("A.USER_NO =\"x\"\" or \"\"1\"\"=\"\"1\""), std::string::npos);
+    EXPECT_EQ(read.sql.text().find("Order By"), std::string::npos);
+    read = Param_Select_Sql(test::Test_Session::id, "x\" or \"1\"=\"1", "", "", true, false, true,
+                            ids, &branches);
+    EXPECT_EQ(read.sql.text().find('"'), std::string::npos);
+    EXPECT_EQ(read.params.items().front().text, "x\" or \"1\"=\"1");
+    EXPECT_TRUE(
+        Param_Select_Sql(test::Test_Session::id, "NO", "NO", "", false, false, true, ids, &branches)
+            .sql.empty());
+    EXPECT_EQ(branches, 0);
 }
 
 // Rows as the branches return them: id, USER_ORDER, PARAM_VAL.
@@ -156,6 +161,32 @@ TEST_P(Params_Table_Db, ReadsFollowOwnerPrecedenceAndPassOverEmptyValues) {
     EXPECT_EQ(Select_Param_Values(sid(), "PC9", "U1", true, true, true, result, Text_Lines{}), -1);
 }
 
+// More ids than an expression of one term per id could hold (SQLite stops at a depth of 1,000),
+// read with all three branches: every id with a row, each with its owner's value.
+TEST_P(Params_Table_Db, ReadsALongListOfIds) {
+    Text_Lines ids;
+    for (int i = 0; i < 1500; ++i) {
+        const std::string id = "P" + std::to_string(i);
+        ids.add(id);
+        if (i % 2 == 0) put("NO", "NO", id.c_str(), ("all" + std::to_string(i)).c_str());
+        if (i % 3 == 0) put("001", "U1", id.c_str(), "user");
+        if (i % 5 == 0) put("001", "PC9", id.c_str(), "station");
+    }
+    O_Data_Table result;
+    ASSERT_EQ(Select_Param_Values(sid(), "PC9", "U1", true, true, true, result, ids), 0);
+    int expected = 0;
+    for (int i = 0; i < 1500; ++i) expected += i % 2 == 0 || i % 3 == 0 || i % 5 == 0;
+    ASSERT_EQ(result.Rows_Count(), expected);
+    for (int row = 0; row < result.Rows_Count(); ++row) {
+        const int i = std::stoi(result.Get_Cell_AsText("PARAM_ID", row).substr(1));
+        const std::string value = result.Get_Cell_AsText("PARAM_VAL", row);
+        EXPECT_EQ(value, i % 5 == 0   ? "station"
+                         : i % 3 == 0 ? "user"
+                                      : "all" + std::to_string(i))
+            << i;
+    }
+}
+
 TEST_P(Params_Table_Db, SaveListByKeysAndLoadItBack) {
     O_Param_Data_List list(sid());
     list.Add_Param("001", "U1", "10", "QTY");
@@ -251,7 +282,7 @@ TEST_P(Params_Table_Db, PasswordExpiry) {
     EXPECT_EQ(read("U1", "S_PASSWORD_DATE"), Add_Days_To_Date(Today_Date_Text(), 10));
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, Params_Table_Db, ::testing::Values("sqlite", "mariadb"));
+INSTANTIATE_TEST_SUITE_P(Backends, Params_Table_Db, ::testing::Values("sqlite", "mariadb", "odbc"));
 
 }  // namespace
 }  // namespace qzv

@@ -74,6 +74,8 @@ protected:
         db_info_->set_SQL_DB_Name(connect_.database);
         db_info_->set_User_Name(connect_.user);
         db_info_->set_Password(connect_.password);
+        for (const auto& [key, value] : connect_.options)
+            if (key == "DRIVER") db_info_->set_Native_Driver_Name(value);  // the ODBC driver
         db_info_->set_DB_Type(SYS_DB_TYPE);
         Set_Session_Force_DB_Info(sid(), db_info_.get());
         outside_.open(connect_);

@@ -456,7 +456,10 @@ void O_CustomControl::Assign_Popup_Menu() {
 }
 
 int O_CustomControl::Calc_Expression(int row) {
-    O_Form* form = Get_Control_O_Form(this);
+    return Calc_Expression_In(Get_Control_O_Form(this), row);
+}
+
+int O_CustomControl::Calc_Expression_In(O_Form* form, int row) {
     if (form == nullptr) return 0;
     const int affected = form->Ctrl_Affect_Calc_Ctrls(F_ID);
     return affected < 0 ? affected : form->Calc_Exp_Ctrl(this, row);

@@ -18,6 +18,7 @@
 namespace qzv {
 
 class O_CustomControl;
+class O_Form;
 class O_Table_Info;
 class O_Tables_Info;
 
@@ -370,6 +371,8 @@ public:
     std::string TblAlias() const;
 
 protected:
+    // Calc_Expression on the given form (none: 0), for a control that knows its form already.
+    int Calc_Expression_In(O_Form* form, int row);
     // Stores the mode and applies the defaults: the ending of every Put_Mode rule.
     void Settle_Mode(T_Control_Mode mode);
     // The initial value cleared (or made) with the data type, whatever was set on it; a text

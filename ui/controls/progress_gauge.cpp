@@ -197,4 +197,20 @@ void Free_Gage_Process() {
     holder = Gage_Holder{};
 }
 
+void Row_Caption_Pacer::Show(int row) {
+    const auto now = std::chrono::steady_clock::now();
+    if (now - shown_at_ < std::chrono::milliseconds(100)) {
+        pending_ = row;
+        return;
+    }
+    show_(row);
+    shown_at_ = now;
+    pending_ = 0;
+}
+
+void Row_Caption_Pacer::Finish() {
+    if (pending_ != 0) show_(pending_);
+    pending_ = 0;
+}
+
 }  // namespace qzv

@@ -4,6 +4,7 @@
 // program every function does nothing (and Get_Gage_Process answers none).
 #pragma once
 
+#include <chrono>
 #include <string_view>
 
 #include "core/bilingual_texts.h"
@@ -89,5 +90,22 @@ void Reset_Process();
 void End_Process();
 // Frees the global panel; the desktop's end calls it before the application goes.
 void Free_Gage_Process();
+
+// The row caption of a pass over many rows. Showing a caption processes the application's
+// messages, which costs more than the work on a row, so it is shown at most every 100 ms, the
+// first time 100 ms after the pass began (the pass's own caption stands before), and by Finish
+// for the last row given when that one was not shown.
+class Row_Caption_Pacer {
+public:
+    using Show_Row = void (*)(int row);
+    explicit Row_Caption_Pacer(Show_Row show) : show_(show) {}
+    void Show(int row);
+    void Finish();
+
+private:
+    Show_Row show_;
+    int pending_ = 0;
+    std::chrono::steady_clock::time_point shown_at_ = std::chrono::steady_clock::now();
+};
 
 }  // namespace qzv

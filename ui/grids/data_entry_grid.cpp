@@ -463,6 +463,14 @@ T_Logic O_Custom_Grid::force_valid_current_form_control() {
     return form ? form->force_Valid_current_Control() : Logic_True;
 }
 
+O_Form* O_Custom_Grid::Grid_Form() const {
+    return f_held_form ? *f_held_form : Get_Control_O_Form(this);
+}
+
+Scoped_Setting<std::optional<O_Form*>> O_Custom_Grid::Hold_Form() {
+    return Scoped_Setting<std::optional<O_Form*>>(f_held_form, Get_Control_O_Form(this));
+}
+
 // ---- Protocol -----------------------------------------------------------------------------------
 
 int O_Custom_Grid::With_Session_Error(int result) const {

@@ -8,10 +8,12 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/scoped_setting.h"
 #include "data/query_rows.h"
 #include "platform/gui/basic_controls.h"
 #include "ui/controls/data_control.h"
@@ -358,6 +360,12 @@ public:
     T_Logic Validate_Cell_Told(O_Column& col, int row);
     T_Logic Validate_row(int row);
     T_Logic force_valid_current_form_control();
+    // The O_Form the grid stands on (null on another form or none): the one a pass holds, else
+    // found by walking up the parents.
+    O_Form* Grid_Form() const;
+    // For a pass over many cells (an import), whose every changed cell asks for the form: the
+    // form is found once and kept until the answer goes. The pass does not move the grid.
+    [[nodiscard]] Scoped_Setting<std::optional<O_Form*>> Hold_Form();
 
     // ---- Protocol. A retrieve, save or delete runs its before step ('0' ends it with 0, nothing
     // done), its step and its after step (after a failed save none). The step fires the on-event
@@ -672,6 +680,7 @@ protected:
     O_Rows_Info FDeleted_Rows_Info;
     std::string F_Row_Key_Col_Id;
     int F_Max_Entry_Lines = 0;
+    std::optional<O_Form*> f_held_form;  // see Hold_Form
     int F_Max_Lines = 1;
     int F_Org_Max_Lines = 1;
     int F_Design_Width = 0;

@@ -2,7 +2,6 @@
 // the stored rows that changed, the insert pass over the new rows, each row with the fields the
 // form saves with every row and the audit fields, the extra master tables keyed by the row's
 // serial, and the give-back of the row states a failed save set.
-#include <chrono>
 #include <memory>
 #include <string>
 #include <utility>
@@ -28,32 +27,6 @@ void Show_Saving_Row(int row) {
     Show_Process_Cap2("جاري حفظ الجداول .. السطر رقم : " + number,
                       "Saving Grids .......Row No : " + number);
 }
-
-// The row caption of a pass over the rows. Showing it processes the application's messages,
-// which costs more than writing the row, so it is shown at most every 100 ms, the first time
-// 100 ms after the pass began (the save's own caption stands before), and at the end for the
-// last row written when that one was not shown.
-class Row_Caption_Pacer {
-public:
-    void Show(int row) {
-        const auto now = std::chrono::steady_clock::now();
-        if (now - shown_at_ < std::chrono::milliseconds(100)) {
-            pending_ = row;
-            return;
-        }
-        Show_Saving_Row(row);
-        shown_at_ = now;
-        pending_ = 0;
-    }
-    void Finish() {
-        if (pending_ != 0) Show_Saving_Row(pending_);
-        pending_ = 0;
-    }
-
-private:
-    int pending_ = 0;
-    std::chrono::steady_clock::time_point shown_at_ = std::chrono::steady_clock::now();
-};
 
 // A row read from the table or written to it: emptied, its record is deleted by the save.
 bool Has_Stored_Row(O_Grid& grid) {
@@ -136,7 +109,7 @@ int O_Grid::Delete_Deleted_Rows() {
 int O_Grid::Update_Existing_Rows(const O_Flds& Extra) {
     const bool forward = F_Has_Deleted_Rows == Logic_True;
     const int count = Row_Count();
-    Row_Caption_Pacer caption;
+    Row_Caption_Pacer caption(Show_Saving_Row);
     for (int i = 1; i <= count; ++i) {
         const int row = forward ? i : count + 1 - i;
         caption.Show(row);
@@ -183,7 +156,7 @@ int O_Grid::Insert_New_Rows(const O_Flds& Extra) {
     T_Row_Inserter inserter(session_id(), Module_Id(), Table_Info()->Name(), true);
     std::unique_ptr<Row_Template> made;
     bool try_template = !Saved_Row_Flds_Event;
-    Row_Caption_Pacer caption;
+    Row_Caption_Pacer caption(Show_Saving_Row);
     for (int row = 1; row <= Row_Count(); ++row) {
         if (Empty_Row(row) == Logic_True) continue;
         caption.Show(row);

@@ -603,6 +603,11 @@ void O_Column::Do_Cell_Change(int row) {
     Calc_Expression(row);
 }
 
+int O_Column::Calc_Expression(int row) {
+    return Calc_Expression_In(
+        FParent_Grid != nullptr ? FParent_Grid->Grid_Form() : Get_Control_O_Form(this), row);
+}
+
 // ---- Emptiness and searching --------------------------------------------------------------------
 
 T_Logic O_Column::Empty_Cell(int row) {
@@ -944,7 +949,7 @@ T_Logic O_Column::Validate_Cell(int row) {
     if (changed) {
         Set_Cell_Changed(row, Logic_True);
         if (Saved() && FParent_Grid != nullptr) {
-            if (O_Form* form = Get_Control_O_Form(FParent_Grid)) form->set_DataChanged(Logic_True);
+            if (O_Form* form = FParent_Grid->Grid_Form()) form->set_DataChanged(Logic_True);
         }
         if (key == this && F_Clear_Row_On_Change == Logic_True)
             FParent_Grid->Clear_Row_From_Col(Col_Order() + 1, row);
@@ -960,7 +965,7 @@ T_Logic O_Column::Validate_Cell(int row) {
         if (O_Dict* dict = Get_cell_Dict(row)) ok = dict->DoValidate(Get_Cell_Val(row));
     }
     if (ok == Logic_True && (F_Validate_Foreign == Logic_True || f_valid_type == cvtforiegn)) {
-        if (O_Form* form = FParent_Grid ? Get_Control_O_Form(FParent_Grid) : nullptr) {
+        if (O_Form* form = FParent_Grid ? FParent_Grid->Grid_Form() : nullptr) {
             const int result = form->Valid_Cell_Id(this, row, f_ctrl_flds.get(), Logic_False);
             if (result != 0) {
                 execute_error(result);

@@ -113,6 +113,8 @@ public:
     void Refresh_Caption() override;
     void Set_Ctrl_Caption() override;
     T_Logic Is_Active_Control() const override;
+    // On the grid's form (O_Custom_Grid::Grid_Form), held by a pass over many cells.
+    int Calc_Expression(int row) override;
     // The inherited initial value, Init_Event, then Default_Value when forced (not in a search
     // grid).
     O_Value* New_Init_Value() override;

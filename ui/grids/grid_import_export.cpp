@@ -61,6 +61,8 @@ std::string Sheet_Value(const plat::Xlsx_Cell& cell, T_Data_Type type) {
     return number != 0 ? Num_To_Str(number) : cell.text;
 }
 
+// The row number as the progress caption; an import shows it through a Row_Caption_Pacer, the
+// process's caption being reset at its end.
 void Show_Progress_Row(int row) {
     const std::string text = std::to_string(row);
     Show_Process_Cap1(text, text);
@@ -259,6 +261,8 @@ int Import_Excel_To_Grid(std::string_view workbook_file, O_Custom_Grid& grid,
     Text_Lines errors;
     if (opened) {
         grid.Delete_grid_data();
+        const auto held_form = grid.Hold_Form();
+        Row_Caption_Pacer caption(Show_Progress_Row);
         std::vector<std::string> values(static_cast<std::size_t>(list.count()));
         Text_Lines row_values;
         int blank_rows = 0;
@@ -277,7 +281,7 @@ int Import_Excel_To_Grid(std::string_view workbook_file, O_Custom_Grid& grid,
             const int row = grid.Get_New_Row();
             // A grid at its entry limit hands out no row: the remaining rows stay out.
             if (row == 0) break;
-            Show_Progress_Row(row);
+            caption.Show(row);
             if (Store_Sheet_Row(grid, row, list, values, p, errors) &&
                 grid.Empty_Row(row) == Logic_True)
                 grid.Force_Delete_Row(row);
@@ -350,6 +354,8 @@ int Import_Text_To_Grid(std::string_view layout_file, O_Custom_Grid& grid, Text_
         grid.Delete_grid_data();
         // Rows kept by a refused clearing are not written over: the lines go below them.
         if (grid.Empty_Row(grid.Row_Count()) == Logic_False) grid.Add_Empty_Row();
+        const auto held_form = grid.Hold_Form();
+        Row_Caption_Pacer caption(Show_Progress_Row);
         Text_Lines fields;
         for (int i = 0; i < lines.count(); ++i) {
             Split_Text_Into(lines[i], separator, fields);
@@ -358,7 +364,7 @@ int Import_Text_To_Grid(std::string_view layout_file, O_Custom_Grid& grid, Text_
             // A grid at its entry limit adds no row; row n - 1 is then a stored one, not to be
             // written over or removed: the remaining lines stay out.
             if (n <= before) break;
-            Show_Progress_Row(n - 1);
+            caption.Show(n - 1);
             if (!Store_Text_Line(grid, n - 1, list, fields, i, errors)) break;
         }
     }

@@ -275,6 +275,26 @@ TEST_F(Grid_Import, SheetRowsThroughTheLayoutWithBlankRunsAndRefusedRows) {
     EXPECT_EQ(Messages_Suppressed(), Logic_False);
 }
 
+// Both imports find the grid's form once and still ask it about every cell as a typed cell
+// would: its foreign-key check for each imported code, and its data marked changed.
+TEST_F(Grid_Import, ImportedCellsAreCheckedByTheGridsForm) {
+    write_layout("CODE\nQTY\n");
+    code->set_Validate_Foreign(Logic_True);
+    code->set_Saved(true);
+    write_sheet(folder / "in.xlsx", {{"S1", "#1"}, {"S2", "#2"}});
+    for (const bool sheet : {false, true}) {
+        SCOPED_TRACE(sheet ? "sheet" : "text");
+        form->checked.clear();
+        form->set_DataChanged(Logic_False);
+        if (sheet)
+            Import_Excel_File(layout().string(), (folder / "in.xlsx").string(), *grid);
+        else
+            Import_Text_To_Grid(layout().string(), *grid, Text_Lines{"T1,1", "T2,2"}, ",");
+        EXPECT_EQ(form->checked, (std::vector<std::string>{"CODE:1", "CODE:2"}));
+        EXPECT_EQ(form->DataChanged(), Logic_True);
+    }
+}
+
 // A full grid takes no further sheet row: those rows are neither stored nor reported as refused
 // by a column that never saw them.
 TEST_F(Grid_Import, SheetRowsBeyondTheEntryLimitAreNotReportedAsRefused) {
