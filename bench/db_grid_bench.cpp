@@ -2,8 +2,11 @@
 // 10,000 lines joined to an items table is retrieved into the grid (a line number, the item code,
 // the item's name through the join, a quantity) and saved with 100 lines changed; the baseline
 // reads the same SELECT forward-only into plain structs and runs the same 100 updates by serial
-// in one transaction. Items per second give the time per row at both sizes.
+// in one transaction. Items per second give the time per row at both sizes. At 100,000 lines the
+// retrieve is also taken alone in its process (the "First" pair, run each with its own
+// --benchmark_filter), with the heap the grid keeps per cell.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -177,7 +180,27 @@ void BM_Grid_Retrieve(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * world.line_count);
 }
-BENCHMARK(BM_Grid_Retrieve)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Grid_Retrieve)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// The heap in use, in bytes.
+std::size_t Heap_In_Use() { return mallinfo2().uordblks; }
+
+// The first retrieve into a new grid: run alone in its process (--benchmark_filter=First) it is
+// the first retrieve of a fresh process. The heap the grid keeps after it, over its cells, is
+// the memory per cell (record keys and row states included).
+void BM_Grid_First_Retrieve(benchmark::State& state) {
+    World world(static_cast<int>(state.range(0)));
+    O_Grid* grid = world.New_Grid();
+    const std::size_t before = Heap_In_Use();
+    for (auto _ : state) {
+        if (grid->Retrieve_Grid() != 0 || grid->Row_Count() != world.line_count + 1)
+            state.SkipWithError("retrieve");
+    }
+    const double cells = static_cast<double>(grid->Row_Count()) * grid->Cols().count();
+    state.counters["bytes_per_cell"] = static_cast<double>(Heap_In_Use() - before) / cells;
+    state.SetItemsProcessed(state.iterations() * world.line_count);
+}
+BENCHMARK(BM_Grid_First_Retrieve)->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 struct Line {
     std::string serial, line_no, item, name;
@@ -207,7 +230,12 @@ void BM_Plain_Retrieve(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * world.line_count);
 }
-BENCHMARK(BM_Plain_Retrieve)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Plain_Retrieve)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Plain_Retrieve)
+    ->Name("BM_Plain_First_Retrieve")
+    ->Arg(100000)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_Grid_Save(benchmark::State& state) {
     World world(static_cast<int>(state.range(0)));
@@ -276,6 +304,9 @@ int main(int argc, char** argv) {
     return bench::Run_With_Ratios(
         argc, argv,
         {{"Grid retrieve", "BM_Grid_Retrieve/10000", "BM_Plain_Retrieve/10000"},
+         {"Grid retrieve 100,000 rows", "BM_Grid_Retrieve/100000", "BM_Plain_Retrieve/100000"},
+         {"First grid retrieve 100,000 rows", "BM_Grid_First_Retrieve/100000",
+          "BM_Plain_First_Retrieve/100000"},
          {"Grid retrieve 1,000 rows", "BM_Grid_Retrieve/1000", "BM_Plain_Retrieve/1000"},
          {"Grid save", "BM_Grid_Save/10000", "BM_Plain_Save/10000"},
          {"Grid save 1,000 rows", "BM_Grid_Save/1000", "BM_Plain_Save/1000"}});

@@ -102,50 +102,242 @@ void Set_Cell_Data_Type(O_Cell_Data& cell, T_Data_Type data_type) { cell.Set_Dat
 
 // ---- O_Cells_Data ----
 
+namespace {
+
+// The values through which rows kept by value are read and changed: one per thread for reads,
+// one for changes, so that a change may read another row.
+O_Value& Reading_Value() {
+    thread_local O_Value value;
+    return value;
+}
+
+O_Value& Changing_Value() {
+    thread_local O_Value value;
+    return value;
+}
+
+// Puts a text back into its row when the change is done, even when the change throws.
+struct Text_Loan {
+    Text_Loan(O_Value& value, std::string& text) : value_(value), text_(text) {
+        value_.Exchange_Text(text_);
+    }
+    ~Text_Loan() { value_.Exchange_Text(text_); }
+    Text_Loan(const Text_Loan&) = delete;
+    Text_Loan& operator=(const Text_Loan&) = delete;
+    O_Value& value_;
+    std::string& text_;
+};
+
+}  // namespace
+
+O_Cells_Data::~O_Cells_Data() = default;
+
+bool O_Cells_Data::Kept_By_Value(T_Data_Type data_type) {
+    switch (data_type) {
+        case IS_TEXT:
+        case IS_NUMBER:
+        case IS_MEMO:
+        case IS_DATE:
+        case IS_TIME:
+        case IS_LOGIC:
+        case IS_UNKNOWN:
+            return true;
+        default:
+            return false;
+    }
+}
+
+O_Cells_Data::Row& O_Cells_Data::row_at(int index) const {
+    if (index < 0 || index >= count()) throw List_Index_Error(index);
+    return f_rows[static_cast<std::size_t>(index)];
+}
+
+O_Cell_Data& O_Cells_Data::make(Row& row, int index) const {
+    auto cell = std::make_unique<O_Cell_Data>(f_data_type, Logic_True);
+    cell->Buffer_Latin().Exchange_Text(row.text);
+    cell->Old_Value_Latin().Exchange_Text(row.old_text);
+    cell->Buffer_Latin().set_Decimals(row.decimals);
+    cell->Cell_Info().FChanged = row.changed;
+    cell->Cell_Info().FActive = row.active;
+    cell->f_index_hint = index;
+    row.text = std::string();
+    row.old_text = std::string();
+    row.cell = std::move(cell);
+    if (f_on_cell_made) f_on_cell_made(*row.cell);
+    return *row.cell;
+}
+
+void O_Cells_Data::make_all() const {
+    for (int i = 0; i < count(); ++i)
+        if (!f_rows[static_cast<std::size_t>(i)].cell) make(f_rows[static_cast<std::size_t>(i)], i);
+}
+
+O_Cell_Data* O_Cells_Data::Get_Cell_Data(int index) const {
+    if (index < 0 || index >= count()) return nullptr;
+    Row& row = f_rows[static_cast<std::size_t>(index)];
+    return row.cell ? row.cell.get() : &make(row, index);
+}
+
 void O_Cells_Data::SetData_Type(T_Data_Type data_type) {
     if (data_type == f_data_type) return;
+    // Rows kept by value become cells first: a cell's change of type is what the row's value
+    // goes through.
+    make_all();
     f_data_type = data_type;
-    for (const auto& cell : f_cells)
-        if (cell) Set_Cell_Data_Type(*cell, data_type);
+    for (const Row& row : f_rows) Set_Cell_Data_Type(*row.cell, data_type);
 }
 
 void O_Cells_Data::Add(std::unique_ptr<O_Cell_Data> cell) {
     if (!cell) return;
     Set_Cell_Data_Type(*cell, f_data_type);
-    f_cells.push_back(std::move(cell));
+    f_rows.push_back(Row{std::move(cell), {}, {}, 0, Logic_False, Logic_True});
 }
 
 void O_Cells_Data::Insert(int index, std::unique_ptr<O_Cell_Data> cell) {
     if (!cell) return;
     if (index < 0 || index > count()) throw List_Index_Error(index);
     Set_Cell_Data_Type(*cell, f_data_type);
-    f_cells.insert(f_cells.begin() + index, std::move(cell));
+    f_rows.insert(f_rows.begin() + index, Row{std::move(cell), {}, {}, 0, Logic_False, Logic_True});
+}
+
+void O_Cells_Data::Add_Row(std::string text, int decimals) {
+    f_rows.push_back(Row{nullptr, std::move(text), {}, decimals, Logic_False, Logic_True});
+}
+
+void O_Cells_Data::Insert_Row(int index, std::string text, int decimals) {
+    if (index < 0 || index > count()) throw List_Index_Error(index);
+    f_rows.insert(f_rows.begin() + index,
+                  Row{nullptr, std::move(text), {}, decimals, Logic_False, Logic_True});
 }
 
 std::unique_ptr<O_Cell_Data> O_Cells_Data::Delete(int index) {
-    if (index < 0 || index >= count()) throw List_Index_Error(index);
-    std::unique_ptr<O_Cell_Data> cell = std::move(f_cells[static_cast<std::size_t>(index)]);
-    f_cells.erase(f_cells.begin() + index);
+    Row& row = row_at(index);
+    if (!row.cell) make(row, index);
+    std::unique_ptr<O_Cell_Data> cell = std::move(row.cell);
+    f_rows.erase(f_rows.begin() + index);
     return cell;
+}
+
+void O_Cells_Data::Remove(int index) {
+    row_at(index);
+    f_rows.erase(f_rows.begin() + index);
+}
+
+void O_Cells_Data::Exchange_Rows(int index, int index2) {
+    if (index < 0 || index >= count() || index2 < 0 || index2 >= count()) return;
+    std::swap(f_rows[static_cast<std::size_t>(index)], f_rows[static_cast<std::size_t>(index2)]);
+}
+
+void O_Cells_Data::Put_In_Order(const std::vector<int>& order) {
+    std::vector<Row> rows;
+    rows.reserve(order.size());
+    for (int i : order) rows.push_back(std::move(row_at(i)));
+    f_rows = std::move(rows);
 }
 
 void O_Cells_Data::Assign(const O_Cells_Data& other) {
     if (&other == this) return;
-    f_cells.clear();
-    f_cells.reserve(other.f_cells.size());
-    for (const auto& from : other.f_cells) {
-        if (!from) continue;
-        auto cell = std::make_unique<O_Cell_Data>(f_data_type, from->Single_Value());
-        cell->Assign(*from);
-        Add(std::move(cell));
+    f_rows.clear();
+    f_rows.reserve(other.f_rows.size());
+    for (int i = 0; i < other.count(); ++i) {
+        const Row& from = other.f_rows[static_cast<std::size_t>(i)];
+        if (from.cell || other.f_data_type != f_data_type) {
+            // A copy as a new cell assigned from the other's (made first when needed).
+            O_Cell_Data* source = other.Get_Cell_Data(i);
+            auto cell = std::make_unique<O_Cell_Data>(f_data_type, source->Single_Value());
+            cell->Assign(*source);
+            Add(std::move(cell));
+            continue;
+        }
+        // The same as a new cell's assignment: each value assigned into an empty one of the
+        // type, the decimals not copied, the state copied.
+        Row row{nullptr, {}, {}, 0, from.changed, from.active};
+        O_Value& source = Reading_Value();
+        source.set_Data_Type(f_data_type);
+        change(row.text, [&](O_Value& v) {
+            Text_Loan loan(source, const_cast<std::string&>(from.text));
+            v.Assign(&source);
+        });
+        change(row.old_text, [&](O_Value& v) {
+            Text_Loan loan(source, const_cast<std::string&>(from.old_text));
+            v.Assign(&source);
+        });
+        f_rows.push_back(std::move(row));
     }
 }
 
 void O_Cells_Data::Exchange_Cells(O_Cells_Data& other) {
-    f_cells.swap(other.f_cells);
+    if (f_data_type != other.f_data_type) {
+        make_all();
+        other.make_all();
+    }
+    f_rows.swap(other.f_rows);
     if (f_data_type == other.f_data_type) return;
-    for (const auto& cell : f_cells) Set_Cell_Data_Type(*cell, f_data_type);
-    for (const auto& cell : other.f_cells) Set_Cell_Data_Type(*cell, other.f_data_type);
+    for (const Row& row : f_rows) Set_Cell_Data_Type(*row.cell, f_data_type);
+    for (const Row& row : other.f_rows) Set_Cell_Data_Type(*row.cell, other.f_data_type);
+}
+
+const O_Value& O_Cells_Data::loaded(const std::string& text) const {
+    O_Value& value = Reading_Value();
+    value.set_Data_Type(f_data_type);
+    std::string copy = text;
+    value.Exchange_Text(copy);
+    return value;
+}
+
+const O_Value& O_Cells_Data::Value(int index) const {
+    const Row& row = row_at(index);
+    return row.cell ? row.cell->Buffer_Latin() : loaded(row.text);
+}
+
+const O_Value& O_Cells_Data::Old_Value(int index) const {
+    const Row& row = row_at(index);
+    return row.cell ? row.cell->Old_Value_Latin() : loaded(row.old_text);
+}
+
+void O_Cells_Data::change(std::string& text, const std::function<void(O_Value&)>& change_of) const {
+    O_Value& value = Changing_Value();
+    value.set_Data_Type(f_data_type);
+    Text_Loan loan(value, text);
+    change_of(value);
+    // A change that retyped the value leaves it as a value of the list's type would be.
+    if (value.Data_Type() != f_data_type) value.set_Data_Type(f_data_type);
+}
+
+void O_Cells_Data::Change_Value(int index, const std::function<void(O_Value&)>& change_of) {
+    Row& row = row_at(index);
+    if (row.cell)
+        change_of(row.cell->Buffer_Latin());
+    else
+        change(row.text, change_of);
+}
+
+void O_Cells_Data::Change_Old_Value(int index, const std::function<void(O_Value&)>& change_of) {
+    Row& row = row_at(index);
+    if (row.cell)
+        change_of(row.cell->Old_Value_Latin());
+    else
+        change(row.old_text, change_of);
+}
+
+T_Logic O_Cells_Data::Changed(int index) const {
+    const Row& row = row_at(index);
+    return row.cell ? row.cell->Cell_Info().FChanged : row.changed;
+}
+
+void O_Cells_Data::Set_Changed(int index, T_Logic on) {
+    Row& row = row_at(index);
+    (row.cell ? row.cell->Cell_Info().FChanged : row.changed) = on;
+}
+
+T_Logic O_Cells_Data::Active(int index) const {
+    const Row& row = row_at(index);
+    return row.cell ? row.cell->Cell_Info().FActive : row.active;
+}
+
+void O_Cells_Data::Set_Active(int index, T_Logic on) {
+    Row& row = row_at(index);
+    (row.cell ? row.cell->Cell_Info().FActive : row.active) = on;
 }
 
 // ---- helpers ----

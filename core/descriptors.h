@@ -4,6 +4,7 @@
 // classes, and two helpers (a folder's files, bilingual list-item lines).
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -146,36 +147,92 @@ void Set_Cell_Data_Type(O_Cell_Data& cell, T_Data_Type data_type);
 
 // The cells of a grid column, one per row, all of one data type; owns them. Cells keep their
 // address while the list grows, shrinks or is reordered around them.
+//
+// A row added by value (Add_Row, Insert_Row) is kept in the list's own per-row storage: its
+// stored text, its accepted (old) text, its decimals and its changed and active marks, with no
+// cell object. The cell object is made when the row's cell is first asked for (Get_Cell_Data)
+// and from then on holds the row; the value operations below read and write through it. Values
+// are read and written by O_Value's own conversions, so a row answers the same texts whether it
+// has its cell object or not.
 class O_Cells_Data : public Object {
 public:
     O_Cells_Data() = default;
     O_Cells_Data(const O_Cells_Data&) = delete;
     O_Cells_Data& operator=(const O_Cells_Data&) = delete;
+    ~O_Cells_Data() override;
 
-    int count() const { return static_cast<int>(f_cells.size()); }
+    int count() const { return static_cast<int>(f_rows.size()); }
     T_Data_Type Data_Type() const { return f_data_type; }
     virtual void SetData_Type(T_Data_Type data_type);
-    // The cell, or none when the index is not below the count.
-    O_Cell_Data* Get_Cell_Data(int index) const {
-        return index >= 0 && index < count() ? f_cells[static_cast<std::size_t>(index)].get()
+    // The cell, made first when the row has none yet; none when the index is not below the count.
+    O_Cell_Data* Get_Cell_Data(int index) const;
+    // The cell when it is made already; none otherwise.
+    O_Cell_Data* Made_Cell(int index) const {
+        return index >= 0 && index < count() ? f_rows[static_cast<std::size_t>(index)].cell.get()
                                              : nullptr;
     }
     // The cell takes the list's data type, then it is appended (inserted); the list owns it.
     // An index outside 0..count raises List_Index_Error.
     void Add(std::unique_ptr<O_Cell_Data> cell);
     void Insert(int index, std::unique_ptr<O_Cell_Data> cell);
-    // Removes the cell without freeing it and hands it to the caller; List_Index_Error outside
-    // 0..count-1.
+    // Removes the cell (made first) without freeing it and hands it to the caller;
+    // List_Index_Error outside 0..count-1.
     std::unique_ptr<O_Cell_Data> Delete(int index);
+    // Removes and frees the row; List_Index_Error outside 0..count-1.
+    void Remove(int index);
+    // Exchanges two rows; nothing outside 0..count-1.
+    void Exchange_Rows(int index, int index2);
+    // Puts the rows in the order: new row i is old row order[i]; the order lists every row once.
+    void Put_In_Order(const std::vector<int>& order);
     void Assign(const O_Cells_Data& other);
     // Frees and removes every cell.
-    void Clear() { f_cells.clear(); }
+    void Clear() { f_rows.clear(); }
     // Exchanges all cells with the other list; each list keeps its data type.
     void Exchange_Cells(O_Cells_Data& other);
 
+    // ---- Rows by value (single-valued cells of the list's type).
+    // Whether rows of the type can be kept without cell objects (not pictures, objects, tables).
+    static bool Kept_By_Value(T_Data_Type data_type);
+    // Appends (inserts) a row whose value stores the text, with the decimals, an empty accepted
+    // value, not changed and active. List_Index_Error for an insert outside 0..count.
+    void Add_Row(std::string text, int decimals);
+    void Insert_Row(int index, std::string text, int decimals);
+    // The row's value (the Latin one of a made cell), or its accepted value. A row not made
+    // answers a value held by the list for the thread, good until the next such call.
+    const O_Value& Value(int index) const;
+    const O_Value& Old_Value(int index) const;
+    // Changes the row's value or accepted value by O_Value's own operations. A made cell's value
+    // is changed in place (signalling its change); a row not made has no change handler.
+    void Change_Value(int index, const std::function<void(O_Value&)>& change);
+    void Change_Old_Value(int index, const std::function<void(O_Value&)>& change);
+    // The changed and active marks (of the made cell's state, else the row's).
+    T_Logic Changed(int index) const;
+    void Set_Changed(int index, T_Logic on);
+    T_Logic Active(int index) const;
+    void Set_Active(int index, T_Logic on);
+    // Called with each cell the list makes for a row kept by value.
+    void set_On_Cell_Made(std::function<void(O_Cell_Data&)> event) {
+        f_on_cell_made = std::move(event);
+    }
+
 private:
-    std::vector<std::unique_ptr<O_Cell_Data>> f_cells;
+    struct Row {
+        std::unique_ptr<O_Cell_Data> cell;  // once made, holds the row
+        std::string text;                   // the value's stored text
+        std::string old_text;               // the accepted value's stored text
+        int decimals = 0;
+        T_Logic changed = Logic_False;
+        T_Logic active = Logic_True;
+    };
+    Row& row_at(int index) const;
+    O_Cell_Data& make(Row& row, int index) const;
+    void make_all() const;
+    void change(std::string& text, const std::function<void(O_Value&)>& change_of) const;
+    const O_Value& loaded(const std::string& text) const;
+
+    mutable std::vector<Row> f_rows;
     T_Data_Type f_data_type = IS_TEXT;
+    std::function<void(O_Cell_Data&)> f_on_cell_made;
 };
 
 // The menu entry that a data-entry form adds.

@@ -108,6 +108,9 @@ public:
     // The stored text, written unchanged.
     const std::string& Text() const { return F_Text; }
     void set_Text(std::string_view text);
+    // Exchanges the stored text with the given one, without a change signal: storage that keeps
+    // values outside value objects runs this value's conversions on its own texts.
+    void Exchange_Text(std::string& text) noexcept { F_Text.swap(text); }
 
     // Published properties.
     const std::string& Value_Text() const { return F_Text; }

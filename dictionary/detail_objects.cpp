@@ -39,50 +39,85 @@ O_Value* O_Detail_Property::Get_Value(int row) const {
     return cell ? &cell->Buffer_Latin() : nullptr;
 }
 
+const O_Value* O_Detail_Property::Read_Value(int row) const {
+    return row >= 0 && row < Cells_Count() ? &Values->Value(row) : nullptr;
+}
+
+void O_Detail_Property::Change_Value(int row, const std::function<void(O_Value&)>& change) {
+    if (row >= 0 && row < Cells_Count()) Values->Change_Value(row, change);
+}
+
 std::string O_Detail_Property::Get_AsText(int row) const {
-    const O_Value* v = Get_Value(row);
+    const O_Value* v = Read_Value(row);
     return v ? v->AsText() : std::string();
 }
 long double O_Detail_Property::Get_AsNum(int row) const {
-    const O_Value* v = Get_Value(row);
+    const O_Value* v = Read_Value(row);
     return v ? v->AsNum() : 0;
 }
 int O_Detail_Property::Get_AsInt(int row) const {
-    const O_Value* v = Get_Value(row);
+    const O_Value* v = Read_Value(row);
     return v ? v->AsInt() : 0;
 }
 T_Logic O_Detail_Property::Get_AsLogic(int row) const {
-    const O_Value* v = Get_Value(row);
+    const O_Value* v = Read_Value(row);
     return v ? v->AsLogic() : Logic_False;
 }
 std::string O_Detail_Property::Get_AsDate(int row) const {
-    const O_Value* v = Get_Value(row);
+    const O_Value* v = Read_Value(row);
     return v ? v->AsDate() : std::string();
 }
 void O_Detail_Property::Set_AsDate(int row, std::string_view date) {
-    if (O_Value* v = Get_Value(row)) v->set_AsDate(date);
+    Change_Value(row, [date](O_Value& v) { v.set_AsDate(date); });
 }
 void O_Detail_Property::Set_AsText(int row, std::string_view text) {
-    if (O_Value* v = Get_Value(row)) v->set_AsText(text);
+    Change_Value(row, [text](O_Value& v) { v.set_AsText(text); });
 }
 void O_Detail_Property::Set_AsNum(int row, long double number) {
-    if (O_Value* v = Get_Value(row)) v->set_AsNum(number);
+    Change_Value(row, [number](O_Value& v) { v.set_AsNum(number); });
 }
 void O_Detail_Property::Set_AsInt(int row, int number) {
-    if (O_Value* v = Get_Value(row)) v->set_AsInt(number);
+    Change_Value(row, [number](O_Value& v) { v.set_AsInt(number); });
 }
 void O_Detail_Property::Set_AsLogic(int row, T_Logic logic) {
-    if (O_Value* v = Get_Value(row)) v->set_AsLogic(logic);
+    Change_Value(row, [logic](O_Value& v) { v.set_AsLogic(logic); });
+}
+
+bool O_Detail_Property::Rows_By_Value() const {
+    return Values->Data_Type() == Data_Type() && Value().Data_Type() == Data_Type() &&
+           O_Cells_Data::Kept_By_Value(Data_Type());
+}
+
+std::string O_Detail_Property::New_Cell_Text(const O_Fld* fld) const {
+    O_Value value(Data_Type());
+    value.Assign(&Value());
+    if (fld) value.Assign_Value(&fld->Buffer());
+    return value.Text();
 }
 
 void O_Detail_Property::Add_Empty_Cell() {
+    if (Rows_By_Value()) {
+        Values->Add_Row(New_Cell_Text(nullptr), 0);
+        return;
+    }
     auto cell = std::make_unique<O_Cell_Data>(Data_Type(), Logic_True);
     cell->Buffer_Latin().Assign(&Value());
     Values->Add(std::move(cell));
 }
 
+void O_Detail_Property::Insert_Cell(int row, const O_Fld* fld) {
+    if (Rows_By_Value()) {
+        Values->Insert_Row(row, New_Cell_Text(fld), 0);
+        return;
+    }
+    auto cell = std::make_unique<O_Cell_Data>(Data_Type(), Logic_True);
+    cell->Buffer_Latin().Assign(&Value());
+    if (fld) cell->Buffer_Latin().Assign_Value(&fld->Buffer());
+    Values->Insert(row, std::move(cell));
+}
+
 T_Logic O_Detail_Property::Empty_Data(int row) {
-    const O_Value* v = Get_Value(row);
+    const O_Value* v = Read_Value(row);
     if (!v) return Logic_True;
     const std::string text = v->AsText();
     if (Is_Empty_Value_Logic(text) == Logic_True) return Logic_True;
@@ -114,7 +149,7 @@ void O_Detail_Property::Init_Data() {
 
 void O_Detail_Property::Init_Data_Value() {
     O_Abs_Property::Init_Data_Value();
-    for (int row = 0; row < Cells_Count(); ++row) Get_Value(row)->set_AsText("");
+    for (int row = 0; row < Cells_Count(); ++row) Set_AsText(row, "");
 }
 
 void O_Detail_Property::set_Data_Type(T_Data_Type type) {
@@ -351,7 +386,7 @@ std::unique_ptr<O_Flds> O_Abs_Detail_Class::Row_Image(int row, bool saved_only) 
         saved_only && F_Saving ? std::vector<const O_Detail_Property*>() : Image_Cols(saved_only);
     // The columns' names differ: each value is appended without looking the name up.
     for (const O_Detail_Property* col : saved_only&& F_Saving ? F_Saving_Cols : found)
-        if (const O_Value* v = col->Get_Value(row)) {
+        if (const O_Value* v = col->Read_Value(row)) {
             auto fld = O_Fld::Create(col->Fld_Name(), v->Data_Type());
             fld->Buffer().Assign(v);
             flds->Add_Force(std::move(fld));
@@ -373,7 +408,7 @@ void O_Abs_Detail_Class::fill_row_from_flds(int row, const O_Flds& flds) {
         O_Detail_Property* col = Get_Col_At(i);
         if (!col || Is_Empty_Text(col->Fld_Name())) continue;
         if (const O_Fld* fld = flds.Fld_Is_Exist(col->Fld_Name()))
-            if (O_Value* v = col->Get_Value(row)) v->Assign_Value(&fld->Buffer());
+            col->Change_Value(row, [fld](O_Value& v) { v.Assign_Value(&fld->Buffer()); });
     }
 }
 
@@ -391,19 +426,16 @@ void O_Abs_Detail_Class::Insert_Detail_Values(int row, const O_Flds& flds) {
     for (int i = 0; i < Prop_Count(); ++i) {
         O_Detail_Property* col = Get_Col_At(i);
         if (!col) continue;
-        auto cell = std::make_unique<O_Cell_Data>(col->Data_Type(), Logic_True);
         const O_Fld* fld =
             Is_Empty_Text(col->Fld_Name()) ? nullptr : flds.Fld_Is_Exist(col->Fld_Name());
-        cell->Buffer_Latin().Assign(&col->Value());
-        if (fld) cell->Buffer_Latin().Assign_Value(&fld->Buffer());
-        col->Values->Insert(row, std::move(cell));
+        col->Insert_Cell(row, fld);
     }
     Rows_Info->Insert_New(row);
 }
 
 void O_Abs_Detail_Class::Update_Detail_Value(int row, const O_Fld& fld) {
     if (O_Detail_Property* col = Col_By_Fld_Name(fld.Fld_Name()))
-        if (O_Value* v = col->Get_Value(row)) v->Assign_Value(&fld.Buffer());
+        col->Change_Value(row, [&fld](O_Value& v) { v.Assign_Value(&fld.Buffer()); });
 }
 
 void O_Abs_Detail_Class::Update_Detail_Values(int row, const O_Flds& flds) {
@@ -443,17 +475,14 @@ void O_Abs_Detail_Class::Swap_Rows(int index, int index2) {
     for (int i = 0; i < Prop_Count(); ++i) {
         O_Detail_Property* col = Get_Col_At(i);
         if (!col) continue;
-        std::unique_ptr<O_Cell_Data> later = col->Values->Delete(std::max(index, index2));
-        std::unique_ptr<O_Cell_Data> earlier = col->Values->Delete(std::min(index, index2));
-        col->Values->Insert(std::min(index, index2), std::move(later));
-        col->Values->Insert(std::max(index, index2), std::move(earlier));
+        col->Values->Exchange_Rows(index, index2);
     }
 }
 
 void O_Abs_Detail_Class::Delete_Detail(int index) {
     if (!Get_Row_Info(index)) return;
     for (int i = 0; i < Prop_Count(); ++i)
-        if (O_Detail_Property* col = Get_Col_At(i)) col->Values->Delete(index);
+        if (O_Detail_Property* col = Get_Col_At(i)) col->Values->Remove(index);
     std::unique_ptr<O_Row_Info> info(Rows_Info->Get_Row_Info(index));
     Rows_Info->Delete(index);
 }
@@ -654,7 +683,7 @@ int O_Abs_Detail_Class::Save_One_Detail(int row, T_Row_Inserter& inserter) {
 
 int O_Abs_Detail_Class::Insert_Reused_Image(int row, O_Row_Info& info, T_Row_Inserter& inserter) {
     Reused_Image& kept = *F_Reused_Image;
-    for (const auto& [col, fld] : kept.cells) fld->Buffer().Assign_Value(col->Get_Value(row));
+    for (const auto& [col, fld] : kept.cells) fld->Buffer().Assign_Value(col->Read_Value(row));
     // The serial the inserter gives a record without one.
     kept.serial->set_AsText(Get_User_Unique_Name(session_id()));
     const int result = inserter.Insert(*kept.image);

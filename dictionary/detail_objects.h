@@ -37,6 +37,11 @@ public:
 
     // The cell's value; none for a row outside 0..count-1.
     O_Value* Get_Value(int row) const;
+    // The cell's value for reading only, without making the row's cell object (see
+    // O_Cells_Data::Value); none for a row outside 0..count-1.
+    const O_Value* Read_Value(int row) const;
+    // Changes the cell's value; nothing for a row outside 0..count-1.
+    void Change_Value(int row, const std::function<void(O_Value&)>& change);
     O_Value* Get_Swap_Value(int row) const { return Get_Value(row); }
     std::string Get_AsText(int row) const;
     long double Get_AsNum(int row) const;
@@ -54,6 +59,9 @@ public:
     int Cells_Count() const { return Values->count(); }
     // Appends a cell holding a copy of the property's own current value.
     void Add_Empty_Cell();
+    // Inserts a cell holding a copy of the property's own current value, then the field's value
+    // when a field is given.
+    void Insert_Cell(int row, const O_Fld* fld);
     // '1' for an empty cell text, or a cell equal to the initial value.
     T_Logic Empty_Data(int row);
     // The first row whose cell text equals the text exactly; -1 when none.
@@ -78,6 +86,10 @@ public:
     std::unique_ptr<O_Cells_Data> Values;
 
 private:
+    // Whether new rows are kept by value in the cell list (cells of a plain type).
+    bool Rows_By_Value() const;
+    std::string New_Cell_Text(const O_Fld* fld) const;
+
     O_Detailed_Attributes* F_Detailed_Attributes = nullptr;  // not owned
 };
 

@@ -325,5 +325,80 @@ TEST_P(Detail_Objects_Db, DeleteOfTheKeysRows) {
 
 INSTANTIATE_TEST_SUITE_P(Backends, Detail_Objects_Db, ::testing::Values("sqlite", "mariadb"));
 
+// The text a detail cell gives back for values of each kind of column, written as text, as a
+// number or from a record's field, on the row written and after the rows swapped.
+TEST_F(Detail_Objects, CellTextsOfEveryKind) {
+    struct Case {
+        const char* name = "";
+        T_Property_Type kind = PROPERTY_TEXT;
+        int write = 0;  // 0 text, 1 number, 2 a record's text field, 3 a record's number field
+        std::string input{};
+        long double number = 0;
+        std::string text{};
+        std::string as_number{};
+    };
+    const Case cases[] = {
+        {"text", PROPERTY_TEXT, 0, " a b ", 0, " a b ", "0"},
+        {"text of digits", PROPERTY_TEXT, 0, "0012", 0, "0012", "12"},
+        {"text set as number", PROPERTY_TEXT, 1, "", 2.5L, "2.5", "2.5"},
+        {"text from a number field", PROPERTY_TEXT, 3, "", 7.25L, "7.25", "7.25"},
+        {"number typed", PROPERTY_NUM, 0, "1,234.50", 0, "1234.5", "1234.5"},
+        {"number typed empty", PROPERTY_NUM, 0, "", 0, "0", "0"},
+        {"number set", PROPERTY_NUM, 1, "", 0.1L + 0.2L, "0.3", "0.3"},
+        {"number negative", PROPERTY_NUM, 1, "", -12, "-12", "-12"},
+        {"number from a text field", PROPERTY_NUM, 2, "12.50", 0, "12.5", "12.5"},
+        {"number from a number field", PROPERTY_NUM, 3, "", 350, "350", "350"},
+        {"logic typed", PROPERTY_LOGIC, 0, "1", 0, "1", "1"},
+        {"logic typed empty", PROPERTY_LOGIC, 0, "", 0, "0", "0"},
+        {"date typed", PROPERTY_DATE, 0, "05/01/2024", 0, "05/01/2024", "0"},
+        {"date from a text field", PROPERTY_DATE, 2, "2024/01/05", 0, "2024/01/05", "0"},
+    };
+    std::vector<std::string> names;
+    for (const Case& k : cases) {
+        names.push_back("V" + std::to_string(names.size() + 1));
+        test::Make_Detail_Column(doc_, doc_->attrs, names.back().c_str(), k.kind,
+                                 names.back().c_str());
+    }
+    auto* typed = plat::Make<Lines_Detail>(doc_);
+    typed->Assign_Detail_Attr(*doc_->attrs);
+    typed->Add_Empty_Row();
+    typed->Add_Empty_Row();
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& k = cases[i];
+        SCOPED_TRACE(k.name);
+        O_Detail_Property* col = typed->Get_Col(names[i]);
+        ASSERT_NE(col, nullptr);
+        O_Flds record;
+        switch (k.write) {
+            case 0:
+                col->Set_AsText(0, k.input);
+                break;
+            case 1:
+                col->Set_AsNum(0, k.number);
+                break;
+            case 2:
+                record.Add_Text_Fld(names[i], k.input);
+                typed->Update_Detail_Values(0, record);
+                break;
+            default:
+                record.Add_Num_Fld(names[i], k.number);
+                typed->Update_Detail_Values(0, record);
+                break;
+        }
+        EXPECT_EQ(col->Get_AsText(0), k.text);
+        EXPECT_EQ(Num_To_Str(col->Get_AsNum(0)), k.as_number);
+        EXPECT_EQ(col->Get_Value(0)->AsText(), k.text);
+    }
+    typed->Swap_Rows(0, 1);
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        O_Detail_Property* col = typed->Get_Col(names[i]);
+        EXPECT_EQ(col->Get_AsText(1), cases[i].text);
+        EXPECT_EQ(
+            Num_To_Str(col->Summed_Value()),
+            Num_To_Str(Round_Num(col->Format().Dec(), col->Get_AsNum(1) + col->Get_AsNum(0))));
+    }
+}
+
 }  // namespace
 }  // namespace qzv

@@ -54,7 +54,10 @@ plat::Text_Align Other_Side(plat::Text_Align a) {
 
 }  // namespace
 
-O_Column::O_Column(plat::Component* owner) : O_CustomControl(owner) {}
+O_Column::O_Column(plat::Component* owner) : O_CustomControl(owner) {
+    // A row kept by value gets the change handlers when its cell is made.
+    FCells_data.set_On_Cell_Made([this](O_Cell_Data& cell) { Attach_Handlers(cell); });
+}
 
 O_Column::~O_Column() {
     set_Edit_Control(nullptr);
@@ -225,6 +228,16 @@ O_Value& O_Column::Get_Old_Value_Cell_Value(T_Language language, int row) {
     return cell ? Old_Of(*cell, language) : Invalid_Value();
 }
 
+const O_Value& O_Column::Read_Cell_Value(T_Language language, int row) {
+    if (By_Value(row)) return FCells_data.Value(row - 1);
+    return Get_Cell_Value(language, row);
+}
+
+const O_Value& O_Column::Read_Old_Value(T_Language language, int row) {
+    if (By_Value(row)) return FCells_data.Old_Value(row - 1);
+    return Get_Old_Value_Cell_Value(language, row);
+}
+
 O_Value& O_Column::Get_Deleted_Cell_Value(T_Language language, int index) {
     O_Cell_Data* cell = FDeleted_Cells_data.Get_Cell_Data(index);
     return cell ? Buffer_Of(*cell, language) : Invalid_Value();
@@ -263,6 +276,13 @@ void O_Column::Assign_Cell_Quietly(const O_Value& value, int row) {
 }
 
 void O_Column::Assign_Cell_Quietly(const O_Value& value, int row, T_Language language) {
+    if (By_Value(row)) {
+        f_duplicate_index_valid = false;
+        f_total_inputs_changed = true;
+        // A row without its cell has no change handler to hold off.
+        FCells_data.Change_Value(row - 1, [&](O_Value& v) { v.Assign_Value(&value); });
+        return;
+    }
     O_Cell_Data* cell = Cell(row);
     if (cell == nullptr) return;
     f_duplicate_index_valid = false;
@@ -280,10 +300,15 @@ void O_Column::set_Old_Value_astext(int row, std::string_view text) {
 }
 
 std::string O_Column::Get_Old_Value_astext(int row) {
-    return Get_Old_Value_Cell_Value(Language(), row).AsText();
+    return Read_Old_Value(Language(), row).AsText();
 }
 
 void O_Column::assign_Old_Value_Cell(int row) {
+    if (By_Value(row)) {
+        const O_Value& value = FCells_data.Value(row - 1);
+        FCells_data.Change_Old_Value(row - 1, [&](O_Value& old) { old.Assign(&value); });
+        return;
+    }
     O_Cell_Data* cell = Cell(row);
     if (cell == nullptr) return;
     cell->Old_Value_Latin().Assign(&cell->Buffer_Latin());
@@ -291,6 +316,10 @@ void O_Column::assign_Old_Value_Cell(int row) {
 }
 
 void O_Column::Clear_Old_Value_Cell(int row) {
+    if (By_Value(row)) {
+        FCells_data.Change_Old_Value(row - 1, [](O_Value& old) { old.Clear(); });
+        return;
+    }
     O_Cell_Data* cell = Cell(row);
     if (cell == nullptr) return;
     cell->Old_Value_Latin().Clear();
@@ -299,42 +328,67 @@ void O_Column::Clear_Old_Value_Cell(int row) {
 
 // ---- Snapshot values ----------------------------------------------------------------------------
 
+bool O_Column::Swap_By_Value(int row) const {
+    return row >= 1 && row <= Swap_Cells_Count() &&
+           FSwap_Cells_data.Made_Cell(row - 1) == nullptr &&
+           FSwap_Cells_data.Data_Type() == F_Data_Type;
+}
+
 std::string O_Column::Get_Swap_Cell_atext(int row) const {
+    if (Swap_By_Value(row)) return FSwap_Cells_data.Value(row - 1).AsText();
     O_Cell_Data* cell = FSwap_Cells_data.Get_Cell_Data(row - 1);
     if (cell == nullptr) return {};
     return Bilingual() ? cell->Buffer_Arab().AsText() : cell->Buffer_Latin().AsText();
 }
 
 std::string O_Column::Get_Swap_Cell_ltext(int row) const {
+    if (Swap_By_Value(row)) return FSwap_Cells_data.Value(row - 1).AsText();
     O_Cell_Data* cell = FSwap_Cells_data.Get_Cell_Data(row - 1);
     return cell ? cell->Buffer_Latin().AsText() : std::string();
 }
 
 std::string O_Column::Get_Swap_Cell_text(int row) const {
+    if (Swap_By_Value(row)) return FSwap_Cells_data.Value(row - 1).AsText();
     O_Cell_Data* cell = FSwap_Cells_data.Get_Cell_Data(row - 1);
     return cell ? Buffer_Of(*cell, Language()).AsText() : std::string();
 }
 
 std::string O_Column::Get_Swap_Cell_date(int row) const {
+    if (Swap_By_Value(row)) return FSwap_Cells_data.Value(row - 1).AsDate();
     O_Cell_Data* cell = FSwap_Cells_data.Get_Cell_Data(row - 1);
     return cell ? Buffer_Of(*cell, Language()).AsDate() : std::string();
 }
 
 long double O_Column::Get_Swap_Cell_num(int row) const {
+    if (Swap_By_Value(row)) return FSwap_Cells_data.Value(row - 1).AsNum();
     O_Cell_Data* cell = FSwap_Cells_data.Get_Cell_Data(row - 1);
     return cell ? Buffer_Of(*cell, Language()).AsNum() : 0;
 }
 
 void O_Column::set_Swap_Cell_num(int row, long double x) {
+    if (Swap_By_Value(row)) {
+        FSwap_Cells_data.Change_Value(row - 1, [x](O_Value& v) { v.set_AsNum(x); });
+        return;
+    }
     if (O_Cell_Data* cell = FSwap_Cells_data.Get_Cell_Data(row - 1))
         Buffer_Of(*cell, Language()).set_AsNum(x);
 }
 
 void O_Column::clear_Swap_cell(int row) {
+    if (Swap_By_Value(row)) {
+        FSwap_Cells_data.Change_Value(row - 1, [](O_Value& v) { v.Clear(); });
+        FSwap_Cells_data.Change_Old_Value(row - 1, [](O_Value& v) { v.Clear(); });
+        return;
+    }
     if (O_Cell_Data* cell = FSwap_Cells_data.Get_Cell_Data(row - 1)) cell->clear();
 }
 
 // ---- Cell states --------------------------------------------------------------------------------
+
+const O_Cell_Info* O_Column::Made_Cell_Info(int row) const {
+    const O_Cell_Data* cell = FCells_data.Made_Cell(row - 1);
+    return cell ? &const_cast<O_Cell_Data*>(cell)->Cell_Info() : nullptr;
+}
 
 O_Cell_Info* O_Column::Get_Cell_Info(int row) const {
     O_Cell_Data* cell = Cell(row);
@@ -342,31 +396,28 @@ O_Cell_Info* O_Column::Get_Cell_Info(int row) const {
 }
 
 void O_Column::Set_Cell_Changed(int row, T_Logic on) {
-    O_Cell_Info* info = Get_Cell_Info(row);
-    if (info == nullptr) return;
-    info->FChanged = on;
+    if (!Valid_Row(row)) return;
+    FCells_data.Set_Changed(row - 1, on);
     if (FParent_Grid != nullptr) FParent_Grid->Set_Row_Changed(row, on);
 }
 
 T_Logic O_Column::Get_Cell_Changed(int row) const {
-    const O_Cell_Info* info = Get_Cell_Info(row);
-    return info ? info->FChanged : Logic_True;
+    return Valid_Row(row) ? FCells_data.Changed(row - 1) : Logic_True;
 }
 
 void O_Column::Set_Active_Cell(int row, T_Logic on) {
-    O_Cell_Info* info = Get_Cell_Info(row);
-    if (info == nullptr || info->FActive == on) return;
-    info->FActive = on;
+    if (!Valid_Row(row) || FCells_data.Active(row - 1) == on) return;
+    FCells_data.Set_Active(row - 1, on);
     Repaint_Cell(row);
 }
 
 T_Logic O_Column::Get_Active_Cell(int row) const {
-    const O_Cell_Info* info = Get_Cell_Info(row);
-    return info ? info->FActive : Logic_True;
+    return Valid_Row(row) ? FCells_data.Active(row - 1) : Logic_True;
 }
 
 std::string O_Column::Get_Cell_Hint(T_Language language, int row) const {
-    O_Cell_Data* cell = Cell(row);
+    // A row whose cell is not made has no hint.
+    O_Cell_Data* cell = FCells_data.Made_Cell(row - 1);
     if (cell == nullptr) return {};
     return language == Get_Lang1() ? cell->FHint_Arab : cell->FHint_Latin;
 }
@@ -378,20 +429,41 @@ void O_Column::Set_Cell_Hint(T_Language language, int row, std::string_view text
 }
 
 void O_Column::Assign_Hint_from_Flds(int row, const O_Flds* flds) {
-    O_Cell_Data* cell = Cell(row);
-    if (cell == nullptr) return;
     if (flds == nullptr) {
-        cell->FHint_Arab.clear();
-        cell->FHint_Latin.clear();
+        // Nothing to clear in a row whose cell is not made.
+        if (O_Cell_Data* cell = FCells_data.Made_Cell(row - 1)) {
+            cell->FHint_Arab.clear();
+            cell->FHint_Latin.clear();
+        }
         return;
     }
+    if (!Valid_Row(row)) return;
     const O_Dict* dict = Get_cell_Dict(row);
-    if (dict == nullptr) return;
+    if (dict == nullptr || (dict->F_Name_AFld_Name.empty() && dict->F_Name_LFld_Name.empty()))
+        return;
+    O_Cell_Data* cell = Cell(row);
     if (!dict->F_Name_AFld_Name.empty()) cell->FHint_Arab = flds->AsText(dict->F_Name_AFld_Name);
     if (!dict->F_Name_LFld_Name.empty()) cell->FHint_Latin = flds->AsText(dict->F_Name_LFld_Name);
 }
 
 // ---- Cells of rows ------------------------------------------------------------------------------
+
+std::string O_Column::New_Cell_Text(int row) {
+    const std::string init = FCounter == Logic_True ? Counter_Text(row) : New_Init_Value()->Text();
+    if (In_Search_Grid() || F_Force_Dict_Default != Logic_True || F_Dict == nullptr ||
+        F_Dict->Has_Default_Value() != Logic_True)
+        return init;
+    // The dictionary's default goes in last, so that it holds.
+    O_Value value(F_Data_Type);
+    value.set_Text(init);
+    value.set_AsText(F_Dict->Dict_Default_Value().AsText());
+    return value.Text();
+}
+
+bool O_Column::Rows_By_Value() const {
+    return !Bilingual() && FCells_data.Data_Type() == F_Data_Type &&
+           O_Cells_Data::Kept_By_Value(F_Data_Type);
+}
 
 std::unique_ptr<O_Cell_Data> O_Column::New_Cell(int row, bool with_decimals) {
     auto cell = std::make_unique<O_Cell_Data>(F_Data_Type, Single_Value());
@@ -426,17 +498,25 @@ void O_Column::Detach_Handlers(O_Cell_Data& cell) {
 }
 
 void O_Column::Add_Empty_Cell() {
-    auto cell = New_Cell(Cells_Count() + 1, true);
-    O_Cell_Data* added = cell.get();
-    FCells_data.Add(std::move(cell));
-    added->f_index_hint = Cells_Count() - 1;
+    if (Rows_By_Value()) {
+        // Kept by value: the cell is made when it is first asked for.
+        FCells_data.Add_Row(New_Cell_Text(Cells_Count() + 1), Format().Dec());
+    } else {
+        auto cell = New_Cell(Cells_Count() + 1, true);
+        O_Cell_Data* added = cell.get();
+        FCells_data.Add(std::move(cell));
+        added->f_index_hint = Cells_Count() - 1;
+    }
     f_duplicate_index_valid = false;
     f_total_inputs_changed = true;
 }
 
 void O_Column::Insert_Empty_Cell(int row) {
     row = std::clamp(row, 1, Cells_Count() + 1);
-    FCells_data.Insert(row - 1, New_Cell(row, false));
+    if (Rows_By_Value())
+        FCells_data.Insert_Row(row - 1, New_Cell_Text(row), 0);
+    else
+        FCells_data.Insert(row - 1, New_Cell(row, false));
     Rows_Moved();
     Adjust_Counter(row);
 }
@@ -447,15 +527,18 @@ void O_Column::Delete_Cell(int row, T_Logic Rec_Exist) {
     // The total brought up to date while the cell still counts in it, so that its number is
     // taken off once.
     if (FSummed == Logic_True) Fresh_Total();
-    std::unique_ptr<O_Cell_Data> cell = FCells_data.Delete(row - 1);
-    Rows_Moved();
-    if (FSummed == Logic_True) {
-        if (!hidden) Subtract_Summed_Value(cell->Buffer_Latin().AsNum());
-        Repaint_Footer();
-    }
+    const long double number = FSummed == Logic_True ? FCells_data.Value(row - 1).AsNum() : 0;
     if (Rec_Exist == Logic_True) {
+        std::unique_ptr<O_Cell_Data> cell = FCells_data.Delete(row - 1);
         Detach_Handlers(*cell);
         FDeleted_Cells_data.Add(std::move(cell));
+    } else {
+        FCells_data.Remove(row - 1);
+    }
+    Rows_Moved();
+    if (FSummed == Logic_True) {
+        if (!hidden) Subtract_Summed_Value(number);
+        Repaint_Footer();
     }
     Adjust_Counter(row);
     if (row <= Swap_Cells_Count()) clear_Swap_cell(row);
@@ -465,9 +548,13 @@ void O_Column::Adjust_Counter(int row) {
     if (FCounter != Logic_True) return;
     std::array<char, 16> buffer;
     for (int r = std::max(row, 1); r <= Cells_Count(); ++r) {
-        O_Cell_Data* cell = Cell(r);
         const std::string_view text = Write_Counter_Text(r, buffer);
-        if (cell->Buffer_Latin().Text() != text) {
+        if (By_Value(r)) {
+            if (FCells_data.Value(r - 1).Text() != text) {
+                FCells_data.Change_Value(r - 1, [text](O_Value& v) { v.set_Text(text); });
+                f_total_inputs_changed = true;
+            }
+        } else if (O_Cell_Data* cell = Cell(r); cell->Buffer_Latin().Text() != text) {
             // Written with the change handler held off, as if detached.
             f_holding_changes = true;
             cell->Buffer_Latin().set_Text(text);
@@ -559,17 +646,19 @@ void O_Column::Rows_Moved() {
 }
 
 void O_Column::Build_Row_Index() {
-    for (int r = 1; r <= Cells_Count(); ++r) Cell(r)->f_index_hint = r - 1;
+    // Rows kept by value have no cell yet; theirs takes its place when it is made.
+    for (int i = 0; i < Cells_Count(); ++i)
+        if (O_Cell_Data* cell = FCells_data.Made_Cell(i)) cell->f_index_hint = i;
     f_row_index_valid = true;
 }
 
 int O_Column::Row_Of_Cell(const O_Cell_Data* cell) {
     // The cell's own hint is right unless rows moved since it was written; a cell that is not
     // at its hinted row after the hints were renewed is not a current cell.
-    if (Cell(cell->f_index_hint + 1) == cell) return cell->f_index_hint + 1;
+    if (FCells_data.Made_Cell(cell->f_index_hint) == cell) return cell->f_index_hint + 1;
     if (f_row_index_valid) return 0;
     Build_Row_Index();
-    return Cell(cell->f_index_hint + 1) == cell ? cell->f_index_hint + 1 : 0;
+    return FCells_data.Made_Cell(cell->f_index_hint) == cell ? cell->f_index_hint + 1 : 0;
 }
 
 O_Dict* O_Column::Forced_Dict_Default(int row) const {
@@ -725,17 +814,17 @@ void O_Column::Shift_Cells_Up() {
 // ---- Change tests -------------------------------------------------------------------------------
 
 T_Logic O_Column::Is_Value_Changed(int row) {
-    const std::string old_text = Get_Old_Value_Cell_Value(Language(), row).AsText();
-    return Bool_To_Logic(Format().is_not_equal(old_text, Get_Cell_Val(row).AsText()));
+    const std::string old_text = Read_Old_Value(Language(), row).AsText();
+    return Bool_To_Logic(Format().is_not_equal(old_text, Get_AsText(row)));
 }
 
 T_Logic O_Column::Is_Arabic_Value_Changed(int row) {
-    const std::string old_text = Get_Old_Value_Cell_Value(Get_Lang1(), row).AsText();
+    const std::string old_text = Read_Old_Value(Get_Lang1(), row).AsText();
     return Bool_To_Logic(Format().is_not_equal(old_text, Get_AText(row)));
 }
 
 T_Logic O_Column::Is_Latin_Value_Changed(int row) {
-    const std::string old_text = Get_Old_Value_Cell_Value(Get_Lang2(), row).AsText();
+    const std::string old_text = Read_Old_Value(Get_Lang2(), row).AsText();
     return Bool_To_Logic(Format().is_not_equal(old_text, Get_LText(row)));
 }
 
@@ -764,7 +853,7 @@ void O_Column::Recalc_Summed_Value() {
     if (f_total_inputs_changed || decimals != f_recomputed_decimals) {
         long double total = 0;
         for (int r = 1; r <= Cells_Count(); ++r)
-            if (!Row_Hidden(r)) total += Cell(r)->Buffer_Latin().AsNum();
+            if (!Row_Hidden(r)) total += FCells_data.Value(r - 1).AsNum();
         f_recomputed_total = Text_To_Num(Num_To_Fixed_Text(decimals, total));
         f_recomputed_decimals = decimals;
         f_total_inputs_changed = false;
@@ -837,7 +926,7 @@ void O_Column::set_Summed(T_Logic on) {
 
 std::string O_Column::Get_cell_Dict_Id(int row) const {
     if (FMulti_Dict != Logic_True) return F_DictID;
-    const O_Cell_Info* info = Get_Cell_Info(row);
+    const O_Cell_Info* info = Made_Cell_Info(row);
     return info && !info->FDict_Id.empty() ? info->FDict_Id : F_DictID;
 }
 
@@ -862,7 +951,7 @@ void O_Column::Set_Cell_Dict_Id(int row, std::string_view id) {
 }
 
 std::string O_Column::Get_cell_session_Id(int row) const {
-    const O_Cell_Info* info = Get_Cell_Info(row);
+    const O_Cell_Info* info = Made_Cell_Info(row);
     return info && !info->f_session_id.empty() ? info->f_session_id : session_id();
 }
 
@@ -1029,9 +1118,11 @@ void O_Column::Init_Swap_Value() {
 void O_Column::Swap() {
     FCells_data.Exchange_Cells(FSwap_Cells_data);
     FDeleted_Cells_data.Exchange_Cells(FSwap_Deleted_Cells_data);
+    // Only made cells carry handlers; a row kept by value gets them when its cell is made.
     for (int i = 0; i < FSwap_Cells_data.count(); ++i)
-        Detach_Handlers(*FSwap_Cells_data.Get_Cell_Data(i));
-    for (int r = 1; r <= Cells_Count(); ++r) Attach_Handlers(*Cell(r));
+        if (O_Cell_Data* cell = FSwap_Cells_data.Made_Cell(i)) Detach_Handlers(*cell);
+    for (int i = 0; i < Cells_Count(); ++i)
+        if (O_Cell_Data* cell = FCells_data.Made_Cell(i)) Attach_Handlers(*cell);
     Rows_Moved();
     f_total_stale = true;
 }
@@ -1152,10 +1243,11 @@ T_Logic O_Column::Is_Tab_Stop() const {
 
 T_Logic O_Column::Is_Cell_Tab_Stop(int row) const {
     if (Is_Tab_Stop() == Logic_False) return Logic_False;
-    const O_Cell_Info* info = Get_Cell_Info(row);
-    if (info == nullptr) return Logic_True;
-    return Bool_To_Logic(!Mode_Is_Hidden(info->FCell_Mode) &&
-                         info->FCell_Mode != CONTROL_IS_DISPLAYED_NON_STOP);
+    if (!Valid_Row(row)) return Logic_True;
+    // A row whose cell is not made has a cell of the unknown mode.
+    const O_Cell_Info* info = Made_Cell_Info(row);
+    const T_Control_Mode mode = info ? info->FCell_Mode : CONTROL_IS_UNKNOWN;
+    return Bool_To_Logic(!Mode_Is_Hidden(mode) && mode != CONTROL_IS_DISPLAYED_NON_STOP);
 }
 
 // ---- Events and the editor ----------------------------------------------------------------------

@@ -147,19 +147,23 @@ public:
     O_Value& Get_Cell_Value(T_Language language, int row);
     O_Value& Get_Old_Value_Cell_Value(T_Language language, int row);
     O_Value& Get_Cell_Val(int row) { return Get_Cell_Value(Language(), row); }
-    std::string Get_AsText(int row) { return Get_Cell_Val(row).AsText(); }
+    // The value a language reads, for reading only: a row whose cell is not made yet is read
+    // without making it. Good until the next read of a cell.
+    const O_Value& Read_Cell_Value(T_Language language, int row);
+    const O_Value& Read_Old_Value(T_Language language, int row);
+    std::string Get_AsText(int row) { return Read_Cell_Value(Language(), row).AsText(); }
     void Set_AsText(int row, std::string_view text) { Get_Cell_Val(row).set_AsText(text); }
-    std::string Get_AText(int row) { return Get_Cell_Value(Get_Lang1(), row).AsText(); }
+    std::string Get_AText(int row) { return Read_Cell_Value(Get_Lang1(), row).AsText(); }
     void Set_AText(int row, std::string_view t) { Get_Cell_Value(Get_Lang1(), row).set_AsText(t); }
-    std::string Get_LText(int row) { return Get_Cell_Value(Get_Lang2(), row).AsText(); }
+    std::string Get_LText(int row) { return Read_Cell_Value(Get_Lang2(), row).AsText(); }
     void Set_LText(int row, std::string_view t) { Get_Cell_Value(Get_Lang2(), row).set_AsText(t); }
-    long double Get_AsNum(int row) { return Get_Cell_Val(row).AsNum(); }
+    long double Get_AsNum(int row) { return Read_Cell_Value(Language(), row).AsNum(); }
     void Set_AsNum(int row, long double x) { Get_Cell_Val(row).set_AsNum(x); }
-    int Get_AsInt(int row) { return Get_Cell_Val(row).AsInt(); }
+    int Get_AsInt(int row) { return Read_Cell_Value(Language(), row).AsInt(); }
     void Set_AsInt(int row, int n) { Get_Cell_Val(row).set_AsInt(n); }
-    T_Logic Get_AsLogic(int row) { return Get_Cell_Val(row).AsLogic(); }
+    T_Logic Get_AsLogic(int row) { return Read_Cell_Value(Language(), row).AsLogic(); }
     void Set_AsLogic(int row, T_Logic v) { Get_Cell_Val(row).set_AsLogic(v); }
-    bool Get_Asboolean(int row) { return Get_Cell_Val(row).Asboolean(); }
+    bool Get_Asboolean(int row) { return Read_Cell_Value(Language(), row).Asboolean(); }
     void Set_Asboolean(int row, bool v) { Get_Cell_Val(row).set_Asboolean(v); }
     void Assign_Value2acell(const O_Value& value, int row);
     void Assign_Value2lcell(const O_Value& value, int row);
@@ -185,7 +189,10 @@ public:
     void clear_Swap_cell(int row);
 
     // ---- Cell states.
+    // The cell's state, the cell made first when the row has none yet.
     O_Cell_Info* Get_Cell_Info(int row) const;
+    // The state of a made cell; none for a row kept by value (the state of a new cell).
+    const O_Cell_Info* Made_Cell_Info(int row) const;
     void Set_Cell_Changed(int row, T_Logic on);
     T_Logic Get_Cell_Changed(int row) const;
     void Set_Active_Cell(int row, T_Logic on);
@@ -433,9 +440,16 @@ protected:
     }
     void Place_New_Editor(O_Control* editor);
 
-    // The cell of a row (rows from 1); none outside 1..Cells_Count.
+    // The cell of a row (rows from 1), made when the row has none yet; none outside
+    // 1..Cells_Count.
     O_Cell_Data* Cell(int row) const { return FCells_data.Get_Cell_Data(row - 1); }
+    // The row is kept by value in the cell list (no cell made) and read through the list.
+    bool By_Value(int row) const {
+        return Valid_Row(row) && FCells_data.Made_Cell(row - 1) == nullptr &&
+               FCells_data.Data_Type() == F_Data_Type;
+    }
     bool Valid_Row(int row) const { return row >= 1 && row <= Cells_Count(); }
+    bool Swap_By_Value(int row) const;
     bool Bilingual() const { return Single_Value() == Logic_False; }
     // The buffer a language reads: the Arabic one of a bilingual cell for Lang1, else Latin.
     O_Value& Buffer_Of(O_Cell_Data& cell, T_Language language) const;
@@ -444,6 +458,11 @@ protected:
     // A new cell of the column's kind holding the initial value (the counter text for a
     // counter column), with the change handlers attached.
     std::unique_ptr<O_Cell_Data> New_Cell(int row, bool with_decimals);
+    // The stored text of a new single-valued cell: the counter text, the initial value, the
+    // forced dictionary default.
+    std::string New_Cell_Text(int row);
+    // Whether new rows are kept by value in the cell list (single-valued cells of a plain type).
+    bool Rows_By_Value() const;
     void Attach_Handlers(O_Cell_Data& cell);
     static void Detach_Handlers(O_Cell_Data& cell);
     // The change handler of every buffer of the column's cells.

@@ -16,10 +16,7 @@ void O_Custom_Grid::Put_Rows_In_Order(const std::vector<int>& order) {
     for (O_Column* col : FCols) {
         // A counter numbers the rows where they stand.
         if (col->Counter() == Logic_True || col->Cells_Count() != n) continue;
-        std::vector<std::unique_ptr<O_Cell_Data>> cells(order.size());
-        for (int i = n - 1; i >= 0; --i)
-            cells[static_cast<std::size_t>(i)] = col->FCells_data.Delete(i);
-        for (int i : order) col->FCells_data.Add(std::move(cells[static_cast<std::size_t>(i)]));
+        col->FCells_data.Put_In_Order(order);
         col->Rows_Moved();
     }
     if (FRows_Info.count() == n) {
