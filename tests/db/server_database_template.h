@@ -3,11 +3,9 @@
 // process's own database (so the other suites of the process never meet its tables), and so does
 // the template: the new database is made once per process (Make_New_Database) and its tables and
 // rows are kept there. A test's start compares the tables' columns and indexes with the
-// template's (one query each), drops the tables a test made or changed and empties the tables
-// that got rows. A start without tables moves the template's tables aside, emptied, into a third
-// database (one RENAME), and a start as new moves them back (one RENAME) rather than dropping and
-// making them again, makes the tables still missing LIKE the template's and copies the
-// template's rows back. The three databases are dropped when the process ends.
+// template's (one query each), drops the tables a test made or changed, makes the missing ones
+// LIKE the template's, empties the tables that got rows and copies the template's rows back.
+// Both databases are dropped when the process ends.
 #pragma once
 
 #include <map>
@@ -37,10 +35,9 @@ public:
         connection.execute("CREATE DATABASE IF NOT EXISTS `" + kept.name_ +
                            "` CHARACTER SET utf8mb4 COLLATE utf8mb4_bin");
         for (const auto& [table, shape] : shapes(connection, "DATABASE()")) {
-            connection.execute("CREATE TABLE " + kept.qualified(kept.name_, table) + " LIKE `" +
-                               table + "`");
-            connection.execute("INSERT INTO " + kept.qualified(kept.name_, table) +
-                               " SELECT * FROM `" + table + "`");
+            connection.execute("CREATE TABLE " + kept.qualified(table) + " LIKE `" + table + "`");
+            connection.execute("INSERT INTO " + kept.qualified(table) + " SELECT * FROM `" + table +
+                               "`");
         }
         kept.shapes_ = shapes(connection, "'" + kept.name_ + "'");
         for (const std::string& table : non_empty(connection, kept.name_, kept.shapes_))
@@ -66,46 +63,27 @@ public:
             triggers.push_back(rows->value("N").as_text());
         for (const std::string& trigger : triggers)
             connection.execute("DROP TRIGGER IF EXISTS `" + trigger + "`");
-        // The tables of the template's shape stay (or go aside, emptied); the others are dropped.
-        std::set<std::string> present;
+        static const Table_Shapes none;
+        const Table_Shapes& wanted = as_new ? kept.shapes_ : none;
+        std::vector<std::string> kept_tables;
         for (const auto& [table, shape] : shapes(connection, "DATABASE()")) {
-            const auto it = kept.shapes_.find(table);
-            if (it != kept.shapes_.end() && it->second == shape)
-                present.insert(table);
+            const auto it = wanted.find(table);
+            if (it != wanted.end() && it->second == shape)
+                kept_tables.push_back(table);
             else
                 connection.execute("DROP TABLE `" + table + "`");
         }
-        const std::vector<std::string> with_rows = non_empty(connection, "", present);
-        const std::set<std::string> filled(with_rows.begin(), with_rows.end());
-        if (!as_new) {
-            for (const std::string& table : filled)
+        const std::set<std::string> present(kept_tables.begin(), kept_tables.end());
+        for (const std::string& table : non_empty(connection, "", present))
+            connection.execute("DELETE FROM `" + table + "`");
+        for (const auto& [table, shape] : wanted) {
+            if (!present.contains(table))
+                connection.execute("CREATE TABLE `" + table + "` LIKE " + kept.qualified(table));
+            else if (kept.seeded_.contains(table))
                 connection.execute("DELETE FROM `" + table + "`");
-            std::vector<std::pair<std::string, std::string>> moves;
-            for (const std::string& table : present) {
-                if (kept.aside_.contains(table))
-                    connection.execute("DROP TABLE `" + table + "`");
-                else
-                    moves.push_back({"`" + table + "`", kept.qualified(kept.aside_name_, table)});
-            }
-            rename(connection, moves);
-            for (const std::string& table : present) kept.aside_.insert(table);
-            return;
-        }
-        std::vector<std::pair<std::string, std::string>> moves;
-        for (const auto& [table, shape] : kept.shapes_)
-            if (!present.contains(table) && kept.aside_.contains(table))
-                moves.push_back({kept.qualified(kept.aside_name_, table), "`" + table + "`"});
-        rename(connection, moves);
-        for (const auto& [table, shape] : kept.shapes_) {
-            if (present.contains(table)) {
-                if (filled.contains(table)) connection.execute("DELETE FROM `" + table + "`");
-            } else if (kept.aside_.erase(table) == 0) {
-                connection.execute("CREATE TABLE `" + table + "` LIKE " +
-                                   kept.qualified(kept.name_, table));
-            }
             if (kept.seeded_.contains(table))
                 connection.execute("INSERT INTO `" + table + "` SELECT * FROM " +
-                                   kept.qualified(kept.name_, table));
+                                   kept.qualified(table));
         }
     }
 
@@ -115,7 +93,6 @@ public:
             server.open(base_);
             server.execute("DROP DATABASE IF EXISTS `" + fixture_ + "`");
             server.execute("DROP DATABASE IF EXISTS `" + name_ + "`");
-            server.execute("DROP DATABASE IF EXISTS `" + aside_name_ + "`");
         } catch (const std::exception&) {
             // the server is gone already: the private server's folder goes with the build
         }
@@ -123,15 +100,11 @@ public:
 
 private:
     explicit Server_Database_Template(const plat::Db_Connect_Data& base)
-        : base_(base),
-          fixture_(base.database + "_fx"),
-          name_(base.database + "_new"),
-          aside_name_(base.database + "_aside") {
+        : base_(base), fixture_(base.database + "_fx"), name_(base.database + "_new") {
         plat::Db_Connection server;
         server.open(base_);
-        for (const std::string& database : {fixture_, aside_name_})
-            server.execute("CREATE DATABASE IF NOT EXISTS `" + database +
-                           "` CHARACTER SET utf8mb4 COLLATE utf8mb4_bin");
+        server.execute("CREATE DATABASE IF NOT EXISTS `" + fixture_ +
+                       "` CHARACTER SET utf8mb4 COLLATE utf8mb4_bin");
     }
 
     // The fixture's databases of the process (named after the process's own, whose connection
@@ -141,16 +114,8 @@ private:
         return kept;
     }
 
-    static std::string qualified(const std::string& database, const std::string& table) {
-        return "`" + database + "`.`" + table + "`";
-    }
-
-    // Moves tables (from, to) in one statement: the server renames them together.
-    static void rename(plat::Db_Connection& connection,
-                       const std::vector<std::pair<std::string, std::string>>& moves) {
-        std::string sql;
-        for (const auto& [from, to] : moves) sql += (sql.empty() ? "" : ", ") + from + " TO " + to;
-        if (!sql.empty()) connection.execute("RENAME TABLE " + sql);
+    std::string qualified(const std::string& table) const {
+        return "`" + name_ + "`.`" + table + "`";
     }
 
     // Each table's columns (name, type, null, default, collation in their order) and indexes
@@ -203,11 +168,8 @@ private:
     plat::Db_Connect_Data base_;
     std::string fixture_;
     std::string name_;
-    std::string aside_name_;
     Table_Shapes shapes_;
     std::set<std::string> seeded_;
-    // The template's tables, emptied, in the aside database.
-    std::set<std::string> aside_;
     bool ready_ = false;
 };
 

@@ -273,7 +273,7 @@ TEST_P(User_Config_Form, NoControlCoversAButtonBesideIt) {
         ++buttons;
         const plat::Rect b = button->BoundsRect();
         for (plat::Control* other : button->Parent()->Controls()) {
-            if (!other->Is_Windowed() || !other->Visible()) continue;
+            if (other == button || !other->Is_Windowed() || !other->Visible()) continue;
             const plat::Rect w = other->BoundsRect();
             const bool overlap =
                 w.Left < b.Right && b.Left < w.Right && w.Top < b.Bottom && b.Top < w.Bottom;
