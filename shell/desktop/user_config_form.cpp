@@ -64,7 +64,7 @@ void TConfig_form::Design() {
     Design_Defaults_Controls(text);
     Place_Button(text, "Title_Shadow_Color", 200, 190, 150, "لون العنوان", "Title Color",
                  [this](plat::Component* s) { Title_Shadow_Color_Changed(s); });
-    Place_Button(text, "Shadow_Color_Btn", 200, 214, 150, "لون الظل", "Shadow Color",
+    Place_Button(text, "Shadow_Color_Btn", 200, 216, 150, "لون الظل", "Shadow Color",
                  [this](plat::Component* s) { Caption_Shadow_Changed(s); });
     Design_Communication_Controls(Add_Sheet(pages, "متغيرات عامة", "Gen Parameters"));
 }

@@ -273,7 +273,10 @@ TEST_P(User_Config_Form, NoControlCoversAButtonBesideIt) {
         ++buttons;
         const plat::Rect b = button->BoundsRect();
         for (plat::Control* other : button->Parent()->Controls()) {
-            if (other == button || !other->Is_Windowed() || !other->Visible()) continue;
+            // The button's own drawing window lies under it by design.
+            if (other == button || other == static_cast<plat::Control*>(button->speed_button()) ||
+                !other->Is_Windowed() || !other->Visible())
+                continue;
             const plat::Rect w = other->BoundsRect();
             const bool overlap =
                 w.Left < b.Right && b.Left < w.Right && w.Top < b.Bottom && b.Top < w.Bottom;
