@@ -97,7 +97,7 @@ void TGroup_Security_Form::Group_To_Form() {
     START_LANG()->set_RadioChecked(F_Group->F_Lang == LATIN ? 1 : 0);
     // The site is shown as well, so that saving a loaded group keeps it.
     SITE_ID()->set_AsText(F_Group->F_Site_Id);
-    SITE_IS_PREFIX()->set_AsText(F_Group->F_Site_is_Prefix == Logic_True ? "1" : "0");
+    Put_Site_Is_Prefix(F_Group->F_Site_is_Prefix == Logic_True);
     Show_User_Type(F_Group->F_Local_User_Type);
     if (O_Module_Security_Class* module = Get_Module_Security(*F_Group, Chosen_Module_Id()))
         Put_User_Type(User_Type_To_Text(module->F_User_Type));

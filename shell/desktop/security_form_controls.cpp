@@ -94,6 +94,8 @@ void TSecurity_Object_Form::Start_Shared_Controls() {
         F_SITE_ID->set_Visible(false);
         F_SITE_IS_PREFIX->set_Visible(false);
     }
+    // The site is typed only under a ticked prefix box, as the box's change handler keeps it.
+    F_SITE_ID->set_Enabled(F_SITE_IS_PREFIX->AsText() == "1");
     Fill_Modules();
     Restrict_User_Types();
 }
@@ -143,6 +145,11 @@ void TSecurity_Object_Form::User_Type_Changed() {
     const T_User_Type type = Radio_User_Type();
     F_User_Perm_Btn->set_Enabled(Is_Group_Form() ? type != utADMIN_USER : type == utNORMAL_USER);
     Put_Has_Config(type == utADMIN_USER);
+}
+
+void TSecurity_Object_Form::Put_Site_Is_Prefix(bool on) {
+    F_SITE_IS_PREFIX->set_AsText(on ? "1" : "0");
+    F_SITE_ID->set_Enabled(on);
 }
 
 void TSecurity_Object_Form::Put_Has_Config(bool on) {

@@ -169,6 +169,9 @@ public:
     // HAS_CONFIG_CHECK ticked or not, and Advanced_Btn enabled with it: a value put from code
     // does not run the box's change handler.
     void Put_Has_Config(bool on);
+    // SITE_IS_PREFIX ticked or not, and SITE_ID enabled with it (its text kept, so that a loaded
+    // object's site is saved back as it was).
+    void Put_Site_Is_Prefix(bool on);
     // START_LANG's value: '1' Latin, '0' Arabic.
     T_Language Start_Language() const;
     // The grid's code cell: the code must name an existing group (user form) or user (group

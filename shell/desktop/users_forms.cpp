@@ -127,7 +127,7 @@ void TSecurity_Form::User_To_Form() {
     HELD()->set_AsText(F_User->F_Held == Logic_True ? "1" : "0");
     // The site is shown as well, so that saving a loaded user keeps it.
     SITE_ID()->set_AsText(F_User->F_Site_Id);
-    SITE_IS_PREFIX()->set_AsText(F_User->F_Site_is_Prefix == Logic_True ? "1" : "0");
+    Put_Site_Is_Prefix(F_User->F_Site_is_Prefix == Logic_True);
     O_Module_Security_Class* module = Get_Module_Security(*F_User, Chosen_Module_Id());
     Show_User_Type(module != nullptr ? module->F_User_Type : F_User->F_Local_User_Type);
     // After the type, whose change ticks the flag for an administrator only.

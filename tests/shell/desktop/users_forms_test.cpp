@@ -465,6 +465,8 @@ TEST_P(Users_Forms, RecordControlsAreKeptThroughASave) {
     const std::string style = styles[styles.count() - 1];
     {
         auto form = open_form<TSecurity_Form>();
+        // The site is typed only once the prefix box is ticked.
+        EXPECT_FALSE(form->SITE_ID()->Enabled());
         ASSERT_EQ(type_id(*form, "U9"), Logic_True);
         form->PASSWORD()->set_AsText("p9");
         form->VALID_PASSWORD()->set_AsText("p9");
@@ -492,6 +494,7 @@ TEST_P(Users_Forms, RecordControlsAreKeptThroughASave) {
     EXPECT_EQ(form->HELD()->AsText(), "1");
     EXPECT_EQ(form->SITE_ID()->AsText(), "EAST");
     EXPECT_EQ(form->SITE_IS_PREFIX()->AsText(), "1");
+    EXPECT_TRUE(form->SITE_ID()->Enabled());
     EXPECT_EQ(form->CLOSE_DATE()->AsDate(), "2026-03-31");
     EXPECT_EQ(form->S_CHECK_ALARM()->AsText(), "1");
     EXPECT_EQ(form->USER_STYLE()->AsText(), style);
