@@ -102,6 +102,9 @@ void Radio_Group::build_buttons() {
         auto* b = new QRadioButton(To_Q(items_[i]), impl_->frame);
         b->setContextMenuPolicy(Qt::NoContextMenu);
         b->setFocusPolicy(Qt::StrongFocus);
+        // A button holds the focus, so its keys pass through the group's own key handling, as
+        // the group's frame's do: Tab goes to the form's next control, not along Qt's chain.
+        b->installEventFilter(win_impl().filter);
         if (const auto& own = impl_->fonts[static_cast<std::size_t>(i)]) b->setFont(To_QFont(*own));
         impl_->group.addButton(b, i);
         impl_->grid->addWidget(b, i % rows, i / rows);

@@ -113,6 +113,31 @@ TEST_F(Buttons_Fixture, RadioGroupIndexColumnsAndFonts) {
     EXPECT_EQ(group->ItemIndex(), 3);
 }
 
+// A radio button holding the focus passes Tab and Shift+Tab to the form, which moves in its own
+// tab order; arrows still move between the buttons.
+TEST_F(Buttons_Fixture, TabFromARadioButtonFollowsTheFormsTabOrder) {
+    auto* before = add<Button>(form.get(), 10, 10, 60, 25);
+    auto* after = add<Button>(form.get(), 10, 150, 60, 25);
+    // Made last but placed between the two, so that Qt's own chain differs from the form's order.
+    auto* group = add<Radio_Group>(form.get(), 10, 50, 240, 80);
+    group->set_Items({"cash", "cheque"});
+    group->set_TabOrder(1);
+    show();
+    auto buttons = native(group)->findChildren<QRadioButton*>();
+    ASSERT_EQ(buttons.size(), 2);
+    group->SetFocus();
+    buttons[1]->setFocus(Qt::TabFocusReason);
+    test::Process_Until([&] { return buttons[1]->hasFocus(); }, 500);
+    QTest::keyClick(buttons[1], Qt::Key_Tab);
+    EXPECT_EQ(form->ActiveControl(), after);
+    group->SetFocus();
+    buttons[0]->setFocus(Qt::TabFocusReason);
+    test::Process_Until([&] { return buttons[0]->hasFocus(); }, 500);
+    QTest::keyClick(buttons[0], Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(form->ActiveControl(), before);
+    EXPECT_EQ(clicks, 0);
+}
+
 TEST_F(Buttons_Fixture, ProgressBarKeepsThePositionInRange) {
     auto* bar = add<Progress_Bar>(form.get(), 10, 10, 200, 16);
     struct Case {
