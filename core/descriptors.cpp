@@ -132,6 +132,34 @@ struct Text_Loan {
 
 O_Cells_Data::~O_Cells_Data() = default;
 
+namespace {
+
+// Whether a value of the list's type assigned a value of the given type takes the other's
+// stored text as it is (O_Value::Assign_Value): texts from texts, memos from anything, dates
+// from texts and dates.
+bool Takes_Text_As_It_Is(T_Data_Type list_type, T_Data_Type other_type) {
+    const bool other_text = other_type == IS_TEXT || other_type == IS_TABLE ||
+                            other_type == IS_MEMO || other_type == IS_UNKNOWN;
+    switch (list_type) {
+        case IS_TEXT:
+        case IS_UNKNOWN:
+            return other_text;
+        case IS_MEMO:
+            return true;
+        case IS_DATE:
+            return other_text || other_type == IS_DATE;
+        default:
+            return false;
+    }
+}
+
+const std::string& Empty_Text() {
+    static const std::string empty;
+    return empty;
+}
+
+}  // namespace
+
 bool O_Cells_Data::Kept_By_Value(T_Data_Type data_type) {
     switch (data_type) {
         case IS_TEXT:
@@ -147,6 +175,30 @@ bool O_Cells_Data::Kept_By_Value(T_Data_Type data_type) {
     }
 }
 
+O_Cells_Data::Row O_Cells_Data::New_Row(std::unique_ptr<O_Cell_Data> cell, std::string text,
+                                        int decimals) {
+    Row row;
+    row.cell = std::move(cell);
+    row.text = std::move(text);
+    row.decimals = decimals;
+    return row;
+}
+
+std::string O_Cells_Data::Old_Text(const Row& row) {
+    if (row.old_same) return row.text;
+    return row.old_text ? *row.old_text : std::string();
+}
+
+void O_Cells_Data::Set_Old_Text(Row& row, std::string text) {
+    row.old_same = text == row.text;
+    if (row.old_same || text.empty())
+        row.old_text.reset();
+    else if (row.old_text)
+        *row.old_text = std::move(text);
+    else
+        row.old_text = std::make_unique<std::string>(std::move(text));
+}
+
 O_Cells_Data::Row& O_Cells_Data::row_at(int index) const {
     if (index < 0 || index >= count()) throw List_Index_Error(index);
     return f_rows[static_cast<std::size_t>(index)];
@@ -154,14 +206,16 @@ O_Cells_Data::Row& O_Cells_Data::row_at(int index) const {
 
 O_Cell_Data& O_Cells_Data::make(Row& row, int index) const {
     auto cell = std::make_unique<O_Cell_Data>(f_data_type, Logic_True);
+    std::string old = Old_Text(row);
     cell->Buffer_Latin().Exchange_Text(row.text);
-    cell->Old_Value_Latin().Exchange_Text(row.old_text);
+    cell->Old_Value_Latin().Exchange_Text(old);
     cell->Buffer_Latin().set_Decimals(row.decimals);
     cell->Cell_Info().FChanged = row.changed;
     cell->Cell_Info().FActive = row.active;
     cell->f_index_hint = index;
     row.text = std::string();
-    row.old_text = std::string();
+    row.old_text.reset();
+    row.old_same = false;
     row.cell = std::move(cell);
     if (f_on_cell_made) f_on_cell_made(*row.cell);
     return *row.cell;
@@ -190,24 +244,23 @@ void O_Cells_Data::SetData_Type(T_Data_Type data_type) {
 void O_Cells_Data::Add(std::unique_ptr<O_Cell_Data> cell) {
     if (!cell) return;
     Set_Cell_Data_Type(*cell, f_data_type);
-    f_rows.push_back(Row{std::move(cell), {}, {}, 0, Logic_False, Logic_True});
+    f_rows.push_back(New_Row(std::move(cell), {}, 0));
 }
 
 void O_Cells_Data::Insert(int index, std::unique_ptr<O_Cell_Data> cell) {
     if (!cell) return;
     if (index < 0 || index > count()) throw List_Index_Error(index);
     Set_Cell_Data_Type(*cell, f_data_type);
-    f_rows.insert(f_rows.begin() + index, Row{std::move(cell), {}, {}, 0, Logic_False, Logic_True});
+    f_rows.insert(f_rows.begin() + index, New_Row(std::move(cell), {}, 0));
 }
 
 void O_Cells_Data::Add_Row(std::string text, int decimals) {
-    f_rows.push_back(Row{nullptr, std::move(text), {}, decimals, Logic_False, Logic_True});
+    f_rows.push_back(New_Row(nullptr, std::move(text), decimals));
 }
 
 void O_Cells_Data::Insert_Row(int index, std::string text, int decimals) {
     if (index < 0 || index > count()) throw List_Index_Error(index);
-    f_rows.insert(f_rows.begin() + index,
-                  Row{nullptr, std::move(text), {}, decimals, Logic_False, Logic_True});
+    f_rows.insert(f_rows.begin() + index, New_Row(nullptr, std::move(text), decimals));
 }
 
 std::unique_ptr<O_Cell_Data> O_Cells_Data::Delete(int index) {
@@ -251,17 +304,23 @@ void O_Cells_Data::Assign(const O_Cells_Data& other) {
         }
         // The same as a new cell's assignment: each value assigned into an empty one of the
         // type, the decimals not copied, the state copied.
-        Row row{nullptr, {}, {}, 0, from.changed, from.active};
+        Row row = New_Row(nullptr, {}, 0);
+        row.changed = from.changed;
+        row.active = from.active;
         O_Value& source = Reading_Value();
         source.set_Data_Type(f_data_type);
+        std::string from_text = from.text;
         change(row.text, [&](O_Value& v) {
-            Text_Loan loan(source, const_cast<std::string&>(from.text));
+            Text_Loan loan(source, from_text);
             v.Assign(&source);
         });
-        change(row.old_text, [&](O_Value& v) {
-            Text_Loan loan(source, const_cast<std::string&>(from.old_text));
+        std::string from_old = Old_Text(from);
+        std::string old;
+        change(old, [&](O_Value& v) {
+            Text_Loan loan(source, from_old);
             v.Assign(&source);
         });
+        Set_Old_Text(row, std::move(old));
         f_rows.push_back(std::move(row));
     }
 }
@@ -292,7 +351,9 @@ const O_Value& O_Cells_Data::Value(int index) const {
 
 const O_Value& O_Cells_Data::Old_Value(int index) const {
     const Row& row = row_at(index);
-    return row.cell ? row.cell->Old_Value_Latin() : loaded(row.old_text);
+    if (row.cell) return row.cell->Old_Value_Latin();
+    if (row.old_same) return loaded(row.text);
+    return loaded(row.old_text ? *row.old_text : Empty_Text());
 }
 
 void O_Cells_Data::change(std::string& text, const std::function<void(O_Value&)>& change_of) const {
@@ -306,18 +367,72 @@ void O_Cells_Data::change(std::string& text, const std::function<void(O_Value&)>
 
 void O_Cells_Data::Change_Value(int index, const std::function<void(O_Value&)>& change_of) {
     Row& row = row_at(index);
-    if (row.cell)
+    if (row.cell) {
         change_of(row.cell->Buffer_Latin());
-    else
-        change(row.text, change_of);
+        return;
+    }
+    // The accepted text stays what it was while the value changes, also for a read of it
+    // meanwhile.
+    std::string old = Old_Text(row);
+    if (row.old_same && !old.empty()) row.old_text = std::make_unique<std::string>(old);
+    row.old_same = false;
+    change(row.text, change_of);
+    Set_Old_Text(row, std::move(old));
 }
 
 void O_Cells_Data::Change_Old_Value(int index, const std::function<void(O_Value&)>& change_of) {
     Row& row = row_at(index);
-    if (row.cell)
+    if (row.cell) {
         change_of(row.cell->Old_Value_Latin());
-    else
-        change(row.old_text, change_of);
+        return;
+    }
+    std::string old = Old_Text(row);
+    change(old, change_of);
+    Set_Old_Text(row, std::move(old));
+}
+
+void O_Cells_Data::Assign_Value(int index, const O_Value& value) {
+    Row& row = row_at(index);
+    if (!row.cell && f_data_type == IS_NUMBER) {
+        // A number's value writes the number's text unless it holds an equal number already.
+        const long double number = value.AsNum();
+        if (number == Text_To_Num(row.text)) return;
+        std::string old = Old_Text(row);
+        row.text = Num_To_Str(number);
+        Set_Old_Text(row, std::move(old));
+        return;
+    }
+    if (row.cell || !Takes_Text_As_It_Is(f_data_type, value.Data_Type())) {
+        Change_Value(index, [&value](O_Value& v) { v.Assign_Value(&value); });
+        return;
+    }
+    if (value.Text() == row.text) return;
+    std::string old = Old_Text(row);
+    row.text = value.Text();
+    Set_Old_Text(row, std::move(old));
+}
+
+void O_Cells_Data::Accept_Value(int index) {
+    Row& row = row_at(index);
+    if (!row.cell) {
+        // A value assigned its own text keeps it, but for a logic value, which writes "1" or
+        // "0"; types that take the text as it is take the value's.
+        const bool canonical = f_data_type != IS_LOGIC || row.text == "1" || row.text == "0";
+        if ((row.old_same && canonical) || Takes_Text_As_It_Is(f_data_type, f_data_type)) {
+            row.old_same = true;
+            row.old_text.reset();
+            return;
+        }
+        if (f_data_type == IS_NUMBER) {
+            const long double number = Text_To_Num(row.text);
+            std::string old = Old_Text(row);
+            if (number != Text_To_Num(old)) old = Num_To_Str(number);
+            Set_Old_Text(row, std::move(old));
+            return;
+        }
+    }
+    const O_Value& value = Value(index);
+    Change_Old_Value(index, [&value](O_Value& old) { old.Assign(&value); });
 }
 
 T_Logic O_Cells_Data::Changed(int index) const {

@@ -150,10 +150,11 @@ void Set_Cell_Data_Type(O_Cell_Data& cell, T_Data_Type data_type);
 //
 // A row added by value (Add_Row, Insert_Row) is kept in the list's own per-row storage: its
 // stored text, its accepted (old) text, its decimals and its changed and active marks, with no
-// cell object. The cell object is made when the row's cell is first asked for (Get_Cell_Data)
-// and from then on holds the row; the value operations below read and write through it. Values
-// are read and written by O_Value's own conversions, so a row answers the same texts whether it
-// has its cell object or not.
+// cell object. An accepted text equal to the stored one (a row as it was read or last accepted)
+// is kept as a mark only. The cell object is made when the row's cell is first asked for
+// (Get_Cell_Data) and from then on holds the row; the value operations below read and write through
+// it. Values are read and written by O_Value's own conversions, so a row answers the same texts
+// whether it has its cell object or not.
 class O_Cells_Data : public Object {
 public:
     O_Cells_Data() = default;
@@ -205,6 +206,11 @@ public:
     // is changed in place (signalling its change); a row not made has no change handler.
     void Change_Value(int index, const std::function<void(O_Value&)>& change);
     void Change_Old_Value(int index, const std::function<void(O_Value&)>& change);
+    // The same as Change_Value with O_Value::Assign_Value of the value, and Change_Old_Value
+    // with O_Value::Assign of the row's value: a row not made takes the texts these give without
+    // converting where its type keeps them as they are.
+    void Assign_Value(int index, const O_Value& value);
+    void Accept_Value(int index);
     // The changed and active marks (of the made cell's state, else the row's).
     T_Logic Changed(int index) const;
     void Set_Changed(int index, T_Logic on);
@@ -219,11 +225,17 @@ private:
     struct Row {
         std::unique_ptr<O_Cell_Data> cell;  // once made, holds the row
         std::string text;                   // the value's stored text
-        std::string old_text;               // the accepted value's stored text
+        // The accepted value's stored text when it is not empty and differs from the value's.
+        std::unique_ptr<std::string> old_text;
         int decimals = 0;
         T_Logic changed = Logic_False;
         T_Logic active = Logic_True;
+        bool old_same = false;  // the accepted text is the value's
     };
+    static Row New_Row(std::unique_ptr<O_Cell_Data> cell, std::string text, int decimals);
+    // The accepted text of a row not made, and the row given an accepted text.
+    static std::string Old_Text(const Row& row);
+    static void Set_Old_Text(Row& row, std::string text);
     Row& row_at(int index) const;
     O_Cell_Data& make(Row& row, int index) const;
     void make_all() const;

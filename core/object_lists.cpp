@@ -69,6 +69,18 @@ void o_obj_list::add(Object* obj) {
     counted(obj, 1);
 }
 
+void o_obj_list::add_made(Object* obj) {
+    if (f_list.capacity() == 0) f_list.reserve(8);
+    f_list.push_back(obj);
+    counted(obj, 1);
+}
+
+void o_obj_list::insert_made(int index, Object* obj) {
+    if (index < 0 || index > count()) throw List_Index_Error(index);
+    f_list.insert(f_list.begin() + index, obj);
+    counted(obj, 1);
+}
+
 void o_obj_list::move_from_list(o_obj_list& other) {
     if (&other == this) return;
     while (other.count() > 0) {

@@ -64,6 +64,10 @@ protected:
     o_obj_list() = default;
     o_obj_list(const o_obj_list&) = delete;
     o_obj_list& operator=(const o_obj_list&) = delete;
+    // Appends (inserts) an object just made, which no entry can hold yet: without the search
+    // for it that add and insert make.
+    void add_made(Object* obj);
+    void insert_made(int index, Object* obj);
 
 private:
     bool holds(const Object* obj) const;

@@ -521,18 +521,43 @@ const plat::Column_Info* O_Query::Field_Column(std::string_view name) const {
     return c < 0 ? nullptr : &f_result->columns()[static_cast<std::size_t>(c)];
 }
 
+namespace {
+
+// A text field's text trimmed, written again only when there is something to trim.
+void Trim_Text_Fld(O_Fld& fld) {
+    if (fld.Data_Type() != IS_TEXT) return;
+    const std::string& text = fld.Buffer().Text();
+    if (const std::string_view trimmed = Trim_View(text); trimmed.size() != text.size())
+        fld.set_AsText(std::string(trimmed));
+}
+
+// The fields of the record written over with the result's current row, when they are its
+// columns, each by its column's name and in its place; false when they are not or a field
+// cannot be written over (the record then to be filled anew).
+bool Refill_Row(const plat::Db_Result& result, O_Flds& flds) {
+    const auto& defs = result.columns();
+    if (static_cast<std::size_t>(flds.count()) != defs.size()) return false;
+    for (std::size_t i = 0; i < defs.size(); ++i) {
+        const O_Fld* fld = flds.Get(static_cast<int>(i));
+        if (fld == nullptr || fld->Fld_Name() != defs[i].name) return false;
+    }
+    for (std::size_t i = 0; i < defs.size(); ++i) {
+        O_Fld& fld = *flds.Get(static_cast<int>(i));
+        if (!Refill_Fld(fld, defs[i], result.value(i))) return false;
+        Trim_Text_Fld(fld);
+    }
+    return true;
+}
+
+}  // namespace
+
 void O_Query::Fill_Row(O_Flds& flds) const {
     if (!f_result) return;
     const auto& defs = f_result->columns();
     for (std::size_t i = 0; i < defs.size(); ++i) {
         auto fld = Field_To_Fld(defs[i], f_result->value(i));
         if (!fld) continue;
-        if (fld->Data_Type() == IS_TEXT) {
-            // Written again only when there is something to trim.
-            const std::string& text = fld->Buffer().Text();
-            if (const std::string_view trimmed = Trim_View(text); trimmed.size() != text.size())
-                fld->set_AsText(std::string(trimmed));
-        }
+        Trim_Text_Fld(*fld);
         flds.Add(fld);
     }
 }
@@ -550,8 +575,12 @@ std::unique_ptr<O_Flds> O_Query::Flds() const {
 }
 
 void O_Query::fill_Flds(O_Flds& flds) const {
-    flds.clear_data();
-    Fill_Row(flds);
+    // The fields of the row before are written over when they are this result's columns, each
+    // field by its column's name and in its place: a long read makes no fields per row.
+    if (!f_result || !Refill_Row(*f_result, flds)) {
+        flds.clear_data();
+        Fill_Row(flds);
+    }
     flds.F_Table_Name = f_name;
 }
 

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <exception>
+#include <typeinfo>
 
 #include "core/main_settings.h"
 #include "core/numbers.h"
@@ -27,10 +28,54 @@ void o_rec_location_list::Delete_free(int i) {
     delete_free(i);
 }
 
+// ---- T_Stored_Flds
+
+namespace {
+
+// A text's length as kept before it: one byte below 255, else 255 and four bytes.
+constexpr unsigned char long_text_mark = 255;
+
+}  // namespace
+
+void T_Stored_Flds::Add_Text(std::string_view text) {
+    if (text.size() < long_text_mark) {
+        f_texts += static_cast<char>(text.size());
+    } else {
+        const auto size = static_cast<std::uint32_t>(text.size());
+        f_texts += static_cast<char>(long_text_mark);
+        for (int shift = 0; shift < 32; shift += 8) f_texts += static_cast<char>(size >> shift);
+    }
+    f_texts += text;
+}
+
+bool T_Stored_Flds::Any_Of(
+    const std::function<bool(const std::string& name, std::string_view text)>& visit) const {
+    std::size_t at = 0;
+    for (const std::string& name : *f_names) {
+        if (at >= f_texts.size()) break;
+        std::size_t size = static_cast<unsigned char>(f_texts[at++]);
+        if (size == long_text_mark) {
+            std::uint32_t long_size = 0;
+            for (int shift = 0; shift < 32; shift += 8)
+                long_size |= static_cast<std::uint32_t>(static_cast<unsigned char>(f_texts[at++]))
+                             << shift;
+            size = long_size;
+        }
+        if (visit(name, std::string_view(f_texts).substr(at, size))) return true;
+        at += size;
+    }
+    return false;
+}
+
 // ---- O_Row_Info
 
-O_Row_Info::O_Row_Info() : fLocation(std::make_unique<O_Rec_Location>()) {}
+O_Row_Info::O_Row_Info() = default;
 O_Row_Info::~O_Row_Info() = default;
+
+O_Rec_Location& O_Row_Info::Location() {
+    if (!fLocation) fLocation = std::make_unique<O_Rec_Location>();
+    return *fLocation;
+}
 
 void O_Row_Info::init() {
     FActive = Logic_True;
@@ -38,7 +83,7 @@ void O_Row_Info::init() {
     FExist = Logic_False;
     FDeleted = Logic_False;
     FSecured = Logic_False;
-    fLocation->init();
+    if (fLocation) fLocation->init();
     FBuffer.reset();
     FRow_Key.clear();
     FStored.reset();
@@ -63,14 +108,14 @@ O_Rows_Info::~O_Rows_Info() { clear_data(); }
 O_Row_Info* O_Rows_Info::Insert_New(int i) {
     auto info = std::make_unique<O_Row_Info>();
     O_Row_Info* made = info.get();
-    insert(i, info.release());
+    insert_made(i, info.release());
     return made;
 }
 
 O_Row_Info* O_Rows_Info::Add_New() {
     auto info = std::make_unique<O_Row_Info>();
     O_Row_Info* made = info.get();
-    add(info.release());
+    add_made(info.release());
     return made;
 }
 
@@ -85,7 +130,7 @@ void O_Rows_Info::Assign(const O_Rows_Info& other) {
     for (int i = 0; i < n; ++i) {
         auto info = std::make_unique<O_Row_Info>();
         if (const O_Row_Info* from = other.Get_Row_Info(i)) info->Assign(*from);
-        add(info.release());
+        add_made(info.release());
     }
 }
 
@@ -142,6 +187,44 @@ T_Data_Type Field_Type_To_Data_Type(const plat::Column_Info& column) {
     return IS_UNKNOWN;
 }
 
+namespace {
+
+// The value written into a field set as new for the column, its value not NULL.
+void Put_Column_Value(O_Fld& fld, const plat::Column_Info& column, const plat::Db_Value& value) {
+    switch (column.kind) {
+        case Column_Kind::unknown:
+        case Column_Kind::text:
+            fld.set_AsText(Column_Text(value));
+            break;
+        case Column_Kind::number:
+        case Column_Kind::integer:
+            fld.set_AsNum(value.as_number());
+            break;
+        case Column_Kind::date:
+        case Column_Kind::datetime:
+            fld.set_AsDate(Date_Part(value.as_text()));
+            break;
+        case Column_Kind::boolean:
+            fld.set_AsLogic(Bool_To_Logic(value.as_number() != 0));
+            break;
+        case Column_Kind::memo: {
+            Text_Lines lines;
+            Field_Memo_Lines(value, lines);
+            fld.Buffer().set_Text(lines.text());
+            break;
+        }
+        case Column_Kind::blob:
+            // The bytes as they are stored: a picture comes back as it was written.
+            if (T_Stream* stream = fld.Buffer().Asstream()) stream->set_Bytes(value.as_text());
+            break;
+        case Column_Kind::time:
+        case Column_Kind::guid:
+            break;
+    }
+}
+
+}  // namespace
+
 std::unique_ptr<O_Fld> Field_To_Fld(const plat::Column_Info& column, const plat::Db_Value& value) {
     try {
         const T_Data_Type type = Field_Type_To_Data_Type(column);
@@ -149,39 +232,45 @@ std::unique_ptr<O_Fld> Field_To_Fld(const plat::Column_Info& column, const plat:
         fld->FSize = column.size;
         fld->FRequired = Bool_To_Logic(column.required);
         if (type == IS_UNKNOWN || value.is_null()) return fld;
-        switch (column.kind) {
-            case Column_Kind::unknown:
-            case Column_Kind::text:
-                fld->set_AsText(Column_Text(value));
-                break;
-            case Column_Kind::number:
-            case Column_Kind::integer:
-                fld->set_AsNum(value.as_number());
-                break;
-            case Column_Kind::date:
-            case Column_Kind::datetime:
-                fld->set_AsDate(Date_Part(value.as_text()));
-                break;
-            case Column_Kind::boolean:
-                fld->set_AsLogic(Bool_To_Logic(value.as_number() != 0));
-                break;
-            case Column_Kind::memo: {
-                Text_Lines lines;
-                Field_Memo_Lines(value, lines);
-                fld->Buffer().set_Text(lines.text());
-                break;
-            }
-            case Column_Kind::blob:
-                // The bytes as they are stored: a picture comes back as it was written.
-                if (T_Stream* stream = fld->Buffer().Asstream()) stream->set_Bytes(value.as_text());
-                break;
-            case Column_Kind::time:
-            case Column_Kind::guid:
-                break;
-        }
+        Put_Column_Value(*fld, column, value);
         return fld;
     } catch (const std::exception&) {
         return nullptr;
+    }
+}
+
+bool Refill_Fld(O_Fld& fld, const plat::Column_Info& column, const plat::Db_Value& value) {
+    switch (column.kind) {
+        case Column_Kind::memo:
+        case Column_Kind::blob:
+        case Column_Kind::time:
+        case Column_Kind::guid:
+            return false;
+        default:
+            break;
+    }
+    if (typeid(fld) != typeid(O_Fld) || fld.Sql_Fragment() != nullptr) return false;
+    try {
+        // As O_Fld's constructor leaves it: the type (IS_UNKNOWN as IS_TEXT), an empty text, no
+        // object, decimals or change event; then the field's own marks as new.
+        const T_Data_Type type = Field_Type_To_Data_Type(column);
+        O_Value& buffer = fld.Buffer();
+        buffer.set_Data_Type(type == IS_UNKNOWN ? IS_TEXT : type);
+        buffer.set_OnChange(nullptr);
+        buffer.set_object(nullptr);
+        buffer.set_Decimals(0);
+        std::string empty;
+        buffer.Exchange_Text(empty);
+        fld.FSize = column.size;
+        fld.FDec = 0;
+        fld.FRequired = Bool_To_Logic(column.required);
+        fld.FUpdate_Op = usReplace;
+        fld.FParam_Ref = Logic_False;
+        if (type == IS_UNKNOWN || value.is_null()) return true;
+        Put_Column_Value(fld, column, value);
+        return true;
+    } catch (const std::exception&) {
+        return false;
     }
 }
 

@@ -4,8 +4,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -45,8 +47,26 @@ public:
     void Delete_free(int i);
 };
 
-// Field names with the texts of their values, as a row's record held them.
-using T_Stored_Flds = std::vector<std::pair<std::string, std::string>>;
+// Field names with the texts of their values, as a row's record held them. The rows read together
+// share one list of names; a row's texts lie one after another in one string, each after its
+// length, so that a long document keeps a few bytes a field.
+class T_Stored_Flds {
+public:
+    using Names = std::vector<std::string>;
+
+    // The texts follow, one for each name, through Add_Text.
+    explicit T_Stored_Flds(std::shared_ptr<const Names> names) : f_names(std::move(names)) {}
+    void Add_Text(std::string_view text);
+    const Names& Fld_Names() const { return *f_names; }
+    // Calls `visit` with each name and its text in order; stops at the first true answer and
+    // answers whether there was one.
+    bool Any_Of(
+        const std::function<bool(const std::string& name, std::string_view text)>& visit) const;
+
+private:
+    std::shared_ptr<const Names> f_names;
+    std::string f_texts;
+};
 
 // The state of one row of a grid or of a form's detail part.
 class O_Row_Info : public Object {
@@ -64,7 +84,8 @@ public:
     void set_Exist(T_Logic exist);
     // Copies FActive, FChanged, FExist (through set_Exist), FDeleted and FSecured.
     void Assign(const O_Row_Info& other);
-    O_Rec_Location& Location() { return *fLocation; }
+    // Made when first asked for: only the search grid's rows place themselves in a result.
+    O_Rec_Location& Location();
 
     T_Logic FActive = Logic_True;
     T_Logic FChanged = Logic_True;
@@ -117,6 +138,11 @@ T_Data_Type Field_Type_To_Data_Type(const plat::Column_Info& column);
 // numbered and GUID columns give an empty field; NULL gives the type's neutral value. Null when
 // the value cannot be read.
 std::unique_ptr<O_Fld> Field_To_Fld(const plat::Column_Info& column, const plat::Db_Value& value);
+// Field_To_Fld into a field of the column's name that held another value: the field is set as a
+// new one would be and takes the value. False, the field's content then undefined, where
+// Field_To_Fld would give no field or the field cannot be set so (a memo, blob, time or GUID
+// column, a field of another class or marked as an SQL fragment).
+bool Refill_Fld(O_Fld& fld, const plat::Column_Info& column, const plat::Db_Value& value);
 
 // The value's text set into the list as lines.
 void Field_Memo_Lines(const plat::Db_Value& value, Text_Lines& lines);

@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "core/main_settings.h"
 #include "core/password_texts.h"
@@ -71,6 +75,33 @@ TEST_F(Query_Rows, RowStatesAndTheirLists) {
     locations.Delete_free(5);  // no such entry: nothing
     locations.Delete_free(0);
     EXPECT_EQ(locations.count(), 0);
+}
+
+TEST(Stored_Flds, EachNameWithItsTextInOrderWhateverTheTextsLength) {
+    // Lengths about the one-byte limit of a text's kept length, and one past two bytes.
+    const std::vector<std::string> texts = {"", "abc", std::string(254, 'x'), std::string(255, 'y'),
+                                            std::string(70000, 'z') + '\0'};
+    auto names = std::make_shared<T_Stored_Flds::Names>();
+    for (std::size_t i = 0; i < texts.size(); ++i) names->push_back("F" + std::to_string(i));
+    T_Stored_Flds stored(names);
+    for (const std::string& text : texts) stored.Add_Text(text);
+    std::vector<std::pair<std::string, std::string>> seen;
+    EXPECT_FALSE(stored.Any_Of([&](const std::string& name, std::string_view text) {
+        seen.emplace_back(name, text);
+        return false;
+    }));
+    ASSERT_EQ(seen.size(), texts.size());
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        EXPECT_EQ(seen[i].first, (*names)[i]);
+        EXPECT_EQ(seen[i].second, texts[i]) << i;
+    }
+    // The visit stops at its first true answer.
+    int visits = 0;
+    EXPECT_TRUE(stored.Any_Of([&](const std::string&, std::string_view text) {
+        ++visits;
+        return text == "abc";
+    }));
+    EXPECT_EQ(visits, 2);
 }
 
 TEST_F(Query_Rows, CodedTextsAndBoundValues) {

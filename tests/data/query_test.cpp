@@ -149,6 +149,43 @@ TEST_P(Query_Test, ColumnTypesBecomeFieldKinds) {
     EXPECT_EQ(query_->Fld_is_Exist("MISSING"), nullptr);
     EXPECT_EQ(query_->AsInt("MISSING"), 0);
 
+    // One record filled row after row holds at each row what a new record of the row holds: the
+    // fields written over keep nothing of the row before, nor of changes made to them since.
+    // Every column, then only those of the kinds whose fields are written over, not made anew.
+    for (const std::string_view sql : {"select * from T_QKINDS order by ID",
+                                       "select ID, NAME, CODE, FLAG, AMOUNT, QTY, NUM, CNT, DT, D, "
+                                       "B from T_QKINDS order by ID"}) {
+        SCOPED_TRACE(sql);
+        ASSERT_EQ(open({sql}), 0);
+        O_Flds record;
+        for (; !query_->Eof(); query_->Next()) {
+            query_->fill_Flds(record);
+            const auto fresh = query_->Flds();
+            ASSERT_EQ(record.count(), fresh->count());
+            for (int i = 0; i < record.count(); ++i) {
+                const O_Fld& kept = *record.Get(i);
+                const O_Fld& made = *fresh->Get(i);
+                SCOPED_TRACE(made.Fld_Name());
+                EXPECT_EQ(kept.Fld_Name(), made.Fld_Name());
+                EXPECT_EQ(kept.Data_Type(), made.Data_Type());
+                EXPECT_EQ(kept.Raw_Text(), made.Raw_Text());
+                EXPECT_EQ(kept.Buffer().Decimals(), made.Buffer().Decimals());
+                EXPECT_EQ(kept.FSize, made.FSize);
+                EXPECT_EQ(kept.FRequired, made.FRequired);
+                EXPECT_EQ(kept.FDec, made.FDec);
+                EXPECT_EQ(kept.FUpdate_Op, made.FUpdate_Op);
+                EXPECT_EQ(kept.FParam_Ref, made.FParam_Ref);
+            }
+            for (int i = 0; i < record.count(); ++i) {
+                O_Fld& fld = *record.Get(i);
+                fld.FDec = 2;
+                fld.FUpdate_Op = usAdd;
+                fld.FParam_Ref = Logic_True;
+                fld.Buffer().set_Decimals(3);
+            }
+        }
+    }
+
     // Columns without a declared type take their kind from the value.
     ASSERT_EQ(open({"select COUNT(*) AS N, SUM(AMOUNT) AS S, MAX(NAME) AS M from T_QKINDS"}), 0);
     EXPECT_EQ(query_->Fld_is_Exist("N")->Data_Type(), IS_NUMBER);

@@ -14,11 +14,7 @@ namespace qzv {
 
 int O_Custom_Grid::Add_Empty_Row() {
     if (F_Max_Entry_Lines > 1 && F_Max_Entry_Lines == Row_Count()) return Row_Count();
-    if (FCols.count() > 0) {
-        auto info = std::make_unique<O_Row_Info>();
-        info->FRow_Key = Get_User_Unique_Name(session_id());
-        FRows_Info.add(info.release());
-    }
+    if (FCols.count() > 0) FRows_Info.Add_New()->FRow_Key = Get_User_Unique_Name(session_id());
     for (O_Column* col : FCols) col->Add_Empty_Cell();
     const int row = Row_Count();
     Widen_Shown_Rows(row);

@@ -241,6 +241,10 @@ protected:
     struct Row_Fill {
         std::vector<Column_Fill> columns;
         T_Language lang1, lang2;
+        // The names of the last row's stored fields, shared by the rows that have the same, and
+        // the fields found for a row while its stored ones are taken.
+        mutable std::shared_ptr<const T_Stored_Flds::Names> stored_names{};
+        mutable std::vector<const O_Fld*> stored_found{};
     };
     static Row_Fill Row_Fill_Of(O_Custom_Grid& grid);
     // A row's cells from a record, written without the cells' change events, each column by

@@ -135,7 +135,7 @@ T_Logic O_Grid::Retrieve_Grid_Row(O_Custom_Grid* Grid, int Row_No, O_Flds& Flds)
 }
 
 O_Grid::Row_Fill O_Grid::Row_Fill_Of(O_Custom_Grid& grid) {
-    Row_Fill fill{{}, Get_Lang1(), Get_Lang2()};
+    Row_Fill fill{{}, Get_Lang1(), Get_Lang2(), {}, {}};
     for (O_Column* col : grid.Cols()) {
         if (col->External_Ctrl() && Is_Empty_Text(col->Master_Ctrl_ID())) continue;
         const O_Column* master = grid.get_column_by_id(col->Master_Ctrl_ID());

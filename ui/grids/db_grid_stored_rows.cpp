@@ -29,18 +29,18 @@ constexpr int Stored_Row_Missing = -1225;
 // read alike from the same columns, so that their texts are equal when their values are).
 bool stored_row_differs(const O_Row_Info& info, const O_Flds* record) {
     if (record == nullptr) return true;
-    for (const auto& [name, text] : *info.FStored) {
+    return info.FStored->Any_Of([record](const std::string& name, std::string_view text) {
         const O_Fld* now = record->Fld_Is_Exist(name);
-        if (now == nullptr || now->Buffer().Text() != text) return true;
-    }
-    return false;
+        return now == nullptr || now->Buffer().Text() != text;
+    });
 }
 
 }  // namespace
 
 std::shared_ptr<const T_Stored_Flds> O_Grid::Stored_Flds(const Row_Fill& fill, int row,
                                                          const O_Flds& record) {
-    auto flds = std::make_shared<T_Stored_Flds>();
+    std::vector<const O_Fld*>& found = fill.stored_found;
+    found.clear();
     for (const Column_Fill& column : fill.columns) {
         if (!column.stored) continue;
         T_Fld_Name_Rec row_names;
@@ -48,13 +48,25 @@ std::shared_ptr<const T_Stored_Flds> O_Grid::Stored_Flds(const Row_Fill& fill, i
         const T_Fld_Name_Rec& names = column.per_row ? row_names : column.names;
         const auto add = [&](const std::string& name) {
             if (Is_Empty_Text(name)) return;
-            if (const O_Fld* fld = record.Fld_Is_Exist(name))
-                flds->emplace_back(fld->Fld_Name(), fld->Buffer().Text());
+            if (const O_Fld* fld = record.Fld_Is_Exist(name)) found.push_back(fld);
         };
         add(names.AFld_name);
         if (column.col->Single_Value() == Logic_False && names.LFld_name != names.AFld_name)
             add(names.LFld_name);
     }
+    // The names of the row before serve again when they are the same.
+    const T_Stored_Flds::Names* last = fill.stored_names.get();
+    if (last == nullptr || last->size() != found.size() ||
+        !std::equal(
+            found.begin(), found.end(), last->begin(),
+            [](const O_Fld* fld, const std::string& name) { return fld->Fld_Name() == name; })) {
+        auto names = std::make_shared<T_Stored_Flds::Names>();
+        names->reserve(found.size());
+        for (const O_Fld* fld : found) names->push_back(fld->Fld_Name());
+        fill.stored_names = std::move(names);
+    }
+    auto flds = std::make_shared<T_Stored_Flds>(fill.stored_names);
+    for (const O_Fld* fld : found) flds->Add_Text(fld->Buffer().Text());
     return flds;
 }
 

@@ -280,7 +280,7 @@ void O_Column::Assign_Cell_Quietly(const O_Value& value, int row, T_Language lan
         f_duplicate_index_valid = false;
         f_total_inputs_changed = true;
         // A row without its cell has no change handler to hold off.
-        FCells_data.Change_Value(row - 1, [&](O_Value& v) { v.Assign_Value(&value); });
+        FCells_data.Assign_Value(row - 1, value);
         return;
     }
     O_Cell_Data* cell = Cell(row);
@@ -305,8 +305,7 @@ std::string O_Column::Get_Old_Value_astext(int row) {
 
 void O_Column::assign_Old_Value_Cell(int row) {
     if (By_Value(row)) {
-        const O_Value& value = FCells_data.Value(row - 1);
-        FCells_data.Change_Old_Value(row - 1, [&](O_Value& old) { old.Assign(&value); });
+        FCells_data.Accept_Value(row - 1);
         return;
     }
     O_Cell_Data* cell = Cell(row);

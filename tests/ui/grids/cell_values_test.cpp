@@ -96,8 +96,41 @@ TEST_F(Cell_Values, TextOfEveryTypeWhereverTheValueStands) {
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
         auto* col = column("C" + std::to_string(++n), k.type);
+        // The same writes on a row kept by value and on one whose cell object is made first:
+        // every stored text, of the value and of the accepted value, comes out the same.
+        auto* kept = column("K" + std::to_string(n), k.type);
+        auto* made = column("M" + std::to_string(n), k.type);
         grid->Init_Data();
         rows(2);
+        made->Get_Cell_Value(LATIN, 1);
+        // The stored texts of the value and the accepted value, read without making the cell.
+        const auto stored = [](test::Test_Column* c) {
+            return c->Read_Cell_Value(LATIN, 1).Text() + "|" + c->Read_Old_Value(LATIN, 1).Text();
+        };
+        // Assigned quietly a text, a number and a logic value, each accepted, then written as the
+        // case writes.
+        const auto run = [&](test::Test_Column* c) {
+            std::string texts;
+            c->Assign_Cell_Quietly(*O_Value::Create_Text(k.input), 1);
+            texts += stored(c) + "|";
+            c->assign_Old_Value_Cell(1);
+            texts += stored(c) + "|";
+            c->Assign_Cell_Quietly(*O_Value::Create_Num(k.number), 1);
+            texts += stored(c) + "|";
+            c->assign_Old_Value_Cell(1);
+            texts += stored(c) + "|";
+            c->Assign_Cell_Quietly(*O_Value::Create_Logic(Logic_True), 1);
+            texts += stored(c) + "|";
+            c->assign_Old_Value_Cell(1);
+            c->Assign_Cell_Quietly(*O_Value::Create_Text("9"), 1);
+            texts += stored(c) + "|";
+            EXPECT_EQ(c->Made_Cell_Info(1) == nullptr, c == kept);
+            Write_Cell(*c, 1, k);
+            return texts + stored(c);
+        };
+        EXPECT_EQ(run(kept), run(made));
+        kept->set_Parent(nullptr);
+        made->set_Parent(nullptr);
         Write_Cell(*col, 1, k);
         // Read first as a row's value and number, then through its cell's value object.
         const auto check = [&](int row, const char* where) {
