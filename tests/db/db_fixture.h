@@ -73,7 +73,10 @@ protected:
     }
 
     // Whether the test starts from the new database of the folder's first start (on the server,
-    // from the process's template of it); the others start without tables.
+    // from the process's template of it); the others start without tables. A fixture that needs
+    // the new database answers true rather than calling make_new_database() in its SetUp: on
+    // SQLite the tables are then neither dropped nor made again (most of such a test's time), on
+    // the server they are kept from the last test that started new.
     virtual bool Starts_With_New_Database() const { return false; }
 
     // Makes the new database (Make_New_Database with the fixture's seed) in the database that

@@ -32,10 +32,10 @@ struct Recorded_Messages : Message_Presenter {
 
 class Password_Db_Test : public Db_Test {
 protected:
+    bool Starts_With_New_Database() const override { return true; }
     void SetUp() override {
         Db_Test::SetUp();
         if (HasFatalFailure()) return;
-        ASSERT_EQ(make_new_database(), 0);
         Set_Password_Iterations(1000);
     }
     void TearDown() override {

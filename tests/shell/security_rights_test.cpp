@@ -38,10 +38,10 @@ namespace {
 
 class Security_Rights : public test::Menu_Perm_Rows_Test {
 protected:
+    bool Starts_With_New_Database() const override { return true; }
     void SetUp() override {
         Menu_Perm_Rows_Test::SetUp();
         if (HasFatalFailure()) return;
-        ASSERT_EQ(make_new_database(), 0);
         kept_iterations_ = Password_Iterations();
         Set_Password_Iterations(1000);
     }

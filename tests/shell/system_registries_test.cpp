@@ -15,10 +15,10 @@ namespace {
 
 class System_Registries : public test::Db_Test {
 protected:
+    bool Starts_With_New_Database() const override { return true; }
     void SetUp() override {
         Db_Test::SetUp();
         if (HasFatalFailure()) return;
-        ASSERT_EQ(make_new_database(), 0);
         Clear_Form_Registries();
     }
     void TearDown() override {

@@ -60,10 +60,10 @@ public:
 
 class Active_Menu_Items : public Db_Test {
 protected:
+    bool Starts_With_New_Database() const override { return true; }
     void SetUp() override {
         Db_Test::SetUp();
         if (HasFatalFailure()) return;
-        ASSERT_EQ(make_new_database(), 0);
         Main_Data().main_module_id = "SA";
         Set_Message_Presenter(&shown);
         Menu_Form::made.clear();

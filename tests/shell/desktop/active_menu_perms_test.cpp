@@ -21,10 +21,10 @@ namespace {
 
 class Active_Menu_Perms : public Menu_Perm_Rows_Test {
 protected:
+    bool Starts_With_New_Database() const override { return true; }
     void SetUp() override {
         Menu_Perm_Rows_Test::SetUp();
         if (HasFatalFailure()) return;
-        ASSERT_EQ(make_new_database(), 0);
         fill(*menu);
         Set_Active_Main_Menu(menu.get());
         user_row("U", "CLERK", "N");

@@ -63,10 +63,10 @@ public:
 
 class Background_Jobs : public test::Db_Test {
 protected:
+    bool Starts_With_New_Database() const override { return true; }
     void SetUp() override {
         Db_Test::SetUp();
         if (HasFatalFailure()) return;
-        ASSERT_EQ(make_new_database(), 0);
         Set_Message_Presenter(&messages);
         Set_Session_User_Id(sid_, "U1");
         Set_Timer_Clock([this] { return now; });

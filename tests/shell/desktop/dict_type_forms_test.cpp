@@ -27,11 +27,11 @@ namespace {
 
 class Dict_Types : public Db_Test {
 protected:
+    bool Starts_With_New_Database() const override { return true; }
     void SetUp() override {
         Db_Test::SetUp();
         if (HasFatalFailure()) return;
         Main_Data().env_type = etdesktop;
-        ASSERT_EQ(make_new_database(), 0);
         Set_Message_Presenter(&messages_);
         menu_ = Make_Active_Main_Menu();
         menu_->Add_Menu_Item("_DICT_VAL", "", 0, "", "O_DICT_VAL_FORM", "Dictionary Codes",

@@ -50,10 +50,10 @@ o_button* add_secured_button(O_Form& form, const char* name, const char* l_capti
 
 class Ctrl_Security_Form_Db : public test::Db_Test {
 protected:
+    bool Starts_With_New_Database() const override { return true; }
     void SetUp() override {
         Db_Test::SetUp();
         if (HasFatalFailure()) return;
-        ASSERT_EQ(make_new_database(), 0);
         Clear_Form_Registries();
         Set_Message_Presenter(&messages);
         Set_Session_User_Id(sid_, "U1");

@@ -22,11 +22,11 @@ namespace {
 
 class Form_Param_Values : public test::Db_Test {
 protected:
+    bool Starts_With_New_Database() const override { return true; }
     void SetUp() override {
         Db_Test::SetUp();
         if (HasFatalFailure()) return;
         Main_Data().env_type = etdesktop;
-        ASSERT_EQ(make_new_database(), 0);
         form_.reset(plat::Make<O_Form>(nullptr));
         form_->set_session_id(sid_);
         form_->set_Name("Mail_Form");

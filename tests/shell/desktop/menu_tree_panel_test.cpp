@@ -178,10 +178,11 @@ TEST_F(Menu_Tree_Panel, AttributeEntryActsOnLeavesOnly) {
 
 class Menu_Attribute_Save : public test::Db_Test {
 protected:
+    bool Starts_With_New_Database() const override { return true; }
     void SetUp() override {
         Db_Test::SetUp();
         if (HasFatalFailure()) return;
-        ASSERT_EQ(open(), 0) << opened_.Message;
+        ASSERT_EQ(open(seed().Admin_Password), 0) << opened_.Message;
         Fill_Tree_Test_Menu(*menu);
         menu->f_session_id = sid_;
         menu->F_Comp_Id = "001";

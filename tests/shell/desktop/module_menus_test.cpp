@@ -19,10 +19,11 @@ namespace {
 
 class Menu_Row_Apply : public Db_Test {
 protected:
+    bool Starts_With_New_Database() const override { return true; }
     void SetUp() override {
         Db_Test::SetUp();
         if (HasFatalFailure()) return;
-        ASSERT_EQ(open(), 0) << opened_.Message;
+        ASSERT_EQ(open(seed().Admin_Password), 0) << opened_.Message;
         menu->FId = "1";
         menu->FModule_Id = "TS";
         menu->F_Comp_Id = "001";

@@ -33,10 +33,11 @@ std::vector<std::string> son_ids(const plat::Menu_Item& parent) {
 // A database of company "001" with the modules 00, SA, ST and a consolidation module CN in use.
 class Tools_Menu : public Db_Test {
 protected:
+    bool Starts_With_New_Database() const override { return true; }
     void SetUp() override {
         Db_Test::SetUp();
         if (HasFatalFailure()) return;
-        ASSERT_EQ(open(), 0) << opened_.Message;
+        ASSERT_EQ(open(seed().Admin_Password), 0) << opened_.Message;
         for (const char* id : {"00", "SA", "ST", "CN"}) {
             auto* module = new O_Module(sid_, id);
             module->Module_Name().Assign(std::string("ع") + id, std::string("Module ") + id);

@@ -39,10 +39,10 @@ struct Quiet_Presenter : Message_Presenter {
 
 class Trans_Log_Forms : public test::Db_Test {
 protected:
+    bool Starts_With_New_Database() const override { return true; }
     void SetUp() override {
         Db_Test::SetUp();
         if (HasFatalFailure()) return;
-        ASSERT_EQ(make_new_database(), 0);
         // user, date, time, module, kind, dictionary, code
         struct Row {
             const char *user, *date, *time, *module, *kind, *dict, *code;

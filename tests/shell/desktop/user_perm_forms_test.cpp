@@ -34,10 +34,10 @@ struct Quiet_Presenter : Message_Presenter {
 
 class User_Perm_Forms : public test::Db_Test {
 protected:
+    bool Starts_With_New_Database() const override { return true; }
     void SetUp() override {
         Db_Test::SetUp();
         if (HasFatalFailure()) return;
-        ASSERT_EQ(make_new_database(), 0);
         struct User {
             const char *id, *type, *name, *held;
         };

@@ -16,10 +16,10 @@ namespace {
 
 class Code_Edit_Db : public test::Db_Test {
 protected:
+    bool Starts_With_New_Database() const override { return true; }
     void SetUp() override {
         Db_Test::SetUp();
         if (HasFatalFailure()) return;
-        ASSERT_EQ(make_new_database(), 0);
         auto dict = New_Dict("VALS");
         dict->F_Module_Id = "ST";
         dict->F_Dict_Visible = Logic_True;

@@ -165,10 +165,10 @@ TEST_F(Combo_Boxes, SpaceOrACharacterOpensTheList) {
 // The combos on SQLite over S_VALUES_TBL.
 class Combo_Box_Db : public test::Db_Test {
 protected:
+    bool Starts_With_New_Database() const override { return true; }
     void SetUp() override {
         Db_Test::SetUp();
         if (HasFatalFailure()) return;
-        ASSERT_EQ(make_new_database(), 0);
         for (const auto& [group, code, name] :
              {std::tuple{"G1", "V1", "O'Brien \"the elder\""}, std::tuple{"G1", "V2", "Plain"},
               std::tuple{"G2", "V3", "Other"}}) {

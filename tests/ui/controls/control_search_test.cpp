@@ -522,10 +522,10 @@ TEST_F(Control_Form_Opening, AnEditableControlTakesBackTheKeyChosenInTheForm) {
 // "1", empty or NULL), not held, of the dictionary's group whose value holds both quotes.
 class Control_Search_Db : public test::Db_Test {
 protected:
+    bool Starts_With_New_Database() const override { return true; }
     void SetUp() override {
         Db_Test::SetUp();
         if (HasFatalFailure()) return;
-        ASSERT_EQ(make_new_database(), 0);
         phys_ = make_outside_table(
             module_, "ST", "T_SEARCHED", "SR1",
             " (ICODE VARCHAR(20), GRP VARCHAR(20), DETAILED CHAR(1), HELD CHAR(1))");

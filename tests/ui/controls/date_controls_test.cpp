@@ -24,10 +24,11 @@ namespace {
 
 class Date_Controls : public test::Db_Test {
 protected:
+    bool Starts_With_New_Database() const override { return true; }
     void SetUp() override {
         Db_Test::SetUp();
         if (HasFatalFailure()) return;
-        ASSERT_EQ(open(), 0) << opened_.Message;
+        ASSERT_EQ(open(seed().Admin_Password), 0) << opened_.Message;
         form_.reset(plat::Make<O_Form>(nullptr));
         form_->set_session_id(sid_);
         form_->form_data().set_Module_Id("SA");

@@ -197,10 +197,10 @@ TEST_F(Item_List_Dict, AListEntryGivesOneItemPerValueOfBothLanguages) {
 
 class Item_List_Db : public test::Db_Test {
 protected:
+    bool Starts_With_New_Database() const override { return true; }
     void SetUp() override {
         Db_Test::SetUp();
         if (HasFatalFailure()) return;
-        ASSERT_EQ(make_new_database(), 0);
         phys_ = make_outside_table(module_, "LB", "T_LIST_ITEMS", "LI1",
                                    " (CODE VARCHAR(4), LCODE VARCHAR(4), KIND VARCHAR(1), ANAME "
                                    "VARCHAR(10), LNAME VARCHAR(10))");

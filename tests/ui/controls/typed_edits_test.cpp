@@ -171,10 +171,11 @@ TEST_F(Typed_Edits, DateEditRefusesAnInvalidDateAndTakesABlankOne) {
 
 class Date_Edit_Db : public test::Db_Test {
 protected:
+    bool Starts_With_New_Database() const override { return true; }
     void SetUp() override {
         Db_Test::SetUp();
         if (HasFatalFailure()) return;
-        ASSERT_EQ(open(), 0) << opened_.Message;
+        ASSERT_EQ(open(seed().Admin_Password), 0) << opened_.Message;
         previous_ = Set_Message_Presenter(&messages_);
         form_.reset(plat::Make<O_Form>(nullptr));
         form_->set_session_id(sid_);

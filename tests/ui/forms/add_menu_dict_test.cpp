@@ -64,11 +64,11 @@ public:
 
 class Add_Menu_Dict : public test::Db_Test {
 protected:
+    bool Starts_With_New_Database() const override { return true; }
     void SetUp() override {
         Db_Test::SetUp();
         if (HasFatalFailure()) return;
         Main_Data().env_type = etdesktop;
-        ASSERT_EQ(make_new_database(), 0);
         menu_ = Make_Active_Main_Menu();
         menu_->Add_Menu_Item("SALES", "", 0, "", "", "Sales", "المبيعات");
         ASSERT_EQ(Save_Menu_Item_Row(sid_, "00", *menu_->Get_Menu_Item("SALES")), 0);

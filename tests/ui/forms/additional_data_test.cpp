@@ -34,10 +34,10 @@ using test::Extra_DE_Form;
 
 class Additional_Data : public test::Db_Test {
 protected:
+    bool Starts_With_New_Database() const override { return true; }
     void SetUp() override {
         Db_Test::SetUp();
         if (HasFatalFailure()) return;
-        ASSERT_EQ(make_new_database(), 0);
         comp_ = Get_Session_Comp_Id(sid_);
         add_dict("ITEMS", "الأصناف", "Items", IS_TEXT);
         add_dict("PLAIN", "عادي", "Plain", IS_TEXT);

@@ -22,10 +22,10 @@ namespace {
 
 class Additional_Fields : public test::Db_Test {
 protected:
+    bool Starts_With_New_Database() const override { return true; }
     void SetUp() override {
         Db_Test::SetUp();
         if (HasFatalFailure()) return;
-        ASSERT_EQ(make_new_database(), 0);
         auto plain = New_Dict("PLAIN");
         plain->set_Data_Type(IS_TEXT);
         Get_Module_Dict_List().Add(plain.release());

@@ -32,11 +32,11 @@ struct Saved_Id_Presenter : Message_Presenter {
 
 class Choose_Save_Id : public test::Db_Test {
 protected:
+    bool Starts_With_New_Database() const override { return true; }
     void SetUp() override {
         Db_Test::SetUp();
         if (HasFatalFailure()) return;
         Main_Data().env_type = etdesktop;
-        ASSERT_EQ(make_new_database(), 0);
         Set_Message_Presenter(&presenter_);
         comp_ = Get_Session_Comp_Id(sid_);
     }

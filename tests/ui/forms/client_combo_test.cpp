@@ -24,10 +24,10 @@ namespace {
 
 class Client_Combo : public test::Db_Test {
 protected:
+    bool Starts_With_New_Database() const override { return true; }
     void SetUp() override {
         Db_Test::SetUp();
         if (HasFatalFailure()) return;
-        ASSERT_EQ(make_new_database(), 0);
         phys_ = make_outside_table(module_, "ST", "T_CLIENT_ACC", "CA1",
                                    " (ACC_NO VARCHAR(10), ANAME VARCHAR(30), LNAME VARCHAR(30), "
                                    "DETAILED VARCHAR(1), KIND VARCHAR(5))");

@@ -55,10 +55,10 @@ TEST_F(Ctrl_Prop_Form, OpensForAControlOnAForm) {
 
 class Ctrl_Prop_Row : public test::Db_Test {
 protected:
+    bool Starts_With_New_Database() const override { return true; }
     void SetUp() override {
         Db_Test::SetUp();
         if (HasFatalFailure()) return;
-        ASSERT_EQ(make_new_database(), 0);
         Set_Message_Presenter(&presenter);
         holder->set_Name("Items_Form");
         inspected = plat::Make<test::Test_Control>(holder.get());

@@ -36,10 +36,10 @@ using test::Item_Form;
 
 class Ctrls_Attributes : public test::Db_Test {
 protected:
+    bool Starts_With_New_Database() const override { return true; }
     void SetUp() override {
         Db_Test::SetUp();
         if (HasFatalFailure()) return;
-        ASSERT_EQ(make_new_database(), 0);
         Clear_Form_Registries();
         Set_Message_Presenter(&presenter);
         Set_Session_User_Id(sid_, "U1");

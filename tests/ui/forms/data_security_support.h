@@ -19,10 +19,10 @@ namespace qzv::test {
 
 class Data_Security_Db : public Db_Test {
 protected:
+    bool Starts_With_New_Database() const override { return true; }
     void SetUp() override {
         Db_Test::SetUp();
         if (HasFatalFailure()) return;
-        ASSERT_EQ(make_new_database(), 0);
         make_module_tables(module_, "DS", {&cust_table_});
         if (HasFatalFailure()) return;
         Clear_Dict_On_Disk_Ids();

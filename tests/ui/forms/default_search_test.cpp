@@ -118,10 +118,10 @@ TEST(Default_Search, TheDesignedColumnsOfTheirKinds) {
 
 class Default_Search_Fields : public test::Db_Test {
 protected:
+    bool Starts_With_New_Database() const override { return true; }
     void SetUp() override {
         Db_Test::SetUp();
         if (HasFatalFailure()) return;
-        ASSERT_EQ(make_new_database(), 0);
         dict->f_session_id = sid_;
         dict->lang_flds_list().add_lang_list(Get_Lang1(), Text_Lines{"F1", "F2", "F3"});
         dict->lang_flds_list().add_lang_list(Get_Lang2(), Text_Lines{"L1", "L2"});

@@ -19,10 +19,10 @@ namespace qzv::test {
 
 class Dict_Settings_Test : public Db_Test {
 protected:
+    bool Starts_With_New_Database() const override { return true; }
     void SetUp() override {
         Db_Test::SetUp();
         if (HasFatalFailure()) return;
-        ASSERT_EQ(make_new_database(), 0);
         make_module_tables(module_, "XD", {&codes_table_});
         if (HasFatalFailure()) return;
         for (const char* id : {"XD", "XE"}) {

@@ -23,10 +23,10 @@ namespace {
 
 class Extra_Def_Form : public test::Db_Test {
 protected:
+    bool Starts_With_New_Database() const override { return true; }
     void SetUp() override {
         Db_Test::SetUp();
         if (HasFatalFailure()) return;
-        ASSERT_EQ(make_new_database(), 0);
         make_module_tables(module_, "XD", {&owner_table_});
         if (HasFatalFailure()) return;
         add_dict("ITEMS", "الأصناف", "Items", 10)->set_master_Table_Info_Name("T_XDEF_OWNER_TBL");

@@ -35,10 +35,10 @@ public:
 
 class Form_Attributes_Form : public test::Db_Test {
 protected:
+    bool Starts_With_New_Database() const override { return true; }
     void SetUp() override {
         Db_Test::SetUp();
         if (HasFatalFailure()) return;
-        ASSERT_EQ(make_new_database(), 0);
         Clear_Form_Registries();
         Set_Message_Presenter(&presenter);
         related.emplace(plat::Make<Typed_Item_Form>(nullptr));

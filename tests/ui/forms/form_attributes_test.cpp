@@ -23,10 +23,10 @@ using test::Item_Form;
 
 class Form_Attributes_Db : public test::Db_Test {
 protected:
+    bool Starts_With_New_Database() const override { return true; }
     void SetUp() override {
         Db_Test::SetUp();
         if (HasFatalFailure()) return;
-        ASSERT_EQ(make_new_database(), 0);
         Clear_Form_Registries();
         form.emplace(plat::Make<Item_Form>(nullptr));
         (*form)->Assign_Session_Id(sid_);

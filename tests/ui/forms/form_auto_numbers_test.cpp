@@ -22,11 +22,11 @@ namespace {
 
 class Form_Numbers : public test::Db_Test {
 protected:
+    bool Starts_With_New_Database() const override { return true; }
     void SetUp() override {
         Db_Test::SetUp();
         if (HasFatalFailure()) return;
         Main_Data().env_type = etdesktop;
-        ASSERT_EQ(make_new_database(), 0);
         make_module_tables(module_, "FA", {std::begin(tables_), std::end(tables_)});
         if (HasFatalFailure()) return;
         Set_Beep_Handler([] {});

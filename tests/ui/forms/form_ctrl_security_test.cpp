@@ -125,10 +125,10 @@ TEST(Form_Ctrl_Security_Collectors, ToolBarFirstThenTheFormThenItsSubForms) {
 
 class Form_Ctrl_Security_Db : public test::Db_Test {
 protected:
+    bool Starts_With_New_Database() const override { return true; }
     void SetUp() override {
         Db_Test::SetUp();
         if (HasFatalFailure()) return;
-        ASSERT_EQ(make_new_database(), 0);
         Clear_Form_Registries();
         Set_Session_User_Id(sid_, "U1");
         insert_row("S_USER_GRP_TBL",

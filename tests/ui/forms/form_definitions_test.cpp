@@ -65,11 +65,11 @@ public:
 
 class Form_Defs : public test::Db_Test {
 protected:
+    bool Starts_With_New_Database() const override { return true; }
     void SetUp() override {
         Db_Test::SetUp();
         if (HasFatalFailure()) return;
         Main_Data().env_type = etdesktop;
-        ASSERT_EQ(make_new_database(), 0);
         make_module_tables(module_, "FD", {std::begin(tables_), std::end(tables_)});
         if (HasFatalFailure()) return;
         form_.reset(plat::Make<O_Form>(nullptr));

@@ -60,11 +60,11 @@ public:
 
 class Form_Images : public test::Db_Test {
 protected:
+    bool Starts_With_New_Database() const override { return true; }
     void SetUp() override {
         Db_Test::SetUp();
         if (HasFatalFailure()) return;
         Main_Data().env_type = etdesktop;
-        ASSERT_EQ(make_new_database(), 0);
         make_module_tables(module_, "FI", {&items_table});
         if (HasFatalFailure()) return;
         Set_Beep_Handler([] {});

@@ -26,13 +26,13 @@ namespace {
 
 class Form_Main_Controls : public test::Db_Test {
 protected:
+    bool Starts_With_New_Database() const override { return true; }
     void SetUp() override {
         Db_Test::SetUp();
         if (HasFatalFailure()) return;
         Main_Data().env_type = etdesktop;
         Set_Beep_Handler([] {});
         Set_Message_Presenter(&presenter_);
-        ASSERT_EQ(make_new_database(), 0);
         make_module_tables(module_, "TK", {&kinds_table});
         if (HasFatalFailure()) return;
         for (const char* code : {"K1", "K2"})

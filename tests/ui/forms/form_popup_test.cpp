@@ -150,10 +150,10 @@ TEST_F(Form_Popup, TheTabPathPutsEachContainerInFront) {
 // Ctrl+Shift+F9 on a form over a new SQLite database.
 class Form_Popup_Fields : public test::Db_Test {
 protected:
+    bool Starts_With_New_Database() const override { return true; }
     void SetUp() override {
         Db_Test::SetUp();
         if (HasFatalFailure()) return;
-        ASSERT_EQ(make_new_database(), 0);
         master.set_Name("DS_ITEM_TBL");
         lines.set_Name("DS_LINES_TBL");
         lines.set_Table_Id("LN");

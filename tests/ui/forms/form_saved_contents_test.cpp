@@ -28,11 +28,11 @@ namespace {
 
 class Saved_Contents : public test::Db_Test {
 protected:
+    bool Starts_With_New_Database() const override { return true; }
     void SetUp() override {
         Db_Test::SetUp();
         if (HasFatalFailure()) return;
         Main_Data().env_type = etdesktop;
-        ASSERT_EQ(make_new_database(), 0);
         previous_ = Set_Saved_Contents_Dialogs({});
         form_.reset(plat::Make<O_Form>(nullptr));
         form_->set_session_id(sid_);

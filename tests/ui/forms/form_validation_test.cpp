@@ -21,10 +21,10 @@ namespace {
 
 class Form_Validation : public test::Db_Test {
 protected:
+    bool Starts_With_New_Database() const override { return true; }
     void SetUp() override {
         Db_Test::SetUp();
         if (HasFatalFailure()) return;
-        ASSERT_EQ(make_new_database(), 0);
         make_module_tables(module_, "TV", {&groups_table, &levels_table});
         if (HasFatalFailure()) return;
         add_dict("T_GRP", "T_GROUPS_TBL", 1);

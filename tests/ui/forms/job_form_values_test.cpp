@@ -33,10 +33,10 @@ void add_to(Item_Form& form, const char* name) {
 
 class Job_Form_Values : public test::Db_Test {
 protected:
+    bool Starts_With_New_Database() const override { return true; }
     void SetUp() override {
         Db_Test::SetUp();
         if (HasFatalFailure()) return;
-        ASSERT_EQ(make_new_database(), 0);
         Clear_Form_Registries();
         Item_Form::extra_design() = [](Item_Form& form) {
             add_to<O_ComboBox>(form, "KIND");

@@ -25,10 +25,10 @@ namespace {
 
 class Load_Definitions : public test::Db_Test {
 protected:
+    bool Starts_With_New_Database() const override { return true; }
     void SetUp() override {
         Db_Test::SetUp();
         if (HasFatalFailure()) return;
-        ASSERT_EQ(make_new_database(), 0);
         make_module_tables(module_, "TL", {&customers_table, &lines_table});
         if (HasFatalFailure()) return;
         auto dict = New_Dict("T_CUST");

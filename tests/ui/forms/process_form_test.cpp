@@ -298,10 +298,10 @@ TEST_F(Process_Form_Keyboard, ALanguageSwitchOnAScrolledFormMirrorsAcrossTheWhol
 
 class Process_Cycle : public test::Db_Test {
 protected:
+    bool Starts_With_New_Database() const override { return true; }
     void SetUp() override {
         Db_Test::SetUp();
         if (HasFatalFailure()) return;
-        ASSERT_EQ(make_new_database(), 0);
         Main_Data().env_type = etdesktop;
         Set_Beep_Handler([] {});
         Set_Message_Presenter(&presenter);

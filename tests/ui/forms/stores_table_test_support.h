@@ -12,12 +12,12 @@ namespace qzv::test {
 
 class Stores_Table_Test : public Db_Test {
 protected:
+    bool Starts_With_New_Database() const override { return true; }
     // The database made and the table filled with the rows of an SQL VALUES list; false when
     // the set-up failed.
     bool Make_Stores(const std::string& values) {
         Db_Test::SetUp();
         if (HasFatalFailure()) return false;
-        EXPECT_EQ(make_new_database(), 0);
         phys_ = make_outside_table(module_, "ST", "T_STORES", "ST1",
                                    " (STORE_ID VARCHAR(10), ANAME VARCHAR(30), LNAME VARCHAR(30), "
                                    "CITY VARCHAR(30))");

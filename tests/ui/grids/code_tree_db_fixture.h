@@ -23,10 +23,10 @@ namespace qzv::test {
 
 class Code_Tree_Db : public Db_Test {
 protected:
+    bool Starts_With_New_Database() const override { return true; }
     void SetUp() override {
         Db_Test::SetUp();
         if (HasFatalFailure()) return;
-        ASSERT_EQ(make_new_database(), 0);
         Clear_Dict_On_Disk_Ids();
         phys_ = make_outside_table(module_, "ST", "T_CODE_TREE", "CT1",
                                    " (ICODE VARCHAR(20), ID_LEVEL INTEGER, DETAILED CHAR(1), "

@@ -41,11 +41,11 @@ namespace {
 
 class Db_Grid : public test::Db_Test {
 protected:
+    bool Starts_With_New_Database() const override { return true; }
     void SetUp() override {
         Db_Test::SetUp();
         if (HasFatalFailure()) return;
         Main_Data().env_type = etdesktop;
-        ASSERT_EQ(make_new_database(), 0);
         make_module_tables(module_, "ST", {&lines_table, &items_table, &units_table, &notes_table});
         if (HasFatalFailure()) return;
         for (auto [code, name, unit] : {std::tuple{"I1", "Pen", "U1"}, {"I2", "Ink", "U2"}})

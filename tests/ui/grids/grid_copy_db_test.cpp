@@ -19,10 +19,10 @@ namespace {
 
 class Grid_Copy_Db : public Db_Test {
 protected:
+    bool Starts_With_New_Database() const override { return true; }
     void SetUp() override {
         Db_Test::SetUp();
         if (HasFatalFailure()) return;
-        ASSERT_EQ(make_new_database(), 0);
         phys_ = make_outside_table(module_, "ST", "T_GRID_ITEMS", "GI1",
                                    " (ITEM_ID VARCHAR(20), ANAME VARCHAR(50), UNIT VARCHAR(10), "
                                    "S_SERIAL VARCHAR(20))");

@@ -144,10 +144,10 @@ TEST_F(Grid_Data, RunTimeColumnKindByControlTypeElseDataType) {
 
 class Form_Values_Db : public test::Db_Test {
 protected:
+    bool Starts_With_New_Database() const override { return true; }
     void SetUp() override {
         Db_Test::SetUp();
         if (HasFatalFailure()) return;
-        ASSERT_EQ(make_new_database(), 0);
         grid = plat::Make<test::Fake_Db_Steps_Grid>(form.get());
         grid->set_Parent(form.get());
         grid->set_Name("Items");

@@ -59,11 +59,11 @@ enum class Fault { none, order, first_grid, second_grid, commit };
 
 class Save_Cycle : public test::Db_Test {
 protected:
+    bool Starts_With_New_Database() const override { return true; }
     void SetUp() override {
         Db_Test::SetUp();
         if (HasFatalFailure()) return;
         Main_Data().env_type = etdesktop;
-        ASSERT_EQ(make_new_database(), 0);
         make_module_tables(module_, "SO", {std::begin(tables_), std::end(tables_)});
         if (HasFatalFailure()) return;
         auto order = New_Dict("T_ORDER");

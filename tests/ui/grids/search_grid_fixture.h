@@ -55,10 +55,10 @@ inline std::vector<std::string> lines_of(const Text_Lines& lines) {
 
 class Search_Grid_Db : public Db_Test {
 protected:
+    bool Starts_With_New_Database() const override { return true; }
     void SetUp() override {
         Db_Test::SetUp();
         if (HasFatalFailure()) return;
-        ASSERT_EQ(make_new_database(), 0);
         Clear_Dict_On_Disk_Ids();
         phys_ = make_outside_table(module_, "ST", "T_SEARCH_ROWS", "SR1",
                                    " (S_SERIAL INTEGER, CODE VARCHAR(20), ANAME VARCHAR(50), "

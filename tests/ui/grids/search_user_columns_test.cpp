@@ -67,10 +67,10 @@ TEST(Search_User_Col, SortByOrder) {
 
 class Search_User_Col_Db : public test::Db_Test {
 protected:
+    bool Starts_With_New_Database() const override { return true; }
     void SetUp() override {
         Db_Test::SetUp();
         if (HasFatalFailure()) return;
-        ASSERT_EQ(make_new_database(), 0);
     }
     void row(const char* form, const char* kind, const char* comp, const char* names,
              const char* order, const char* type = "C", const char* grouped = "0") {
