@@ -21,10 +21,10 @@ namespace {
 
 class Record_Locks : public test::Db_Test {
 protected:
+    bool Starts_With_New_Database() const override { return true; }
     void SetUp() override {
         Db_Test::SetUp();
         if (HasFatalFailure()) return;
-        ASSERT_EQ(make_new_database(), 0);
         Instance_Id() = "T$SA01";
     }
     long long locks(const std::string& where = "1=1") { return count("S_CONCURENCY_TBL", where); }

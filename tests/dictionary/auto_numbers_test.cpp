@@ -34,10 +34,10 @@ struct Auto_Case {
 
 class Auto_Numbers_Db : public test::Db_Test {
 protected:
+    bool Starts_With_New_Database() const override { return true; }
     void SetUp() override {
         Db_Test::SetUp();
         if (HasFatalFailure()) return;
-        ASSERT_EQ(make_new_database(), 0);
     }
 
     std::unique_ptr<O_Dict> entry(const Auto_Case& c) {

@@ -36,10 +36,10 @@ protected:
 
 class Business_Records_Db : public test::Db_Test {
 protected:
+    bool Starts_With_New_Database() const override { return true; }
     void SetUp() override {
         Db_Test::SetUp();
         if (HasFatalFailure()) return;
-        ASSERT_EQ(make_new_database(), 0);
         outside_.execute("ALTER TABLE " + phys("S_VALUES_TBL") + " ADD HELD CHAR(1)");
         Get_Sys_DB_Info(sid_)->force_Read_Db_Tables();
         auto item = New_Dict("ITEM");

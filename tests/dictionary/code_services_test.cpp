@@ -47,10 +47,10 @@ TEST(Code_Services, CodeConditionsAndAdjustedTexts) {
 
 class Code_Services_Db : public test::Db_Test {
 protected:
+    bool Starts_With_New_Database() const override { return true; }
     void SetUp() override {
         Db_Test::SetUp();
         if (HasFatalFailure()) return;
-        ASSERT_EQ(make_new_database(), 0);
         Clear_Dict_On_Disk_Ids();
     }
     void TearDown() override {

@@ -50,10 +50,10 @@ TEST(Ctrl_Security_Lists, ChoiceTexts) {
 
 class Ctrl_Security_Db : public test::Db_Test {
 protected:
+    bool Starts_With_New_Database() const override { return true; }
     void SetUp() override {
         Db_Test::SetUp();
         if (HasFatalFailure()) return;
-        ASSERT_EQ(make_new_database(), 0);
         Clear_Form_Registries();
         Set_Session_Comp_Id(sid_, "001");
     }

@@ -256,10 +256,10 @@ TEST_F(Detail_Objects, ColumnsForgetTheirAttributesWhenTheyGo) {
 
 class Detail_Objects_Db : public test::Db_Test {
 protected:
+    bool Starts_With_New_Database() const override { return true; }
     void SetUp() override {
         Db_Test::SetUp();
         if (HasFatalFailure()) return;
-        ASSERT_EQ(make_new_database(), 0);
         doc_ = plat::Make<Doc_Object>(nullptr, sid_);
         lines_ = plat::Make<Lines_Detail>(doc_);
         lines_->Assign_Detail_Attr(*doc_->attrs);

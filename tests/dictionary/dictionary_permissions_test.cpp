@@ -17,10 +17,10 @@ namespace {
 
 class Dict_Perms_Db : public test::Db_Test {
 protected:
+    bool Starts_With_New_Database() const override { return true; }
     void SetUp() override {
         Db_Test::SetUp();
         if (HasFatalFailure()) return;
-        ASSERT_EQ(make_new_database(), 0);
         Clear_Dict_On_Disk_Ids();
         for (const char* id : {"X", "Y"}) {
             auto dict = New_Dict(id);

@@ -248,10 +248,10 @@ TEST(DictRows, TakeOvers) {
 // An entry with every stored column set, written and read back on each backend.
 class Dict_Rows_Db : public test::Db_Test {
 protected:
+    bool Starts_With_New_Database() const override { return true; }
     void SetUp() override {
         Db_Test::SetUp();
         if (HasFatalFailure()) return;
-        ASSERT_EQ(make_new_database(), 0);
     }
 
     static void fill(O_Dict& dict) {

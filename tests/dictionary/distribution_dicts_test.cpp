@@ -14,10 +14,10 @@ namespace {
 
 class Distr_Dicts_Db : public test::Db_Test {
 protected:
+    bool Starts_With_New_Database() const override { return true; }
     void SetUp() override {
         Db_Test::SetUp();
         if (HasFatalFailure()) return;
-        ASSERT_EQ(make_new_database(), 0);
         register_dict("ACC", 10);
         register_dict("STORE", 60);
         register_dict("AREA", 5);

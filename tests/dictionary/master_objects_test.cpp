@@ -79,10 +79,10 @@ public:
 
 class Master_Objects_Db : public test::Db_Test {
 protected:
+    bool Starts_With_New_Database() const override { return true; }
     void SetUp() override {
         Db_Test::SetUp();
         if (HasFatalFailure()) return;
-        ASSERT_EQ(make_new_database(), 0);
         auto declarations = New_Table_Declarations();
         for (auto [name, id] :
              {std::pair{"TEST_PACKAGE_UNIT_TBL", "PU"}, {"TEST_PACKAGE_UNIT_ITEMS_TBL", "PUI"}})

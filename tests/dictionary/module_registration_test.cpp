@@ -191,10 +191,10 @@ TEST_F(Module_Registration, RegisteringAgainEntersNothingTwice) {
 // Module instances and their configuration rows on a new database (module "SA" has its row).
 class Module_Config_Db : public test::Db_Test {
 protected:
+    bool Starts_With_New_Database() const override { return true; }
     void SetUp() override {
         Db_Test::SetUp();
         if (HasFatalFailure()) return;
-        ASSERT_EQ(make_new_database(), 0);
     }
     long long config_rows(const char* module_id) {
         return count("S_CONFIG_TBL", std::string("MODULE_ID='") + module_id + "'");

@@ -62,10 +62,10 @@ TEST(Trans_Log_Ops, CodesAndNames) {
 
 class Trans_Log_Db : public test::Db_Test {
 protected:
+    bool Starts_With_New_Database() const override { return true; }
     void SetUp() override {
         Db_Test::SetUp();
         if (HasFatalFailure()) return;
-        ASSERT_EQ(make_new_database(), 0);
     }
     void TearDown() override {
         Get_Session_Main_Params(sid_).set_Replication(Logic_False);

@@ -125,10 +125,10 @@ TEST(Mail_Messages, FindObjectAndRowKeyMatchExactly) {
 
 class Mail_Display_Text : public test::Db_Test {
 protected:
+    bool Starts_With_New_Database() const override { return true; }
     void SetUp() override {
         Db_Test::SetUp();
         if (HasFatalFailure()) return;
-        ASSERT_EQ(make_new_database(), 0);
         O_Flds row;
         row.Add_Text_Fld("DICT_ID", "S_USER");
         row.Add_Text_Fld("COMP_ID", "NO");
@@ -163,10 +163,10 @@ TEST(Mail_Messages, TheMessageDictionaryNumbersOnTheMailTable) {
 
 class Resalah_Save : public test::Db_Test {
 protected:
+    bool Starts_With_New_Database() const override { return true; }
     void SetUp() override {
         Db_Test::SetUp();
         if (HasFatalFailure()) return;
-        ASSERT_EQ(make_new_database(), 0);
         message_.Sender.Copy_From_Text("S_USER;ADMIN");
         message_.Subject.Resalah_ASubject = "موضوع";
         message_.Subject.Resalah_LSubject = "Subject";

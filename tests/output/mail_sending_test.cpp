@@ -177,10 +177,10 @@ TEST(Mime_Mail, LongArabicSubjectFoldsIntoWholeCharacterWords) {
 
 class Remembered_Emails : public test::Db_Test {
 protected:
+    bool Starts_With_New_Database() const override { return true; }
     void SetUp() override {
         Db_Test::SetUp();
         if (HasFatalFailure()) return;
-        ASSERT_EQ(make_new_database(), 0);
     }
 };
 

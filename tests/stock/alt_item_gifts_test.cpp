@@ -14,10 +14,10 @@ namespace {
 
 class Alt_Item_Gift_Db : public test::Db_Test {
 protected:
+    bool Starts_With_New_Database() const override { return true; }
     void SetUp() override {
         Db_Test::SetUp();
         if (HasFatalFailure()) return;
-        ASSERT_EQ(make_new_database(), 0);
         // Stock items B, A1, A2, A3; a non-stock item N; a set S.
         for (const char* id : {"B", "A1", "A2", "A3"}) item(id, "0");
         item("N", "1");

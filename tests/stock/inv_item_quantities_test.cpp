@@ -14,10 +14,10 @@ namespace {
 
 class Inv_Item_Quantities_Db : public test::Db_Test {
 protected:
+    bool Starts_With_New_Database() const override { return true; }
     void SetUp() override {
         Db_Test::SetUp();
         if (HasFatalFailure()) return;
-        ASSERT_EQ(make_new_database(), 0);
         // A cash invoice of 10 sold and 2 free of IT1, a return of 3 (1 back in stock), a
         // voided return of 4, issues of 5 sold and 2 free, a receipt of 1 for the return.
         header("CA", "C1", "", "0");

@@ -95,10 +95,10 @@ public:
 
 class Stock_Voucher_Db : public test::Db_Test {
 protected:
+    bool Starts_With_New_Database() const override { return true; }
     void SetUp() override {
         Db_Test::SetUp();
         if (HasFatalFailure()) return;
-        ASSERT_EQ(make_new_database(), 0);
         module_ = plat::Make<Stock_Dicts_Module>(nullptr);
         ASSERT_EQ(Register_Module_Data("SA", *module_), 0);
     }

@@ -13,10 +13,10 @@ namespace {
 
 class DS_Bonus_Levels : public test::Db_Test {
 protected:
+    bool Starts_With_New_Database() const override { return true; }
     void SetUp() override {
         Db_Test::SetUp();
         if (HasFatalFailure()) return;
-        ASSERT_EQ(make_new_database(), 0);
     }
     void pd_level(const char* level, const char* from, const char* to, const char* ratio) {
         insert_row("DS_BP_BONUS_TBL", {{"LEVEL_ID", level},

@@ -14,10 +14,10 @@ namespace {
 
 class Stock_Queries_Db : public test::Db_Test {
 protected:
+    bool Starts_With_New_Database() const override { return true; }
     void SetUp() override {
         Db_Test::SetUp();
         if (HasFatalFailure()) return;
-        ASSERT_EQ(make_new_database(), 0);
     }
 
     // A stock line of the voucher; a sign of "" leaves VOU_SIGN null.

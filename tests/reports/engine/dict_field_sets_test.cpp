@@ -33,10 +33,10 @@ TEST(Dict_Field_Sets, SetTextsAndTheLimitsOfAChoice) {
 
 class Dict_Field_Sets_Db : public test::Db_Test {
 protected:
+    bool Starts_With_New_Database() const override { return true; }
     void SetUp() override {
         Db_Test::SetUp();
         if (HasFatalFailure()) return;
-        ASSERT_EQ(make_new_database(), 0);
         for (const char* id : {"DIST", "ITEM"}) {
             auto dict = New_Dict(id);
             dict->F_Module_Id = "ST";

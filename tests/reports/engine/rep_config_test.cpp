@@ -22,10 +22,10 @@ namespace {
 
 class Rep_Config_Db : public test::Db_Test {
 protected:
+    bool Starts_With_New_Database() const override { return true; }
     void SetUp() override {
         Db_Test::SetUp();
         if (HasFatalFailure()) return;
-        ASSERT_EQ(make_new_database(), 0);
         ASSERT_EQ(System_Dict_Start(), 0);
     }
     void TearDown() override {

@@ -43,10 +43,10 @@ TEST(Rep_User_Col, TypeWordsAndSelectListTexts) {
 
 class Rep_User_Col_Db : public test::Db_Test {
 protected:
+    bool Starts_With_New_Database() const override { return true; }
     void SetUp() override {
         Db_Test::SetUp();
         if (HasFatalFailure()) return;
-        ASSERT_EQ(make_new_database(), 0);
         form_ = plat::Owned<plat::Component>(plat::Make<plat::Component>(nullptr));
         form_->set_Name("REP_FORM");
         report_ = plat::Make<O_Report>(form_.get());

@@ -470,10 +470,10 @@ TEST(Report_Surface_Rules, ArrowKeys) {
 
 class Report_Run_Db : public test::Db_Test {
 protected:
+    bool Starts_With_New_Database() const override { return true; }
     void SetUp() override {
         Db_Test::SetUp();
         if (HasFatalFailure()) return;
-        ASSERT_EQ(make_new_database(), 0);
         report_ = plat::Owned<O_Report>(plat::Make<O_Report>(nullptr));
         report_->set_ReportWidth(600);
         report_->set_ReportHeight(1000);
