@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake ninja-build pkg-config ccache mold clang libclang-rt-dev
+  build-essential cmake ninja-build pkg-config ccache mold libmimalloc2.0 clang libclang-rt-dev
   qt6-base-dev
   libsqlite3-dev libmariadb-dev mariadb-server
   unixodbc-dev libsqliteodbc odbc-mariadb tdsodbc
