@@ -621,6 +621,30 @@ void Flds_To_Where_Text(std::string_view alias, const O_Flds* flds, bool like, T
     }
 }
 
+bool Where_Text_Holds_No_Value(const O_Flds* flds) {
+    if (flds == nullptr) return true;
+    for (int i = 0; i < flds->count(); ++i) {
+        const O_Fld* fld = flds->Get(i);
+        if (fld == nullptr || Is_Empty_Text(fld->Fld_Name())) continue;
+        if (fld->FParam_Ref == Logic_True || fld->Data_Type() == IS_NUMBER) return false;
+    }
+    return true;
+}
+
+void Add_Where_Values(const O_Flds* flds, T_Sql_Params& params) {
+    if (flds == nullptr) return;
+    std::string placeholder;
+    for (int i = 0; i < flds->count(); ++i) {
+        const O_Fld* fld = flds->Get(i);
+        if (fld == nullptr || Is_Empty_Text(fld->Fld_Name())) continue;
+        placeholder.clear();
+        if (Text_Is_Stored(fld->Data_Type()))
+            params.Add_To(placeholder, fld->Data_Type(), fld->Raw_Text());
+        else
+            params.Add_To(placeholder, fld->Data_Type(), fld->AsText());
+    }
+}
+
 Text_Lines Flds_To_Where_Text(std::string_view alias, const O_Flds* flds, bool like,
                               T_Sql_Params& params) {
     Text_Lines result;

@@ -119,6 +119,11 @@ Text_Lines Flds_To_Where_Text(std::string_view alias, const O_Flds* flds, bool l
 void Flds_To_Where_Text(std::string_view alias, const O_Flds* flds, bool like, T_Sql_Params& params,
                         Text_Lines& lines);
 T_Sql_Text Flds_To_Where_Text(std::string_view alias, const O_Flds* flds, bool like);
+// Whether the WHERE lines of the fields (no alias, no like) hold no value in their text (no number
+// and no parameter reference), so that their names and types alone make those lines.
+bool Where_Text_Holds_No_Value(const O_Flds* flds);
+// The values those lines bind, bound as Flds_To_Where_Text binds them, without the lines.
+void Add_Where_Values(const O_Flds* flds, T_Sql_Params& params);
 // "S_SERIAL", then ",NAME" per field with a non-blank name.
 Text_Lines Flds_To_Select_Columns(const O_Flds& flds);
 // Adds MODULE_ID, COMP_ID, LAST_DATE, USER_ID, LAST_USER, SENT, ADD_TIME, ADD_DATE, SITE_ID

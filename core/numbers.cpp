@@ -66,9 +66,43 @@ std::string integer_part(std::string_view text) {
     return std::string(text.substr(0, text.find('.')));
 }
 
+// A plain number text: a "-" in front at most, then digits with one point among them at most,
+// 18 digits at most ("-12.50", "007", ".5"). Its digits read as one whole number, then divided
+// by the power of ten of its decimals: both are exact, and the division rounds once to the
+// nearest value, as the full reading of the text does, so the value is the same without the
+// slow general reading. False, and `x` untouched, for any other text.
+bool Read_Plain_Number(std::string_view v, long double& x) {
+    static constexpr long double powers[] = {1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,
+                                             1e7L,  1e8L,  1e9L,  1e10L, 1e11L, 1e12L, 1e13L,
+                                             1e14L, 1e15L, 1e16L, 1e17L, 1e18L};
+    std::size_t i = 0;
+    const bool negative = !v.empty() && v.front() == '-';
+    if (negative) ++i;
+    long long n = 0;
+    int digits = 0, decimals = -1;
+    for (; i < v.size(); ++i) {
+        const char c = v[i];
+        if (is_digit(c)) {
+            if (++digits > 18) return false;
+            n = n * 10 + (c - '0');
+            if (decimals >= 0) ++decimals;
+        } else if (c == '.' && decimals < 0) {
+            decimals = 0;
+        } else {
+            return false;
+        }
+    }
+    if (digits == 0) return false;
+    const long double value = static_cast<long double>(n) / powers[decimals > 0 ? decimals : 0];
+    x = negative ? -value : value;
+    return true;
+}
+
 }  // namespace
 
 long double Text_To_Num(std::string_view text) {
+    // Most texts are plain numbers, read at once.
+    if (long double x = 0; Read_Plain_Number(text, x)) return x;
     // The blanks are removed into a copy only when there are any.
     std::string s;
     std::string_view v = text;

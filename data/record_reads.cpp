@@ -34,6 +34,7 @@ std::string Descending_Order(std::string_view order) {
 
 // The lines of Select_Table_Lines, the condition lines appended by `add_conditions` (which
 // answers whether it added any); `room` is the number of condition lines expected.
+// (Key_Read_Shape names what the lines of a read by key depend on: keep both in step.)
 template <typename Add_Conditions>
 Text_Lines Select_Lines(std::string_view session_id, std::string_view table, std::string_view where,
                         bool top_one, bool descending, std::string_view order,
@@ -168,7 +169,16 @@ struct T_Kept_Key_Read {
     std::string session_id, table, driver, native_driver, sql_name, scope;
     O_DB_Info* db = nullptr;
     std::vector<std::string> source;  // the select's lines as built
+    std::string shape;                // what they were built from (Key_Read_Shape), or empty
     std::unique_ptr<O_Query> query;
+
+    // The statement serves the table's resolution and the conditions' scope of now.
+    bool Serves(const T_Table_Target& target, const O_DB_Info* on,
+                std::string_view condition_scope) const {
+        return query->Kept() && db == on && sql_name == target.sql_name &&
+               driver == target.driver && native_driver == target.native_driver &&
+               scope == condition_scope;
+    }
 
     bool Made_From(const Text_Lines& lines) const {
         if (static_cast<std::size_t>(lines.count()) != source.size()) return false;
@@ -193,10 +203,45 @@ std::string Condition_Scope(std::string_view session_id) {
     return scope;
 }
 
+// What the select of Read_Lines (no fields, no order) is built from, when its keys hold no value
+// in its text: the select's form for the session's driver, the column quoting of the default
+// session's, the table's dictionary filter, the where text and the keys' types and names; false
+// when a key's line holds its value.
+bool Key_Read_Shape(std::string_view session_id, std::string_view table, const O_Flds* keys,
+                    std::string_view where, std::string& shape) {
+    shape.clear();
+    if (!Where_Text_Holds_No_Value(keys)) return false;
+    shape += Main_Data().query_select_top_one && Session_Is_MSSQL(session_id) ? 'T' : 'S';
+    shape += Session_Native_Driver_Is(Default_Session_Id(), "MYSQL") ? 'Q' : 'N';
+    shape += Get_Table_Dict_Filter(
+        session_id, T_Table_Resolution_Scope::Table_Info(session_id, table), "", Logic_False);
+    shape += '\0';
+    shape += where;
+    if (keys != nullptr)
+        for (int i = 0; i < keys->count(); ++i)
+            if (const O_Fld* fld = keys->Get(i)) {
+                shape += '\0';
+                shape += static_cast<char>(fld->Data_Type());
+                shape += fld->Fld_Name();
+            }
+    return true;
+}
+
+// Whether the query just opened found a row (0, -1225 or its code); the statement goes back to
+// its connection, as the save's write follows on it.
+int Found_Row(O_Query& query, int result) {
+    const bool found = result == 0 && query.Active() && !(query.Bof() && query.Eof());
+    query.Close();
+    if (result != 0) return result;
+    return found ? 0 : -1225;
+}
+
 // Whether the select finds a row (0, -1225 or the query's code), on the statement kept for the
-// session and table when it was made from these lines, else prepared (and kept when it can be).
+// session and table when it was made from these lines, else prepared (and kept when it can be,
+// with the shape the lines were built from when there is one).
 int Found_By_Kept_Read(std::string_view session_id, std::string_view table, Text_Lines&& lines,
-                       T_Sql_Params&& params, const T_Table_Target& target, O_DB_Info* db) {
+                       T_Sql_Params&& params, const T_Table_Target& target, O_DB_Info* db,
+                       const std::string* shape) {
     const std::string scope = Condition_Scope(session_id);
     T_Kept_Statements<T_Kept_Key_Read>& kept = Kept_Key_Reads();
     O_Query* query = nullptr;
@@ -204,10 +249,8 @@ int Found_By_Kept_Read(std::string_view session_id, std::string_view table, Text
     int result = 0;
     if (target.result == 0)
         if (T_Kept_Key_Read* found = kept.Find(session_id, table);
-            found != nullptr && found->query->Kept() && found->db == db &&
-            found->sql_name == target.sql_name && found->driver == target.driver &&
-            found->native_driver == target.native_driver && found->scope == scope &&
-            found->Made_From(lines)) {
+            found != nullptr && found->Serves(target, db, scope) && found->Made_From(lines)) {
+            if (shape != nullptr) found->shape = *shape;
             query = found->query.get();
             result = query->Open_Again(std::move(params));
         }
@@ -234,14 +277,14 @@ int Found_By_Kept_Read(std::string_view session_id, std::string_view table, Text
             slot.scope = scope;
             slot.db = db;
             slot.source = std::move(source);
+            if (shape != nullptr)
+                slot.shape = *shape;
+            else
+                slot.shape.clear();
             slot.query = std::move(made);
         }
     }
-    const bool found = result == 0 && query->Active() && !(query->Bof() && query->Eof());
-    // The statement goes back to its connection: the save's write follows on it.
-    query->Close();
-    if (result != 0) return result;
-    return found ? 0 : -1225;
+    return Found_Row(*query, result);
 }
 
 }  // namespace
@@ -264,8 +307,19 @@ int Table_Rec_Found_On(std::string_view session_id, std::string_view table, cons
                        std::string_view where, const T_Table_Target& target, O_DB_Info* db) {
     if (Is_Empty_Text(table)) return -1173;
     T_Sql_Params params;
+    // A kept read built from the same shape needs its values only, not its lines again.
+    thread_local std::string shape;
+    const bool shaped = Key_Read_Shape(session_id, table, keys, where, shape);
+    if (shaped && target.result == 0)
+        if (T_Kept_Key_Read* found = Kept_Key_Reads().Find(session_id, table);
+            found != nullptr && !found->shape.empty() && found->shape == shape &&
+            found->Serves(target, db, Condition_Scope(session_id))) {
+            Add_Where_Values(keys, params);
+            return Found_Row(*found->query, found->query->Open_Again(std::move(params)));
+        }
     Text_Lines lines = Read_Lines(session_id, table, "", where, keys, false, "", params);
-    return Found_By_Kept_Read(session_id, table, std::move(lines), std::move(params), target, db);
+    return Found_By_Kept_Read(session_id, table, std::move(lines), std::move(params), target, db,
+                              shaped ? &shape : nullptr);
 }
 
 int Get_Rec(std::string_view session_id, std::string_view table, const O_Flds* keys,

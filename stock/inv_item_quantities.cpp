@@ -71,13 +71,16 @@ constexpr std::string_view Qty_Sums =
     "Sum(A.PACK_UNITS*A.ST_QTY) As ST_QTY, Sum(A.PACK_UNITS*A.QTY) As QTY";
 
 // Opens "Coalesce((Select Sum(ST_IT.QTY)" over the stock lines (ST_IT) of the transaction
-// type joined to their headers (ST_HEAD); the caller adds the conditions and closes it.
+// type joined to their headers (ST_HEAD); the caller adds the conditions and closes it. The
+// headers come first ("Cross Join" keeps SQLite's planner, which has no statistics, to that
+// order): found by the invoice, their lines by voucher and item; the other way round every
+// invoice line read every line of every voucher of the type.
 void Add_Voucher_Qty_Sum(Text_Lines& lines, std::string_view trans_type) {
-    Add_Sql_Lines(lines,
-                  {"Coalesce((Select Sum(ST_IT.QTY)", "  From &ST_TRANS_DETAILS_TBL ST_IT",
-                   "      ,&ST_TRANS_HEADERS_TBL ST_HEAD", "  Where ST_HEAD.VOU_ID = ST_IT.VOU_ID",
-                   "  And ST_HEAD.TRANS_TYPE = ST_IT.TRANS_TYPE",
-                   "  And ST_HEAD.TRANS_TYPE = " + Sql_Text_Literal(trans_type)});
+    Add_Sql_Lines(lines, {"Coalesce((Select Sum(ST_IT.QTY)", "  From &ST_TRANS_HEADERS_TBL ST_HEAD",
+                          "      Cross Join &ST_TRANS_DETAILS_TBL ST_IT",
+                          "  Where ST_HEAD.VOU_ID = ST_IT.VOU_ID",
+                          "  And ST_HEAD.TRANS_TYPE = ST_IT.TRANS_TYPE",
+                          "  And ST_HEAD.TRANS_TYPE = " + Sql_Text_Literal(trans_type)});
 }
 
 // DLV_QTY of the invoice lines SA_TRANS of the type that the condition selects: what the sales

@@ -111,7 +111,9 @@ int Component::ComponentIndex() const {
 Component* Component::Find_Component(const std::string& name) const {
     if (name.empty()) return nullptr;
     for (Component* c : components_) {
-        if (strcasecmp(c->name_.c_str(), name.c_str()) == 0) return c;
+        // Names of another size differ: their letters are not compared.
+        if (c->name_.size() == name.size() && strcasecmp(c->name_.c_str(), name.c_str()) == 0)
+            return c;
         if (Component* found = c->Find_Component(name)) return found;
     }
     return nullptr;

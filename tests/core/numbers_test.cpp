@@ -3,12 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <clocale>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <limits>
+#include <random>
 #include <string>
+#include <vector>
 
 using namespace qzv;
 
@@ -27,6 +30,34 @@ TEST(Numbers, TextToNum) {
     EXPECT_EQ(Text_To_Int("-7.9"), -7);
     EXPECT_EQ(Str_To_Int("7.9"), 7);
     EXPECT_EQ(Text_To_Int("1e20"), std::numeric_limits<int>::max());
+}
+
+TEST(Numbers, ShortDecimalsReadAsTheGeneralReadingDoes) {
+    // A decimal of up to 18 digits is read a shorter way than other number texts: each must come
+    // out as the very value the general reading gives, down to the last bit and the sign of zero.
+    std::vector<std::string> texts = {"0.1",   "-0.0",   "0.000000000000000001", "2.675",
+                                      "1.005", "-.5",    "123456789.123456789",  "0.3",
+                                      "5.0",   "-12.50", "99999999999999999.9",  "1.1"};
+    std::mt19937_64 random(20261217);
+    for (int k = 0; k < 20000; ++k) {
+        const int digits = 1 + static_cast<int>(random() % 18);
+        const int decimals = 1 + static_cast<int>(random() % static_cast<unsigned>(digits));
+        std::string text = random() % 4 == 0 ? "-" : "";
+        for (int d = 0; d < digits; ++d) {
+            if (d == digits - decimals) text += '.';
+            text += static_cast<char>('0' + random() % 10);
+        }
+        texts.push_back(text);
+    }
+    for (const std::string& text : texts) {
+        long double expected = 0;
+        const auto read = std::from_chars(text.data(), text.data() + text.size(), expected,
+                                          std::chars_format::general);
+        ASSERT_EQ(read.ptr, text.data() + text.size()) << text;
+        const long double got = Text_To_Num(text);
+        EXPECT_EQ(got, expected) << text;
+        EXPECT_EQ(std::signbit(got), std::signbit(expected)) << text;
+    }
 }
 
 TEST(Numbers, NumToStr) {

@@ -258,23 +258,28 @@ TEST_P(Record_Db_Test, SaveAfterFailedReadInsertsNothing) {
 TEST_P(Record_Db_Test, LaterSavesReadTheirOwnKeysWhereTextAndRowsWrittenMeanwhile) {
     // The saves of one table read through the statement the first one prepared: each read must
     // still take its own key, the where text's own literal (bound by the preparation), a number
-    // key written into the text, and see the rows another connection wrote in between.
+    // key written into the text, a second text key, and see the rows another connection wrote
+    // in between.
     outside.execute("INSERT INTO " + phys + " (CODE, NAME, QTY) VALUES ('K1', 'a', 1)");
     outside.execute("INSERT INTO " + phys + " (CODE, NAME, QTY) VALUES ('K2', 'b', 2)");
     struct Save_Case {
         const char* code;
         const char* where;
-        int qty_key;  // 0: none
+        int qty_key;           // 0: none
+        const char* name_key;  // null: none
         const char* outside_first;
         long long rows_of_code;
     } cases[] = {
-        {"K1", "NAME = \"a\"", 0, nullptr, 1},  // found: updated
-        {"K2", "NAME = \"a\"", 0, nullptr, 2},  // K2 is "b": inserted
-        {"K2", "NAME = \"b\"", 0, nullptr, 2},  // found: updated
-        {"K3", "", 0, "K3", 1},                 // written meanwhile: found
-        {"K4", "", 0, nullptr, 1},              // none: inserted
-        {"K1", "", 1, nullptr, 1},              // QTY = 1 is K1's
-        {"K1", "", 3, nullptr, 2},              // QTY = 3 is none's: inserted
+        {"K1", "NAME = \"a\"", 0, nullptr, nullptr, 1},  // found: updated
+        {"K2", "NAME = \"a\"", 0, nullptr, nullptr, 2},  // K2 is "b": inserted
+        {"K2", "NAME = \"b\"", 0, nullptr, nullptr, 2},  // found: updated
+        {"K3", "", 0, nullptr, "K3", 1},                 // written meanwhile: found
+        {"K4", "", 0, nullptr, nullptr, 1},              // none: inserted
+        {"K4", "", 0, nullptr, nullptr, 1},              // the same read again: found
+        {"K1", "", 0, "zz", nullptr, 2},                 // K1 and "zz" is none's: inserted
+        {"K1", "", 0, "a", nullptr, 2},                  // K1 and "a": found
+        {"K1", "", 1, nullptr, nullptr, 2},              // QTY = 1 is K1's
+        {"K1", "", 3, nullptr, nullptr, 3},              // QTY = 3 is none's: inserted
     };
     for (const Save_Case& c : cases) {
         if (c.outside_first != nullptr)
@@ -282,13 +287,14 @@ TEST_P(Record_Db_Test, LaterSavesReadTheirOwnKeysWhereTextAndRowsWrittenMeanwhil
                             std::string(c.outside_first) + "', 'o')");
         auto keys = Key_Flds(c.code);
         if (c.qty_key != 0) keys->Add_Num_Fld("QTY", c.qty_key);
+        if (c.name_key != nullptr) keys->Add_Text_Fld("NAME", c.name_key);
         O_Flds set;
         set.Add_Text_Fld("ANAME", "saved");
         EXPECT_EQ(Save_Rec(sid, "T_SAVE", c.where, set, *keys), 0) << c.code << " " << c.where;
         EXPECT_EQ(Count("CODE = '" + std::string(c.code) + "'"), c.rows_of_code)
             << c.code << " " << c.where << " " << c.qty_key;
     }
-    EXPECT_EQ(Count("ANAME = 'saved'"), 6);
+    EXPECT_EQ(Count("ANAME = 'saved'"), 7);
 }
 
 TEST_P(Record_Db_Test, LostRowsAnswerModifiedByAnotherUser) {

@@ -30,20 +30,12 @@ void collect_controls(const plat::Component* owner, std::vector<O_CustomControl*
     }
 }
 
-// The first control in the order of collect_controls whose name or id is `wanted`: the walk
-// stops there, with no list of every control made first.
-O_CustomControl* first_control_named(const plat::Component* owner, const std::string& wanted) {
-    for (plat::Component* c : owner->Components()) {
-        if (auto* control = dynamic_cast<O_CustomControl*>(c)) {
-            // Ctrl_Name() == wanted without its upper-cased copy: `wanted` is upper case.
-            const std::string& name = control->Name();
-            if ((Is_Empty_Text(name) ? control->ID() == wanted : Same_Text(name, wanted)) ||
-                control->ID() == wanted)
-                return control;
-        }
-        if (O_CustomControl* found = first_control_named(c, wanted)) return found;
-    }
-    return nullptr;
+// The control's name or id is `wanted` (upper case): Ctrl_Name() == wanted without its
+// upper-cased copy.
+bool Control_Named(const O_CustomControl& control, const std::string& wanted) {
+    const std::string& name = control.Name();
+    return (Is_Empty_Text(name) ? control.ID() == wanted : Same_Text(name, wanted)) ||
+           control.ID() == wanted;
 }
 
 // The calculated id of a link "#" + id + ";" + operand.
@@ -92,7 +84,12 @@ std::vector<O_CustomControl*> O_Form::Dictionary_Controls() const {
 O_CustomControl* O_Form::Find_Control(std::string_view name) const {
     const std::string wanted = Trim_Upper_Text(name);
     if (wanted.empty()) return nullptr;
-    return first_control_named(this, wanted);
+    // The kept list holds the controls in the order of the walk: the first named is the same,
+    // found without a type test per component (calculated controls look up their operands on
+    // every change).
+    for (O_CustomControl* control : Dictionary_Controls())
+        if (Control_Named(*control, wanted)) return control;
+    return nullptr;
 }
 
 T_Logic O_Form::Is_Control_Key(const O_CustomControl* control) {
