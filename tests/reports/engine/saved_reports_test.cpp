@@ -18,10 +18,12 @@ namespace fs = std::filesystem;
 
 class Saved_Reports_Db : public test::Db_Test {
 protected:
-    bool Starts_With_New_Database() const override { return true; }
+    // The tables are made anew for each test rather than started from the kept ones: from the
+    // kept tables the two stations' case on the server waited for a row lock until its timeout.
     void SetUp() override {
         Db_Test::SetUp();
         if (HasFatalFailure()) return;
+        ASSERT_EQ(make_new_database(), 0);
     }
 
     static T_Saved_Report report(bool pictures) {
