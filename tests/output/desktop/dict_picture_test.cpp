@@ -18,10 +18,10 @@ namespace {
 
 class Dict_Picture : public test::Db_Test {
 protected:
+    bool Starts_With_New_Database() const override { return true; }
     void SetUp() override {
         Db_Test::SetUp();
         if (HasFatalFailure()) return;
-        ASSERT_EQ(make_new_database(), 0);
         plat::Bitmap bitmap(4, 3);
         ASSERT_TRUE(bitmap.Save_To_Bytes(bmp_));
     }

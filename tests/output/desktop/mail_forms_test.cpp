@@ -36,10 +36,10 @@ namespace {
 
 class Mail_Forms : public test::Db_Test {
 protected:
+    bool Starts_With_New_Database() const override { return true; }
     void SetUp() override {
         Db_Test::SetUp();
         if (HasFatalFailure()) return;
-        ASSERT_EQ(make_new_database(), 0);
         Set_Message_Presenter(&messages_);
         kept_params_ = Get_Session_Main_Params(sid_);
     }

@@ -22,10 +22,10 @@ namespace {
 
 class Dict_Fields_Form_Db : public test::Db_Test {
 protected:
+    bool Starts_With_New_Database() const override { return true; }
     void SetUp() override {
         Db_Test::SetUp();
         if (HasFatalFailure()) return;
-        ASSERT_EQ(make_new_database(), 0);
         auto dict = New_Dict("DIST");
         dict->F_Module_Id = "ST";
         dict->Caption().Assign("موزع", "Distributor");

@@ -20,10 +20,10 @@ namespace {
 
 class Page_Setup_Form_Db : public test::Db_Test {
 protected:
+    bool Starts_With_New_Database() const override { return true; }
     void SetUp() override {
         Db_Test::SetUp();
         if (HasFatalFailure()) return;
-        ASSERT_EQ(make_new_database(), 0);
         ASSERT_EQ(System_Dict_Start(), 0);
         config_.reset(plat::Make<TRep_Config>(nullptr, sid_, "ST"));
         form_.reset(plat::Make<TPAGESETUP>(nullptr));

@@ -50,10 +50,10 @@ struct Shown_Texts : Message_Presenter {
 
 class Prn_List_Forms : public test::Db_Test {
 protected:
+    bool Starts_With_New_Database() const override { return true; }
     void SetUp() override {
         Db_Test::SetUp();
         if (HasFatalFailure()) return;
-        ASSERT_EQ(make_new_database(), 0);
         Main_Data().env_type = etdesktop;
         Register_Sys_Forms();
         // A dictionary of the types' codes and names, under an id no other test looks up.

@@ -175,10 +175,10 @@ struct Counting_Presenter : Message_Presenter {
 
 class RQ_Form_Db : public test::Db_Test {
 protected:
+    bool Starts_With_New_Database() const override { return true; }
     void SetUp() override {
         Db_Test::SetUp();
         if (HasFatalFailure()) return;
-        ASSERT_EQ(make_new_database(), 0);
         // Three codes over two groups.
         for (const auto& [group, code] :
              {std::pair{"A1", "C1"}, std::pair{"A2", "C2"}, std::pair{"A2", "C3"}})

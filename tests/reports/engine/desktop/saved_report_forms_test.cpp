@@ -83,10 +83,10 @@ public:
 
 class Saved_Report_Forms : public test::Db_Test {
 protected:
+    bool Starts_With_New_Database() const override { return true; }
     void SetUp() override {
         Db_Test::SetUp();
         if (HasFatalFailure()) return;
-        ASSERT_EQ(make_new_database(), 0);
         Set_Message_Presenter(&messages_);
     }
     void TearDown() override {
