@@ -4,8 +4,38 @@
 #include <strings.h>
 
 #include <algorithm>
+#include <cstddef>
+#include <deque>
 
 namespace qzv::plat {
+
+namespace {
+
+// The owned lists that notice walks copy, one per nesting level, kept for the next walk: a
+// form's destruction sends a notice through its whole tree for each component freed, and a fresh
+// copy of the list at every owner was a large part of that. A deque, so that a deeper level added
+// by a nested walk leaves the outer levels' lists where they are.
+class Notice_Copy {
+public:
+    explicit Notice_Copy(const std::vector<Component*>& owned) : list_(acquire()) {
+        list_.assign(owned.begin(), owned.end());
+    }
+    ~Notice_Copy() { --depth_; }
+    Notice_Copy(const Notice_Copy&) = delete;
+    Notice_Copy& operator=(const Notice_Copy&) = delete;
+    const std::vector<Component*>& list() const { return list_; }
+
+private:
+    static std::vector<Component*>& acquire() {
+        if (depth_ == levels_.size()) levels_.emplace_back();
+        return levels_[depth_++];
+    }
+    static thread_local inline std::deque<std::vector<Component*>> levels_;
+    static thread_local inline std::size_t depth_ = 0;
+    std::vector<Component*>& list_;
+};
+
+}  // namespace
 
 Component::Component(Component* owner) {
     if (owner != nullptr) owner->insert_component(this);
@@ -60,9 +90,9 @@ void Component::Notification(Component* c, Operation op) {
     // turn comes (a handler may free components or add some). Each notice walks the whole tree,
     // so the list is searched only once a handler has changed it.
     if (components_.empty()) return;
-    const std::vector<Component*> owned = components_;
+    const Notice_Copy owned(components_);
     const unsigned changes = component_changes_;
-    for (Component* o : owned) {
+    for (Component* o : owned.list()) {
         if (o == c) continue;
         if (component_changes_ != changes &&
             std::find(components_.begin(), components_.end(), o) == components_.end()) {
