@@ -15,24 +15,55 @@ namespace {
 // form's destruction sends a notice through its whole tree for each component freed, and a fresh
 // copy of the list at every owner was a large part of that. A deque, so that a deeper level added
 // by a nested walk leaves the outer levels' lists where they are.
+struct Notice_Levels {
+    std::deque<std::vector<Component*>> lists;
+    std::size_t depth = 0;
+};
+// Plain values, still readable once the thread's objects are gone: a static object freed at the
+// program's end walks with copies of its own.
+thread_local Notice_Levels* notice_levels = nullptr;
+thread_local bool notice_levels_gone = false;
+
+struct Notice_Levels_Owner {
+    Notice_Levels_Owner() = default;
+    Notice_Levels_Owner(const Notice_Levels_Owner&) = delete;
+    Notice_Levels_Owner& operator=(const Notice_Levels_Owner&) = delete;
+    ~Notice_Levels_Owner() {
+        delete notice_levels;
+        notice_levels = nullptr;
+        notice_levels_gone = true;
+    }
+};
+
+Notice_Levels* Current_Notice_Levels() {
+    if (notice_levels == nullptr && !notice_levels_gone) {
+        thread_local Notice_Levels_Owner owner;  // ends them with the thread
+        notice_levels = new Notice_Levels;
+    }
+    return notice_levels;
+}
+
 class Notice_Copy {
 public:
-    explicit Notice_Copy(const std::vector<Component*>& owned) : list_(acquire()) {
-        list_.assign(owned.begin(), owned.end());
+    explicit Notice_Copy(const std::vector<Component*>& owned) : levels_(Current_Notice_Levels()) {
+        if (levels_ != nullptr) {
+            if (levels_->depth == levels_->lists.size()) levels_->lists.emplace_back();
+            pooled_ = &levels_->lists[levels_->depth++];
+        }
+        std::vector<Component*>& copy = pooled_ != nullptr ? *pooled_ : own_;
+        copy.assign(owned.begin(), owned.end());
     }
-    ~Notice_Copy() { --depth_; }
+    ~Notice_Copy() {
+        if (pooled_ != nullptr) --levels_->depth;
+    }
     Notice_Copy(const Notice_Copy&) = delete;
     Notice_Copy& operator=(const Notice_Copy&) = delete;
-    const std::vector<Component*>& list() const { return list_; }
+    const std::vector<Component*>& list() const { return pooled_ != nullptr ? *pooled_ : own_; }
 
 private:
-    static std::vector<Component*>& acquire() {
-        if (depth_ == levels_.size()) levels_.emplace_back();
-        return levels_[depth_++];
-    }
-    static thread_local inline std::deque<std::vector<Component*>> levels_;
-    static thread_local inline std::size_t depth_ = 0;
-    std::vector<Component*>& list_;
+    Notice_Levels* levels_;
+    std::vector<Component*>* pooled_ = nullptr;
+    std::vector<Component*> own_;
 };
 
 }  // namespace
