@@ -72,7 +72,7 @@ void Assign_Font_Text(std::string_view text, std::string& name, TColor& color, i
         }
         return rest.substr(0, rest.find(','));
     };
-    if (const auto face = part(0); Is_Not_Empty_Text(face) && Upper_Text(face) != Upper_Text(name))
+    if (const auto face = part(0); Is_Not_Empty_Text(face) && !Same_Text(face, name))
         name = std::string(face);
     if (const auto colour = part(1); Is_Not_Empty_Text(colour)) color = Str_To_Int(colour);
     if (const auto points = part(2); Is_Not_Empty_Text(points)) size = Str_To_Int(points);

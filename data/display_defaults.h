@@ -76,7 +76,7 @@ public:
     void set_Edit_Ctrl_Shaded(T_Logic value);
     T_Logic Report_Fonts_User_Defined() const { return F_Report_Fonts_User_Defined; }
     void set_Report_Fonts_User_Defined(T_Logic value) { F_Report_Fonts_User_Defined = value; }
-    std::string Caption_Font_astext() const { return F_Caption_Attributes.F_Font_astext; }
+    const std::string& Caption_Font_astext() const { return F_Caption_Attributes.F_Font_astext; }
     void set_Caption_Font_astext(std::string_view text) {
         F_Caption_Attributes.F_Font_astext = text;
     }

@@ -4,8 +4,69 @@
 #include <strings.h>
 
 #include <algorithm>
+#include <cstddef>
+#include <deque>
 
 namespace qzv::plat {
+
+namespace {
+
+// The owned lists that notice walks copy, one per nesting level, kept for the next walk: a
+// form's destruction sends a notice through its whole tree for each component freed, and a fresh
+// copy of the list at every owner was a large part of that. A deque, so that a deeper level added
+// by a nested walk leaves the outer levels' lists where they are.
+struct Notice_Levels {
+    std::deque<std::vector<Component*>> lists;
+    std::size_t depth = 0;
+};
+// Plain values, still readable once the thread's objects are gone: a static object freed at the
+// program's end walks with copies of its own.
+thread_local Notice_Levels* notice_levels = nullptr;
+thread_local bool notice_levels_gone = false;
+
+struct Notice_Levels_Owner {
+    Notice_Levels_Owner() = default;
+    Notice_Levels_Owner(const Notice_Levels_Owner&) = delete;
+    Notice_Levels_Owner& operator=(const Notice_Levels_Owner&) = delete;
+    ~Notice_Levels_Owner() {
+        delete notice_levels;
+        notice_levels = nullptr;
+        notice_levels_gone = true;
+    }
+};
+
+Notice_Levels* Current_Notice_Levels() {
+    if (notice_levels == nullptr && !notice_levels_gone) {
+        thread_local Notice_Levels_Owner owner;  // ends them with the thread
+        notice_levels = new Notice_Levels;
+    }
+    return notice_levels;
+}
+
+class Notice_Copy {
+public:
+    explicit Notice_Copy(const std::vector<Component*>& owned) : levels_(Current_Notice_Levels()) {
+        if (levels_ != nullptr) {
+            if (levels_->depth == levels_->lists.size()) levels_->lists.emplace_back();
+            pooled_ = &levels_->lists[levels_->depth++];
+        }
+        std::vector<Component*>& copy = pooled_ != nullptr ? *pooled_ : own_;
+        copy.assign(owned.begin(), owned.end());
+    }
+    ~Notice_Copy() {
+        if (pooled_ != nullptr) --levels_->depth;
+    }
+    Notice_Copy(const Notice_Copy&) = delete;
+    Notice_Copy& operator=(const Notice_Copy&) = delete;
+    const std::vector<Component*>& list() const { return pooled_ != nullptr ? *pooled_ : own_; }
+
+private:
+    Notice_Levels* levels_;
+    std::vector<Component*>* pooled_ = nullptr;
+    std::vector<Component*> own_;
+};
+
+}  // namespace
 
 Component::Component(Component* owner) {
     if (owner != nullptr) owner->insert_component(this);
@@ -60,9 +121,9 @@ void Component::Notification(Component* c, Operation op) {
     // turn comes (a handler may free components or add some). Each notice walks the whole tree,
     // so the list is searched only once a handler has changed it.
     if (components_.empty()) return;
-    const std::vector<Component*> owned = components_;
+    const Notice_Copy owned(components_);
     const unsigned changes = component_changes_;
-    for (Component* o : owned) {
+    for (Component* o : owned.list()) {
         if (o == c) continue;
         if (component_changes_ != changes &&
             std::find(components_.begin(), components_.end(), o) == components_.end()) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <functional>
+#include <map>
 #include <string>
 #include <utility>
 
@@ -405,6 +406,22 @@ const Drawing* find(const std::string& name) {
     return nullptr;
 }
 
+// The drawing's picture, drawn on its first use only: every form asks for the same few button
+// glyphs again for each of its controls, and each drawing started a painter on a new image.
+const Bitmap& drawn(const Drawing& d) {
+    static std::map<const Drawing*, Bitmap> done;
+    auto it = done.find(&d);
+    if (it != done.end()) return it->second;
+    Bitmap b(16, 16);
+    Canvas& c = b.Canvas_();
+    c.brush.Color_ = color::fuchsia;
+    c.Fill_Rect(Rect{0, 0, 16, 16});
+    d(c);
+    b.set_Transparent_Color(color::fuchsia);
+    b.set_Transparent(true);
+    return done.emplace(&d, b).first->second;
+}
+
 }  // namespace
 
 bool Has_Named_Bitmap(const std::string& name) { return find(name) != nullptr; }
@@ -412,14 +429,7 @@ bool Has_Named_Bitmap(const std::string& name) { return find(name) != nullptr; }
 bool Load_Named_Bitmap(const std::string& name, Bitmap& bitmap) {
     const Drawing* d = find(name);
     if (d == nullptr) return false;
-    Bitmap b(16, 16);
-    Canvas& c = b.Canvas_();
-    c.brush.Color_ = color::fuchsia;
-    c.Fill_Rect(Rect{0, 0, 16, 16});
-    (*d)(c);
-    b.set_Transparent_Color(color::fuchsia);
-    b.set_Transparent(true);
-    bitmap = b;
+    bitmap = drawn(*d);
     return true;
 }
 
