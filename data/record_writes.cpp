@@ -2,7 +2,6 @@
 #include "data/record_writes.h"
 
 #include <array>
-#include <cstring>
 #include <memory>
 #include <optional>
 #include <string>
@@ -404,11 +403,7 @@ struct T_Kept_Save_Insert {
         for (std::size_t i = 0; i < given.size(); ++i) {
             const T_Insert_Column& c = given[i];
             const T_Data_Type type = c.fld != nullptr ? c.fld->Data_Type() : c.data_type;
-            const std::string& name = columns[i].second;
-            // Sizes first: most names that differ differ in length.
-            if (type != columns[i].first || c.name.size() != name.size() ||
-                std::memcmp(c.name.data(), name.data(), name.size()) != 0)
-                return false;
+            if (type != columns[i].first || c.name != columns[i].second) return false;
         }
         return true;
     }
