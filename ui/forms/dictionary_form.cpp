@@ -69,7 +69,7 @@ void O_Form::Set_Has_Transaction(T_Logic value) { F_Has_Transaction = value; }
 
 // ---- Controls and key controls ----------------------------------------------------------------
 
-std::vector<O_CustomControl*> O_Form::Dictionary_Controls() const {
+const std::vector<O_CustomControl*>& O_Form::kept_dict_controls() const {
     // A save asks for the controls many times over (key control, key order, modes): the walk
     // with a type test per component is made again only after the component tree changed.
     const std::uint64_t generation = plat::Component::Tree_Generation();
@@ -81,13 +81,15 @@ std::vector<O_CustomControl*> O_Form::Dictionary_Controls() const {
     return f_dict_controls;
 }
 
+std::vector<O_CustomControl*> O_Form::Dictionary_Controls() const { return kept_dict_controls(); }
+
 O_CustomControl* O_Form::Find_Control(std::string_view name) const {
     const std::string wanted = Trim_Upper_Text(name);
     if (wanted.empty()) return nullptr;
     // The kept list holds the controls in the order of the walk: the first named is the same,
     // found without a type test per component (calculated controls look up their operands on
     // every change).
-    for (O_CustomControl* control : Dictionary_Controls())
+    for (O_CustomControl* control : kept_dict_controls())
         if (Control_Named(*control, wanted)) return control;
     return nullptr;
 }
@@ -97,7 +99,7 @@ T_Logic O_Form::Is_Control_Key(const O_CustomControl* control) {
 }
 
 O_CustomControl* O_Form::Key_Control() const {
-    const std::vector<O_CustomControl*> controls = Dictionary_Controls();
+    const std::vector<O_CustomControl*>& controls = kept_dict_controls();
     O_CustomControl* key = nullptr;
     for (O_CustomControl* control : controls)
         if (Is_Control_Key(control) == Logic_True &&

@@ -718,7 +718,9 @@ protected:
     std::string F_Parent_Comp_Id;
 
 private:
-    // Dictionary_Controls' walk, kept while no component anywhere changed owner.
+    // Dictionary_Controls' walk, kept while no component anywhere changed owner; walked again
+    // first when one did. Read by loops that change no component.
+    const std::vector<O_CustomControl*>& kept_dict_controls() const;
     mutable std::vector<O_CustomControl*> f_dict_controls;
     mutable std::uint64_t f_dict_controls_generation = ~std::uint64_t{0};
 
