@@ -71,46 +71,54 @@ constexpr std::string_view Qty_Sums =
     "Sum(A.PACK_UNITS*A.ST_QTY) As ST_QTY, Sum(A.PACK_UNITS*A.QTY) As QTY";
 
 // Opens "Coalesce((Select Sum(ST_IT.QTY)" over the stock lines (ST_IT) of the transaction
-// type joined to their headers (ST_HEAD); the caller adds the conditions and closes it. The
-// headers come first ("Cross Join" keeps SQLite's planner, which has no statistics, to that
-// order): found by the invoice, their lines by voucher and item; the other way round every
+// type joined to their headers (ST_HEAD), the tables before them named by `from` (each a
+// "      Cross Join ..." line); the caller adds the conditions and closes it. "Cross Join" keeps
+// SQLite's planner, which has no statistics, to the order written: the headers are found by
+// the document they were made for, their lines by voucher and item; the other way round every
 // invoice line read every line of every voucher of the type.
-void Add_Voucher_Qty_Sum(Text_Lines& lines, std::string_view trans_type) {
-    Add_Sql_Lines(lines, {"Coalesce((Select Sum(ST_IT.QTY)", "  From &ST_TRANS_HEADERS_TBL ST_HEAD",
-                          "      Cross Join &ST_TRANS_DETAILS_TBL ST_IT",
-                          "  Where ST_HEAD.VOU_ID = ST_IT.VOU_ID",
-                          "  And ST_HEAD.TRANS_TYPE = ST_IT.TRANS_TYPE",
-                          "  And ST_HEAD.TRANS_TYPE = " + Sql_Text_Literal(trans_type)});
+void Add_Voucher_Qty_Sum(Text_Lines& lines, std::string_view trans_type,
+                         std::initializer_list<std::string> from) {
+    lines.add("Coalesce((Select Sum(ST_IT.QTY)");
+    std::string first = "  From ";
+    for (const std::string& table : from) {
+        lines.add(first + table);
+        first = "      Cross Join ";
+    }
+    Add_Sql_Lines(
+        lines,
+        {first + "&ST_TRANS_HEADERS_TBL ST_HEAD", "      Cross Join &ST_TRANS_DETAILS_TBL ST_IT",
+         "  Where ST_HEAD.VOU_ID = ST_IT.VOU_ID", "  And ST_HEAD.TRANS_TYPE = ST_IT.TRANS_TYPE",
+         "  And ST_HEAD.TRANS_TYPE = " + Sql_Text_Literal(trans_type)});
 }
 
 // DLV_QTY of the invoice lines SA_TRANS of the type that the condition selects: what the sales
 // issue vouchers of the invoice issued of the line's item and kind, less what the stock receipts
 // of its non-void returns took back of them. A receipt counts once, also when its return has
-// two lines of the item and kind.
+// two lines of the item and kind. The receipts are found through the invoice's returns (one
+// return header at most for a receipt: a document's type and id are unique), not by reading
+// every receipt of every return for each line.
 int Update_Dlv_Qty_Where(std::string_view session_id, std::string_view inv_type,
                          const Text_Lines& doc_condition) {
     Text_Lines lines{"Update &SA_INVOICES_ITEMS_TBL AS SA_TRANS", "SET DLV_QTY ="};
-    Add_Voucher_Qty_Sum(lines, "SL_IS_SLO_O");
+    Add_Voucher_Qty_Sum(lines, "SL_IS_SLO_O", {});
     Add_Sql_Lines(
         lines, {"  And ST_HEAD.TRNSF_TYPE = SA_TRANS.DOC_TYPE",
                 "  And ST_HEAD.ORG_VOU = SA_TRANS.DOC_ID", "  And ST_IT.ITEM_ID = SA_TRANS.ITEM_ID",
                 "  And ST_IT.RATIO = SA_TRANS.GIFT_TYPE), 0)", " -"});
-    Add_Voucher_Qty_Sum(lines, "SL_RC_SLI_I");
-    Add_Sql_Lines(lines,
-                  {"  And Exists (Select 1 From &AR_INV_TBL RET_SA_HEAD",
-                   "      ,&SA_INVOICES_ITEMS_TBL RET_SA_TRANS",
-                   "    Where RET_SA_HEAD.FLAG_TYPE = ST_HEAD.TRNSF_TYPE",
-                   "    And RET_SA_HEAD.DOC_ID = ST_HEAD.ORG_VOU",
-                   "    And " + Inv_Not_Void_Condition("RET_SA_HEAD"),
-                   "    And RET_SA_HEAD.FLAG_TYPE = " + Sql_Text_Literal(Inv_Return_Type(inv_type)),
-                   "    And RET_SA_HEAD.ORG_INV_ID = SA_TRANS.DOC_ID",
-                   "    And RET_SA_TRANS.DOC_TYPE = RET_SA_HEAD.FLAG_TYPE",
-                   "    And RET_SA_TRANS.DOC_ID = RET_SA_HEAD.DOC_ID",
-                   "    And RET_SA_TRANS.ITEM_ID = ST_IT.ITEM_ID",
-                   "    And RET_SA_TRANS.GIFT_TYPE = ST_IT.RATIO",
-                   "    And RET_SA_TRANS.ITEM_ID = SA_TRANS.ITEM_ID",
-                   "    And RET_SA_TRANS.GIFT_TYPE = SA_TRANS.GIFT_TYPE)), 0)",
-                   "Where SA_TRANS.DOC_TYPE = " + Sql_Text_Literal(inv_type)});
+    Add_Voucher_Qty_Sum(lines, "SL_RC_SLI_I", {"&AR_INV_TBL RET_SA_HEAD"});
+    Add_Sql_Lines(
+        lines, {"  And RET_SA_HEAD.ORG_INV_ID = SA_TRANS.DOC_ID",
+                "  And RET_SA_HEAD.FLAG_TYPE = " + Sql_Text_Literal(Inv_Return_Type(inv_type)),
+                "  And " + Inv_Not_Void_Condition("RET_SA_HEAD"),
+                "  And ST_HEAD.ORG_VOU = RET_SA_HEAD.DOC_ID",
+                "  And ST_HEAD.TRNSF_TYPE = RET_SA_HEAD.FLAG_TYPE",
+                "  And ST_IT.ITEM_ID = SA_TRANS.ITEM_ID", "  And ST_IT.RATIO = SA_TRANS.GIFT_TYPE",
+                "  And Exists (Select 1 From &SA_INVOICES_ITEMS_TBL RET_SA_TRANS",
+                "    Where RET_SA_TRANS.DOC_TYPE = RET_SA_HEAD.FLAG_TYPE",
+                "    And RET_SA_TRANS.DOC_ID = RET_SA_HEAD.DOC_ID",
+                "    And RET_SA_TRANS.ITEM_ID = ST_IT.ITEM_ID",
+                "    And RET_SA_TRANS.GIFT_TYPE = ST_IT.RATIO)), 0)",
+                "Where SA_TRANS.DOC_TYPE = " + Sql_Text_Literal(inv_type)});
     for (const Text_Line& line : doc_condition) lines.add(line.text);
     Add_Sql_Lines(lines, {"And Exists (Select 1 From &AR_INV_TBL SA_HEAD",
                           "  Where SA_HEAD.FLAG_TYPE = SA_TRANS.DOC_TYPE",

@@ -136,8 +136,13 @@ TEST_P(Inv_Item_Quantities_Db, LineValuesOfTheItem) {
 }
 
 TEST_P(Inv_Item_Quantities_Db, DeliveredAndReturnedQuantitiesStored) {
-    // A second return line of the same item and kind does not count the receipt twice.
+    // A second return line of the same item and kind does not count the receipt twice; the
+    // receipts of a voided return and of another invoice's return take nothing back.
     line("RC", "R1", "0002", "IT1", "0", "0", "0", "", "12.5");
+    voucher("SL_RC_SLI_I", "V5", "RC", "R2", "IT1", "4", "0", "0");
+    header("RC", "R3", "C9", "0");
+    line("RC", "R3", "0001", "IT1", "2", "2", "0", "", "12.5");
+    voucher("SL_RC_SLI_I", "V6", "RC", "R3", "IT1", "2", "0", "0");
     header("CR", "K1", "", "0");
     line("CR", "K1", "0001", "IT1", "5", "5", "0", "", "1");
 
