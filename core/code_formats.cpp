@@ -24,18 +24,24 @@ bool In_Levels(int level) { return level >= 1 && level <= Max_Format_Level; }
 void O_Levels::Clear() {
     for (T_Level_Rec& rec : Rec_Levels) rec.width = 0;
     Rec_Levels[0].width = Default_Level_Width;
+    f_top = 1;
 }
 
 int O_Levels::Get(int level) const { return In_Levels(level) ? Rec_Levels[level - 1].width : 0; }
 
 void O_Levels::Put(int level, int width) {
-    if (In_Levels(level)) Rec_Levels[level - 1].width = width;
+    if (!In_Levels(level)) return;
+    Rec_Levels[level - 1].width = width;
+    if (width > 0 && level > f_top)
+        f_top = level;
+    else if (width <= 0 && level == f_top)
+        Find_Top();
 }
 
-int O_Levels::Count() const {
-    for (int level = Max_Format_Level; level >= 1; --level)
-        if (Get(level) > 0) return level;
-    return 1;
+void O_Levels::Find_Top() {
+    f_top = 0;
+    for (int level = Max_Format_Level; level >= 1 && f_top == 0; --level)
+        if (Rec_Levels[level - 1].width > 0) f_top = level;
 }
 
 void O_Levels::set_Count(int n) {
@@ -50,6 +56,7 @@ void O_Levels::set_Count(int n) {
         rec.Text.clear();
         rec.Dict_Id.clear();
     }
+    Find_Top();
 }
 
 void O_Levels::Add(int width) {
@@ -64,7 +71,10 @@ void O_Levels::Delete(int level) {
     Put(count, 0);
 }
 
-void O_Levels::Assign(const O_Levels& other) { Rec_Levels = other.Rec_Levels; }
+void O_Levels::Assign(const O_Levels& other) {
+    Rec_Levels = other.Rec_Levels;
+    f_top = other.f_top;
+}
 
 void O_Levels::Assign_DLL_Format_Level(const O_DLL_Format_Levels& levels) {
     for (int level = 1; level <= Max_Format_Level; ++level) Put(level, levels.Get(level));

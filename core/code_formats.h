@@ -47,7 +47,7 @@ public:
     int Get(int level) const;
     // Sets a width; a level outside 1..99 is ignored.
     void Put(int level, int width);
-    int Count() const;
+    int Count() const { return f_top > 0 ? f_top : 1; }
     // Levels up to n without width get 20, levels above n get 0; all texts and dictionary ids
     // of the 99 levels are emptied.
     void set_Count(int n);
@@ -58,7 +58,8 @@ public:
     void Assign(const O_Levels& other);
     void Assign_DLL_Format_Level(const O_DLL_Format_Levels& levels);
 
-    // The record of a level 1..99 (Text, Dict_Id); raises List_Index_Error outside.
+    // The record of a level 1..99 (Text, Dict_Id; its width is set through Put only, so that the
+    // count stays known); raises List_Index_Error outside.
     T_Level_Rec& Rec(int level);
     const T_Level_Rec& Rec(int level) const;
 
@@ -82,7 +83,13 @@ public:
     void set_Level9(int w) { Put(9, w); }
 
 private:
+    // The highest level with a width above 0 found again, after a change of the widths.
+    void Find_Top();
+
     int F_Count = 0;  // the count last given to set_Count; no read uses it
+    // The highest level with a width above 0, 0 when none: the count is asked for far more
+    // often (for every cell whose code is checked) than the widths change.
+    int f_top = 0;
     std::array<T_Level_Rec, Max_Format_Level> Rec_Levels;
 };
 
