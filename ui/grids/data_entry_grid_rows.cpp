@@ -163,7 +163,7 @@ T_Logic O_Custom_Grid::Empty_Row(int row) {
 
 T_Logic O_Custom_Grid::Empty_Key_Row(int row) {
     if (F_Row_Key_Col_Id.empty()) return Logic_False;
-    f_key_cols_valid = false;
+    // The key columns are found again only after the ids or the columns change.
     for (O_Column* col : Key_Cols()) {
         // A combo column ends up with IS_COMBO; both types are combo columns.
         if (col->Ctrl_Type() != IS_COMBO_COLUMN && col->Ctrl_Type() != IS_COMBO) {

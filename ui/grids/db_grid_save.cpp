@@ -228,12 +228,14 @@ int O_Grid::Write_Other_Tables(T_Logic Mode, int Row_No) {
 }
 
 bool O_Grid::Row_In_Pass(int Row_No, T_Logic Mode) {
-    if (Empty_Row(Row_No) == Logic_True || Empty_Key_Row(Row_No) == Logic_True) return false;
+    // The row's state first: a pass over the stored rows leaves the new ones without looking
+    // at their cells.
     const O_Row_Info* info = Get_Row_Info(Row_No);
     if (info == nullptr) return false;
     const T_Logic exist = info->Exist();
     if (exist != Mode) return false;
     if (exist == Logic_True && Get_Row_Changed(Row_No) == Logic_False) return false;
+    if (Empty_Row(Row_No) == Logic_True || Empty_Key_Row(Row_No) == Logic_True) return false;
     T_Logic ok = Logic_True;
     if (On_Save_Row) On_Save_Row(Row_No, this, ok);
     return ok != Logic_False;
