@@ -245,6 +245,12 @@ protected:
         // the fields found for a row while its stored ones are taken.
         mutable std::shared_ptr<const T_Stored_Flds::Names> stored_names{};
         mutable std::vector<const O_Fld*> stored_found{};
+        // Where the last record held the fields asked for its stored ones (-1: it had none of
+        // that name), with the names asked and the names of that record's fields: a record of
+        // the same fields asked for the same names has them in the same places, without a
+        // search by name (the records of one read have the same fields).
+        mutable std::vector<std::string> stored_asked{}, stored_layout{};
+        mutable std::vector<int> stored_at{};
     };
     static Row_Fill Row_Fill_Of(O_Custom_Grid& grid);
     // A row's cells from a record, written without the cells' change events, each column by

@@ -35,12 +35,32 @@ bool stored_row_differs(const O_Row_Info& info, const O_Flds* record) {
     });
 }
 
+// The record's fields have these names, in this order.
+bool Same_Fld_Names(const O_Flds& record, const std::vector<std::string>& names) {
+    if (static_cast<std::size_t>(record.count()) != names.size()) return false;
+    for (int i = 0; i < record.count(); ++i) {
+        const O_Fld* fld = record.Get(i);
+        const std::string& name = names[static_cast<std::size_t>(i)];
+        if (fld == nullptr ? !name.empty() : fld->Fld_Name() != name) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 std::shared_ptr<const T_Stored_Flds> O_Grid::Stored_Flds(const Row_Fill& fill, int row,
                                                          const O_Flds& record) {
     std::vector<const O_Fld*>& found = fill.stored_found;
     found.clear();
+    // The places found in the record before serve while this record has the same fields and
+    // the same names are asked; from the first other name on they are found again.
+    bool same_places = Same_Fld_Names(record, fill.stored_layout);
+    if (!same_places) {
+        fill.stored_layout.clear();
+        for (int i = 0; i < record.count(); ++i)
+            fill.stored_layout.push_back(record.Get(i) != nullptr ? record.Get(i)->Fld_Name() : "");
+    }
+    std::size_t asked = 0;
     for (const Column_Fill& column : fill.columns) {
         if (!column.stored) continue;
         T_Fld_Name_Rec row_names;
@@ -48,7 +68,16 @@ std::shared_ptr<const T_Stored_Flds> O_Grid::Stored_Flds(const Row_Fill& fill, i
         const T_Fld_Name_Rec& names = column.per_row ? row_names : column.names;
         const auto add = [&](const std::string& name) {
             if (Is_Empty_Text(name)) return;
-            if (const O_Fld* fld = record.Fld_Is_Exist(name)) found.push_back(fld);
+            same_places =
+                same_places && asked < fill.stored_asked.size() && fill.stored_asked[asked] == name;
+            if (!same_places) {
+                fill.stored_asked.resize(asked);
+                fill.stored_at.resize(asked);
+                fill.stored_asked.push_back(name);
+                fill.stored_at.push_back(record.Fld_index(name));
+            }
+            const int at = fill.stored_at[asked++];
+            if (at >= 0) found.push_back(record.Get(at));
         };
         add(names.AFld_name);
         if (column.col->Single_Value() == Logic_False && names.LFld_name != names.AFld_name)
