@@ -137,6 +137,8 @@ struct O_Grid::Row_Template {
     };
     O_Flds record;
     O_Fld* serial = nullptr;  // in `record`
+    // The grid's session, found once through its form rather than for every row.
+    std::string session;
     std::vector<Cell> cells;
     std::vector<Names> names;
     bool usable = true;
@@ -166,6 +168,7 @@ int O_Grid::Insert_New_Rows(const O_Flds& Extra) {
             saved = Insert_By_Template(*made, row, inserter);
         } else if (made == nullptr && try_template) {
             auto first = std::make_unique<Row_Template>();
+            first->session = session_id();
             saved = Write_Row(Extra, Logic_False, row, first->record, &inserter, first.get());
             try_template = first->usable && first->serial != nullptr;
             if (try_template) made = std::move(first);
@@ -183,13 +186,15 @@ int O_Grid::Insert_By_Template(Row_Template& Template, int Row_No, T_Row_Inserte
     O_Row_Info* info = Get_Row_Info(Row_No);
     // A new row's serial when no cell gives one: the row's key, else a new one.
     std::string serial = info->FRow_Key;
-    if (serial.empty()) serial = Get_User_Unique_Name(session_id());
+    if (serial.empty()) serial = Get_User_Unique_Name(Template.session);
     Template.serial->set_AsText(serial);
     for (const Row_Template::Cell& cell : Template.cells)
         cell.fld->Buffer().Assign(&cell.col->Get_Cell_Value(cell.language, Row_No));
     const int inserted = inserter.Insert(Template.record);
     if (inserted == 0) Mark_Saved_Row(info, Template.serial->AsText(), Logic_True);
-    if (const int result = With_Session_Error(inserted); result != 0) return result;
+    // As With_Session_Error answers.
+    if (const int error = Get_Session_Error_No(Template.session); error != 0) return error;
+    if (inserted != 0) return inserted;
     return Write_Other_Tables(Logic_False, Row_No);
 }
 

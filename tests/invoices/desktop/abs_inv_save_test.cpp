@@ -149,6 +149,26 @@ TEST_P(Inv_Save_Test, ACashInvoiceSavesWithItsVoucherReopensAndDeletes) {
     EXPECT_EQ(count("ST_TRANS_DETAILS_TBL", "VOU_ID=" + Sql_Text_Literal(vou_id)), 0);
 }
 
+// After its save the form's lines compare with what the table holds then, also a line whose
+// delivered quantity the save's own update changed (a non-stock line delivers nothing, where the
+// line was written with its store quantity): unchanged since, they pass; a line another user
+// changes afterwards does not.
+TEST_P(Inv_Save_Test, TheSavedLinesKeepWhatTheTableHoldsAfterTheSave) {
+    TD_E_ABS_INV& form = inv_save_typed();
+    col(form, "ITEM_TYPE").Set_AsNum(2, 1);
+    ASSERT_EQ(save(form), 0) << Join_Texts(messages_.texts);
+    const std::string line_of =
+        "DOC_TYPE='CA' AND DOC_ID=" + Sql_Text_Literal(form.Ctrl_Text("DOC_ID")) + " AND COUNTER=";
+    EXPECT_EQ(count("SA_INVOICES_ITEMS_TBL", line_of + "'0001' AND DLV_QTY=2"), 1);
+    EXPECT_EQ(count("SA_INVOICES_ITEMS_TBL", line_of + "'0002' AND DLV_QTY=0"), 1);
+    O_Grid& grid = *form.Items_Grid();
+    EXPECT_EQ(grid.Data_Table_Changed(), 0);
+    outside_.execute("UPDATE " + phys("SA_INVOICES_ITEMS_TBL") + " SET DLV_QTY = 5 WHERE " +
+                     line_of + "'0002'");
+    EXPECT_EQ(grid.Row_Data_Changed(1), 0);
+    EXPECT_EQ(grid.Row_Data_Changed(2), -1176);
+}
+
 // The gift tick is not stored: a reopened gift line shows it ticked by its kind, a sale line not.
 TEST_P(Inv_Save_Test, AReopenedGiftLineShowsItsGiftTick) {
     TD_E_ABS_INV& form = inv_save_typed();
