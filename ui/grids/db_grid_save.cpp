@@ -51,6 +51,8 @@ int O_Grid::Save_Normal() {
     // The table is found once for the whole save (nothing registers or drops tables meanwhile),
     // not again for every row.
     const Scoped_Setting<O_Table_Info*> held_table(F_Table_Info, table);
+    // So is the grid's form, which the cell events of the rows' save handlers ask for.
+    const auto held_form = Hold_Form();
     Show_Process_Cap2("جاري حفظ الجداول", "Saving Grids .......");
     delete_empty_rows();
     Extra_Master_Tables_Info();
