@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <unordered_set>
+#include <utility>
 
 #include "core/data_table.h"
 #include "core/sql_pieces.h"
@@ -56,12 +57,9 @@ std::unordered_map<std::string, long double> Inv_Available_Qtys(std::string_view
     std::unordered_set<std::string_view> listed;
     for (const Text_Line& line : item_ids)
         if (listed.insert(line.text).second) distinct.add(line.text);
-    O_Data_Table balances;
-    Get_Items_Balance_Table(session_id, store_id, distinct, balances);
     std::unordered_map<std::string, long double> read;
-    for (int row = 0; row < balances.Rows_Count(); ++row)
-        read.emplace(balances.Get_Cell_AsText("ITEM_ID", row),
-                     balances.Get_Cell_AsNum("ITEM_QTY", row));
+    for (auto& [item, qty] : Get_Items_Balances(session_id, store_id, distinct))
+        read.emplace(std::move(item), qty);
     std::unordered_map<std::string, long double> available;
     for (const Text_Line& line : distinct) {
         const std::string& item = line.text;

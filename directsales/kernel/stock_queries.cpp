@@ -3,8 +3,11 @@
 
 #include <algorithm>
 
+#include "core/numbers.h"
 #include "core/sql_pieces.h"
 #include "core/text_basics.h"
+#include "data/query.h"
+#include "data/query_preparation.h"
 #include "data/record_reads.h"
 #include "data/sql_runners.h"
 #include "stock/inv_item_quantities.h"
@@ -50,6 +53,19 @@ std::string Reservation_Type_Condition() {
     return "   and A9.TRANS_TYPE = " + Sql_Text_Literal(Reservation_Type);
 }
 
+// The balances of the listed items in the store, by item: ITEM_QTY and BALANCE_QTY the signed
+// sum of their movements, RESERVE_QTY 0.
+Text_Lines Items_Balance_Lines(std::string_view store_id, const Text_Lines& item_ids) {
+    Text_Lines lines = Stock_Movement_Lines(
+        "A.ITEM_ID,Sum(A.QTY * A.VOU_SIGN) As ITEM_QTY,Sum(A.QTY * A.VOU_SIGN) As "
+        "BALANCE_QTY,0 as RESERVE_QTY");
+    Add_Item_List_Condition(lines, "A", item_ids);
+    Add_Store_Condition(lines, store_id);
+    lines.add("GROUP BY A.ITEM_ID");
+    lines.add("ORDER BY A.ITEM_ID");
+    return lines;
+}
+
 }  // namespace
 
 long double Get_Item_Stock_Balance(std::string_view session_id, std::string_view store_id,
@@ -63,14 +79,23 @@ long double Get_Item_Stock_Balance(std::string_view session_id, std::string_view
 void Get_Items_Balance_Table(std::string_view session_id, std::string_view store_id,
                              const Text_Lines& item_ids, O_Data_Table& table) {
     if (item_ids.count() == 0) return;
-    Text_Lines lines = Stock_Movement_Lines(
-        "A.ITEM_ID,Sum(A.QTY * A.VOU_SIGN) As ITEM_QTY,Sum(A.QTY * A.VOU_SIGN) As "
-        "BALANCE_QTY,0 as RESERVE_QTY");
-    Add_Item_List_Condition(lines, "A", item_ids);
-    Add_Store_Condition(lines, store_id);
-    lines.add("GROUP BY A.ITEM_ID");
-    lines.add("ORDER BY A.ITEM_ID");
-    Sql_Lines_To_Data_Table(session_id, lines, table);
+    Sql_Lines_To_Data_Table(session_id, Items_Balance_Lines(store_id, item_ids), table);
+}
+
+std::vector<std::pair<std::string, long double>> Get_Items_Balances(std::string_view session_id,
+                                                                    std::string_view store_id,
+                                                                    const Text_Lines& item_ids) {
+    std::vector<std::pair<std::string, long double>> balances;
+    if (item_ids.count() == 0) return balances;
+    Install_Query_Preparation();
+    O_Query query;
+    query.set_SQL(Items_Balance_Lines(store_id, item_ids));
+    if (query.Open_fast_query(session_id) != 0) return balances;
+    const int item = query.Column_Of("ITEM_ID");
+    const int qty = query.Column_Of("ITEM_QTY");
+    for (; !query.Eof(); query.Next())
+        balances.emplace_back(query.AsText_At(item), Text_To_Num(query.AsText_At(qty)));
+    return balances;
 }
 
 long double Get_Item_Reserved_Qty(std::string_view session_id, std::string_view distr_id,

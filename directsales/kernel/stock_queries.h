@@ -11,6 +11,8 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "core/data_table.h"
 #include "core/field_records.h"
@@ -26,6 +28,11 @@ long double Get_Item_Stock_Balance(std::string_view session_id, std::string_view
 // empty list reads nothing.
 void Get_Items_Balance_Table(std::string_view session_id, std::string_view store_id,
                              const Text_Lines& item_ids, O_Data_Table& table);
+// The same balances as pairs of the item as read and its ITEM_QTY, read as that table reads
+// them (through the text), without a table: an invoice's save asks for hundreds at once.
+std::vector<std::pair<std::string, long double>> Get_Items_Balances(std::string_view session_id,
+                                                                    std::string_view store_id,
+                                                                    const Text_Lines& item_ids);
 // What the reservations of the store hold of the item, leaving out the distributor's own (and,
 // also for an empty id, those that name no distributor); never below 0.
 long double Get_Item_Reserved_Qty(std::string_view session_id, std::string_view distr_id,
