@@ -43,9 +43,14 @@ std::shared_ptr<const T_Stored_Flds> O_Grid::Stored_Flds(const Row_Fill& fill, i
     found.clear();
     for (const Column_Fill& column : fill.columns) {
         if (!column.stored) continue;
-        T_Fld_Name_Rec row_names;
-        if (column.per_row) row_names = column.col->Build_Fld_Name_Rec(row);
-        const T_Fld_Name_Rec& names = column.per_row ? row_names : column.names;
+        if (!column.per_row) {
+            // The fields' places in the record are known.
+            if (column.stored_at[0] >= 0) found.push_back(record.Get(column.stored_at[0]));
+            if (column.stored_at[1] >= 0 && column.col->Single_Value() == Logic_False)
+                found.push_back(record.Get(column.stored_at[1]));
+            continue;
+        }
+        const T_Fld_Name_Rec names = column.col->Build_Fld_Name_Rec(row);
         const auto add = [&](const std::string& name) {
             if (Is_Empty_Text(name)) return;
             if (const O_Fld* fld = record.Fld_Is_Exist(name)) found.push_back(fld);
@@ -160,7 +165,9 @@ int O_Grid::Data_Table_Changed() {
 void O_Grid::Keep_Stored_Rows() {
     const Row_Fill fill = Row_Fill_Of(*this);
     Visit_Stored_Records(false, [&](int row, const O_Flds* record) {
-        if (record != nullptr) Get_Row_Info(row)->FStored = Stored_Flds(fill, row, *record);
+        if (record == nullptr) return 0;
+        fill.Place_Flds(*record);
+        Get_Row_Info(row)->FStored = Stored_Flds(fill, row, *record);
         return 0;
     });
 }
