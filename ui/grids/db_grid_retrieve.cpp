@@ -84,14 +84,18 @@ int O_Grid::Retrieve_Rows(const O_Flds* Key_Flds, std::string_view Filter) {
     int result = 0;
     int kept = 0;
     bool cut_short = false;
+    bool appended = false;
     O_Flds record;
     const Row_Fill fill = Row_Fill_Of(*this);
     const Fill_In_Use in_use(f_row_fill, &fill);
     while (!query.Eof()) {
         query.fill_Flds(record);
         // The row's key is the record's serial, or empty when the row is not kept: no key is
-        // made for it.
-        if (++kept > Row_Count()) Append_Empty_Row(false);
+        // made for it. The scroll bars are set once, after the read.
+        if (++kept > Row_Count()) {
+            Append_Empty_Row(true);
+            appended = true;
+        }
         // A full grid takes no more records: its last row is never written over.
         if (kept > Row_Count()) {
             cut_short = true;
@@ -110,6 +114,7 @@ int O_Grid::Retrieve_Rows(const O_Flds* Key_Flds, std::string_view Filter) {
         }
         query.Next();
     }
+    if (appended) Set_Scroll_Bars();
     if (FAppend == Logic_True && kept > 0 && kept == Row_Count()) Add_Empty_Row();
     query.Close();
     // The rows were filled without painting their cells: the picture of the grid is drawn
