@@ -453,11 +453,12 @@ bool O_Query::Locate(std::string_view field_names, const std::vector<std::string
     const bool was_eof = f_result->eof();
     const bool was_bof = f_result->bof();
     const auto& defs = f_result->columns();
+    const bool coded = Read_Texts_Coded();
     for (f_result->first(); !f_result->eof(); f_result->next()) {
         bool all = true;
         for (std::size_t k = 0; k < columns.size() && all; ++k) {
             const auto c = static_cast<std::size_t>(columns[k]);
-            auto fld = Field_To_Fld(defs[c], f_result->value(c));
+            auto fld = Field_To_Fld(defs[c], f_result->value(c), coded);
             all = fld && Value_Matches(*fld, values[k], partially == Logic_True);
         }
         if (all) return true;
@@ -541,9 +542,10 @@ bool Refill_Row(const plat::Db_Result& result, O_Flds& flds) {
         const O_Fld* fld = flds.Get(static_cast<int>(i));
         if (fld == nullptr || fld->Fld_Name() != defs[i].name) return false;
     }
+    const bool coded = Read_Texts_Coded();
     for (std::size_t i = 0; i < defs.size(); ++i) {
         O_Fld& fld = *flds.Get(static_cast<int>(i));
-        if (!Refill_Fld(fld, defs[i], result.value(i))) return false;
+        if (!Refill_Fld(fld, defs[i], result.value(i), coded)) return false;
         Trim_Text_Fld(fld);
     }
     return true;
@@ -554,8 +556,9 @@ bool Refill_Row(const plat::Db_Result& result, O_Flds& flds) {
 void O_Query::Fill_Row(O_Flds& flds) const {
     if (!f_result) return;
     const auto& defs = f_result->columns();
+    const bool coded = Read_Texts_Coded();
     for (std::size_t i = 0; i < defs.size(); ++i) {
-        auto fld = Field_To_Fld(defs[i], f_result->value(i));
+        auto fld = Field_To_Fld(defs[i], f_result->value(i), coded);
         if (!fld) continue;
         Trim_Text_Fld(*fld);
         flds.Add(fld);

@@ -146,9 +146,9 @@ std::string Date_Part(const std::string& text) {
     return Trim_Text(std::string_view(text).substr(0, end));
 }
 
-std::string Column_Text(const plat::Db_Value& value) {
+std::string Column_Text(const plat::Db_Value& value, bool coded) {
     const std::string text = value.as_text();
-    if (Main_Sys_Params().Coded_Data() == Logic_True) return Code_Data_Text(text);
+    if (coded) return Code_Data_Text(text);
     return Printable_Text(text);
 }
 
@@ -190,11 +190,12 @@ T_Data_Type Field_Type_To_Data_Type(const plat::Column_Info& column) {
 namespace {
 
 // The value written into a field set as new for the column, its value not NULL.
-void Put_Column_Value(O_Fld& fld, const plat::Column_Info& column, const plat::Db_Value& value) {
+void Put_Column_Value(O_Fld& fld, const plat::Column_Info& column, const plat::Db_Value& value,
+                      bool coded) {
     switch (column.kind) {
         case Column_Kind::unknown:
         case Column_Kind::text:
-            fld.set_AsText(Column_Text(value));
+            fld.set_AsText(Column_Text(value, coded));
             break;
         case Column_Kind::number:
         case Column_Kind::integer:
@@ -225,21 +226,25 @@ void Put_Column_Value(O_Fld& fld, const plat::Column_Info& column, const plat::D
 
 }  // namespace
 
-std::unique_ptr<O_Fld> Field_To_Fld(const plat::Column_Info& column, const plat::Db_Value& value) {
+bool Read_Texts_Coded() { return Main_Sys_Params().Coded_Data() == Logic_True; }
+
+std::unique_ptr<O_Fld> Field_To_Fld(const plat::Column_Info& column, const plat::Db_Value& value,
+                                    bool coded) {
     try {
         const T_Data_Type type = Field_Type_To_Data_Type(column);
         auto fld = O_Fld::Create(column.name, type);
         fld->FSize = column.size;
         fld->FRequired = Bool_To_Logic(column.required);
         if (type == IS_UNKNOWN || value.is_null()) return fld;
-        Put_Column_Value(*fld, column, value);
+        Put_Column_Value(*fld, column, value, coded);
         return fld;
     } catch (const std::exception&) {
         return nullptr;
     }
 }
 
-bool Refill_Fld(O_Fld& fld, const plat::Column_Info& column, const plat::Db_Value& value) {
+bool Refill_Fld(O_Fld& fld, const plat::Column_Info& column, const plat::Db_Value& value,
+                bool coded) {
     switch (column.kind) {
         case Column_Kind::memo:
         case Column_Kind::blob:
@@ -267,7 +272,7 @@ bool Refill_Fld(O_Fld& fld, const plat::Column_Info& column, const plat::Db_Valu
         fld.FUpdate_Op = usReplace;
         fld.FParam_Ref = Logic_False;
         if (type == IS_UNKNOWN || value.is_null()) return true;
-        Put_Column_Value(fld, column, value);
+        Put_Column_Value(fld, column, value, coded);
         return true;
     } catch (const std::exception&) {
         return false;

@@ -131,18 +131,23 @@ public:
 // (auto-increment) and GUID columns IS_UNKNOWN.
 T_Data_Type Field_Type_To_Data_Type(const plat::Column_Info& column);
 
+// Whether texts read from the database are coded (the system parameter Coded_Data is on): a
+// reader of many fields asks once for a row.
+bool Read_Texts_Coded();
 // A new field of the column's name, type, size and required flag holding the value: texts
 // without control characters (unless the settings allow them) or through Code_Data_Text when
-// the system parameter Coded_Data is on; a date-time's date as its serial number (the time is
-// lost); a date's "YYYY-MM-DD"; a boolean '1' or '0'; a memo with CR LF line ends. Times, blobs,
-// numbered and GUID columns give an empty field; NULL gives the type's neutral value. Null when
-// the value cannot be read.
-std::unique_ptr<O_Fld> Field_To_Fld(const plat::Column_Info& column, const plat::Db_Value& value);
+// `coded` (the system parameter Coded_Data is on); a date-time's date as its serial number (the
+// time is lost); a date's "YYYY-MM-DD"; a boolean '1' or '0'; a memo with CR LF line ends.
+// Times, blobs, numbered and GUID columns give an empty field; NULL gives the type's neutral
+// value. Null when the value cannot be read.
+std::unique_ptr<O_Fld> Field_To_Fld(const plat::Column_Info& column, const plat::Db_Value& value,
+                                    bool coded = Read_Texts_Coded());
 // Field_To_Fld into a field of the column's name that held another value: the field is set as a
 // new one would be and takes the value. False, the field's content then undefined, where
 // Field_To_Fld would give no field or the field cannot be set so (a memo, blob, time or GUID
 // column, a field of another class or marked as an SQL fragment).
-bool Refill_Fld(O_Fld& fld, const plat::Column_Info& column, const plat::Db_Value& value);
+bool Refill_Fld(O_Fld& fld, const plat::Column_Info& column, const plat::Db_Value& value,
+                bool coded = Read_Texts_Coded());
 
 // The value's text set into the list as lines.
 void Field_Memo_Lines(const plat::Db_Value& value, Text_Lines& lines);

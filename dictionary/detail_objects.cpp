@@ -47,6 +47,10 @@ void O_Detail_Property::Change_Value(int row, const std::function<void(O_Value&)
     if (row >= 0 && row < Cells_Count()) Values->Change_Value(row, change);
 }
 
+void O_Detail_Property::Assign_Value(int row, const O_Value& value) {
+    if (row >= 0 && row < Cells_Count()) Values->Assign_Value(row, value);
+}
+
 std::string O_Detail_Property::Get_AsText(int row) const {
     const O_Value* v = Read_Value(row);
     return v ? v->AsText() : std::string();
@@ -408,7 +412,7 @@ void O_Abs_Detail_Class::fill_row_from_flds(int row, const O_Flds& flds) {
         O_Detail_Property* col = Get_Col_At(i);
         if (!col || Is_Empty_Text(col->Fld_Name())) continue;
         if (const O_Fld* fld = flds.Fld_Is_Exist(col->Fld_Name()))
-            col->Change_Value(row, [fld](O_Value& v) { v.Assign_Value(&fld->Buffer()); });
+            col->Assign_Value(row, fld->Buffer());
     }
 }
 
@@ -435,7 +439,7 @@ void O_Abs_Detail_Class::Insert_Detail_Values(int row, const O_Flds& flds) {
 
 void O_Abs_Detail_Class::Update_Detail_Value(int row, const O_Fld& fld) {
     if (O_Detail_Property* col = Col_By_Fld_Name(fld.Fld_Name()))
-        col->Change_Value(row, [&fld](O_Value& v) { v.Assign_Value(&fld.Buffer()); });
+        col->Assign_Value(row, fld.Buffer());
 }
 
 void O_Abs_Detail_Class::Update_Detail_Values(int row, const O_Flds& flds) {
@@ -801,15 +805,16 @@ T_Logic O_Abs_Detail_Class::Disk2Class_By_Flds(const O_Flds* keys) {
         counter && !Is_Empty_Text(counter->Fld_Name()) ? counter->Fld_Name() : "S_SERIAL", "");
     O_Query query;
     if (Open_Rec_Query_By_Info(session_id(), table, keys, &query, "", Logic_False, &order) == 0) {
+        // One record taken over by each row in turn: its fields are the result's columns.
+        O_Flds row;
         for (; query.not_eof(); query.Next()) {
-            std::unique_ptr<O_Flds> row = query.Row_To_Flds();
-            if (!row) continue;
+            query.fill_Flds(row);
             O_Row_Info state;
-            state.FRow_Key = row->get_text("S_SERIAL");
+            state.FRow_Key = row.get_text("S_SERIAL");
             state.set_Exist(Logic_True);
             state.FChanged = Logic_False;
             state.FDeleted = Logic_False;
-            Append_Row_From_Flds(*row, state);
+            Append_Row_From_Flds(row, state);
         }
     }
     Init_Swap_Data();

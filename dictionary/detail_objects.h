@@ -42,6 +42,8 @@ public:
     const O_Value* Read_Value(int row) const;
     // Changes the cell's value; nothing for a row outside 0..count-1.
     void Change_Value(int row, const std::function<void(O_Value&)>& change);
+    // Change_Value with O_Value::Assign_Value of the value (O_Cells_Data::Assign_Value).
+    void Assign_Value(int row, const O_Value& value);
     O_Value* Get_Swap_Value(int row) const { return Get_Value(row); }
     std::string Get_AsText(int row) const;
     long double Get_AsNum(int row) const;

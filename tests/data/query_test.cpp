@@ -10,8 +10,10 @@
 
 #include "core/basic_sessions.h"
 #include "core/db_kinds.h"
+#include "core/password_texts.h"
 #include "core/sql_pieces.h"
 #include "core/system_params.h"
+#include "core/text_basics.h"
 #include "data/db_connections.h"
 #include "data/query_preparation.h"
 #include "tests/data/db_info_fixture.h"
@@ -185,6 +187,18 @@ TEST_P(Query_Test, ColumnTypesBecomeFieldKinds) {
             }
         }
     }
+
+    // Coded texts, in a record made for the row and in one written over at the row.
+    Main_Sys_Params().set_Coded_Data(Logic_True);
+    ASSERT_EQ(open({"select CODE from T_QKINDS order by ID"}), 0);
+    O_Flds coded;
+    query_->fill_Flds(coded);
+    const std::string made = coded.get_text("CODE");
+    query_->First();
+    query_->fill_Flds(coded);
+    Main_Sys_Params().set_Coded_Data(Logic_False);
+    EXPECT_EQ(made, Trim_Text(Code_Data_Text("X1")));
+    EXPECT_EQ(coded.get_text("CODE"), made);
 
     // Columns without a declared type take their kind from the value.
     ASSERT_EQ(open({"select COUNT(*) AS N, SUM(AMOUNT) AS S, MAX(NAME) AS M from T_QKINDS"}), 0);

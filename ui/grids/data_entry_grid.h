@@ -279,7 +279,7 @@ public:
     T_Logic Valid_row_Location(int row) const;
     T_Logic Valid_Cell_Location(std::string_view col_id, int row) const;
     // Row operations.
-    int Add_Empty_Row();
+    int Add_Empty_Row() { return Append_Empty_Row(false); }
     int force_Insert_Empty_Row(int row);
     T_Logic Empty_Row(int row);
     T_Logic Empty_Key_Row(int row);
@@ -726,6 +726,9 @@ protected:
     void Change_Current_Col(int col);
     // The window of shown rows reaches the new last row when there is room for it.
     void Widen_Shown_Rows(int last_row);
+    // Add_Empty_Row; a row for a read of records has no key made (it takes its record's serial)
+    // and leaves the scroll bars to be set once the read ends (Set_Scroll_Bars).
+    int Append_Empty_Row(bool for_read);
     // Whether the holding form's active control is the grid or inside it.
     bool Holds_Active_Control() const;
     // The focus passes to the control before the grid (left at the top) or after the active

@@ -12,14 +12,17 @@
 
 namespace qzv {
 
-int O_Custom_Grid::Add_Empty_Row() {
+int O_Custom_Grid::Append_Empty_Row(bool for_read) {
     if (F_Max_Entry_Lines > 1 && F_Max_Entry_Lines == Row_Count()) return Row_Count();
-    if (FCols.count() > 0) FRows_Info.Add_New()->FRow_Key = Get_User_Unique_Name(session_id());
+    if (FCols.count() > 0) {
+        O_Row_Info* info = FRows_Info.Add_New();
+        if (!for_read) info->FRow_Key = Get_User_Unique_Name(session_id());
+    }
     for (O_Column* col : FCols) col->Add_Empty_Cell();
     const int row = Row_Count();
     Widen_Shown_Rows(row);
     Paint_Row(row);
-    Set_Scroll_Bars();
+    if (!for_read) Set_Scroll_Bars();
     T_Logic ok = Logic_True;
     if (after_add_Row) after_add_Row(row, this, ok);
     return row;

@@ -237,6 +237,11 @@ protected:
         bool per_row;
         // A saved column of the grid's own table: its fields are among the row's stored ones.
         bool stored;
+        // Where the record's fields stand (-1 none), when the names do not depend on the row:
+        // the field each language reads (first, second) and the stored fields (the first-
+        // language one, the second-language one when its name differs).
+        mutable int read_at[2] = {-1, -1};
+        mutable int stored_at[2] = {-1, -1};
     };
     struct Row_Fill {
         std::vector<Column_Fill> columns;
@@ -245,19 +250,30 @@ protected:
         // the fields found for a row while its stored ones are taken.
         mutable std::shared_ptr<const T_Stored_Flds::Names> stored_names{};
         mutable std::vector<const O_Fld*> stored_found{};
-        // Where the last record held the fields asked for its stored ones (-1: it had none of
-        // that name), with the names asked and the names of that record's fields: a record of
-        // the same fields asked for the same names has them in the same places, without a
-        // search by name (the records of one read have the same fields).
-        mutable std::vector<std::string> stored_asked{}, stored_layout{};
+        // For the columns whose field names follow the row: where the last record held the
+        // fields asked for its stored ones (-1: it had none of that name), with the names asked
+        // and the placement they were found under: a record of the same fields asked for the
+        // same names has them in the same places, without a search by name.
+        mutable std::vector<std::string> stored_asked{};
         mutable std::vector<int> stored_at{};
+        mutable unsigned stored_placement = 0;
+        // The field names of the record the columns' places were found in, the place of its
+        // S_SERIAL (-1 none), and a count of the placements made (from 1).
+        mutable std::vector<std::string> placed_names{};
+        mutable bool placed = false;
+        mutable int serial_at = -1;
+        mutable unsigned placement = 0;
+        // Finds the columns' places in the record unless it has the field names, in the same
+        // order, of the record they were found in: those records answer every name alike.
+        void Place_Flds(const O_Flds& record) const;
     };
     static Row_Fill Row_Fill_Of(O_Custom_Grid& grid);
     // A row's cells from a record, written without the cells' change events, each column by
-    // its field names; the row counts unchanged.
+    // its field names; the row counts unchanged. The fill is placed in the record
+    // (Row_Fill::Place_Flds).
     static void Fill_Row_From_Record(const Row_Fill& fill, int row, const O_Flds& flds);
     // The row's saved fields of the grid's own table as the record holds them (names the record
-    // lacks left out).
+    // lacks left out). The fill is placed in the record.
     static std::shared_ptr<const T_Stored_Flds> Stored_Flds(const Row_Fill& fill, int row,
                                                             const O_Flds& record);
     // The select list of the stored fields: "A.S_SERIAL", then the own-table fields of the saved

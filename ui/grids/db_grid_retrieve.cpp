@@ -13,16 +13,34 @@ namespace qzv {
 
 namespace {
 
-// The field of the first or second language: the table-letter name, the name, the master name.
-const O_Fld* Find_Fld(const T_Fld_Name_Rec& names, const O_Flds& flds, bool first) {
+// The place of the field of the first or second language: the table-letter name, the name, the
+// master name; -1 when the record has none of them.
+int Fld_Place(const T_Fld_Name_Rec& names, const O_Flds& flds, bool first) {
     const std::string* candidates[] = {
         first ? &names.Table_Letter_AFld_name : &names.Table_Letter_LFld_name,
         first ? &names.AFld_name : &names.LFld_name,
         first ? &names.Master_AFld_name : &names.Master_LFld_name};
     for (const std::string* name : candidates)
         if (!Is_Empty_Text(*name))
-            if (const O_Fld* fld = flds.Fld_Is_Exist(*name)) return fld;
-    return nullptr;
+            if (const int at = flds.Fld_index(*name); at >= 0) return at;
+    return -1;
+}
+
+const O_Fld* Fld_At(const O_Flds& flds, int at) { return at < 0 ? nullptr : flds.Get(at); }
+
+// The place of the named field, -1 when the name is empty or the record has no such field.
+int Named_Place(const std::string& name, const O_Flds& flds) {
+    return Is_Empty_Text(name) ? -1 : flds.Fld_index(name);
+}
+
+// The record's field names are the ones given, in order (a record with an empty entry never is).
+bool Has_Names(const O_Flds& record, const std::vector<std::string>& names) {
+    if (static_cast<std::size_t>(record.count()) != names.size()) return false;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const O_Fld* fld = record.Get(static_cast<int>(i));
+        if (fld == nullptr || fld->Fld_Name() != names[i]) return false;
+    }
+    return true;
 }
 
 bool Reads_Param(const O_Column& col, const T_Fld_Name_Rec& names) {
@@ -66,12 +84,18 @@ int O_Grid::Retrieve_Rows(const O_Flds* Key_Flds, std::string_view Filter) {
     int result = 0;
     int kept = 0;
     bool cut_short = false;
+    bool appended = false;
     O_Flds record;
     const Row_Fill fill = Row_Fill_Of(*this);
     const Fill_In_Use in_use(f_row_fill, &fill);
     while (!query.Eof()) {
         query.fill_Flds(record);
-        if (++kept > Row_Count()) Add_Empty_Row();
+        // The row's key is the record's serial, or empty when the row is not kept: no key is
+        // made for it. The scroll bars are set once, after the read.
+        if (++kept > Row_Count()) {
+            Append_Empty_Row(true);
+            appended = true;
+        }
         // A full grid takes no more records: its last row is never written over.
         if (kept > Row_Count()) {
             cut_short = true;
@@ -90,6 +114,7 @@ int O_Grid::Retrieve_Rows(const O_Flds* Key_Flds, std::string_view Filter) {
         }
         query.Next();
     }
+    if (appended) Set_Scroll_Bars();
     if (FAppend == Logic_True && kept > 0 && kept == Row_Count()) Add_Empty_Row();
     query.Close();
     // The rows were filled without painting their cells: the picture of the grid is drawn
@@ -109,13 +134,16 @@ T_Logic O_Grid::Retrieve_Grid_Row(O_Custom_Grid* Grid, int Row_No, O_Flds& Flds)
     T_Logic ok = Logic_True;
     if (On_Retrieve_Row) On_Retrieve_Row(Row_No, this, ok);
     std::shared_ptr<const T_Stored_Flds> stored;
+    const O_Fld* serial = nullptr;
     if (ok != Logic_False) {
         std::optional<Row_Fill> own_fill;
         const Row_Fill& fill =
             f_row_fill != nullptr ? *f_row_fill : own_fill.emplace(Row_Fill_Of(*this));
+        fill.Place_Flds(Flds);
         Fill_Row_From_Record(fill, Row_No, Flds);
         // Taken before the row's handler changes any cell: what the record held.
         stored = Stored_Flds(fill, Row_No, Flds);
+        serial = Fld_At(Flds, fill.serial_at);
         if (After_Retrieve_Row) After_Retrieve_Row(Row_No, this, ok);
     }
     O_Row_Info* info = Get_Row_Info(Row_No);
@@ -124,7 +152,7 @@ T_Logic O_Grid::Retrieve_Grid_Row(O_Custom_Grid* Grid, int Row_No, O_Flds& Flds)
     if (ok == Logic_True) {
         Set_Row_Changed(Row_No, Logic_False);
         info->set_Exist(Logic_True);
-        info->FRow_Key = Flds.AsText("S_SERIAL");
+        info->FRow_Key = Fld_Text(serial);
         info->FStored = std::move(stored);
     } else {
         info->set_Exist(Logic_False);
@@ -150,6 +178,30 @@ O_Grid::Row_Fill O_Grid::Row_Fill_Of(O_Custom_Grid& grid) {
     return fill;
 }
 
+void O_Grid::Row_Fill::Place_Flds(const O_Flds& record) const {
+    if (placed && Has_Names(record, placed_names)) return;
+    ++placement;
+    placed_names.clear();
+    bool nameless = false;
+    for (int i = 0; i < record.count(); ++i) {
+        const O_Fld* fld = record.Get(i);
+        nameless = nameless || fld == nullptr;
+        placed_names.push_back(fld ? fld->Fld_Name() : std::string());
+    }
+    // A record with an empty entry is placed anew each time.
+    placed = !nameless;
+    serial_at = record.Fld_index("S_SERIAL");
+    for (const Column_Fill& column : columns) {
+        if (column.per_row) continue;
+        const T_Fld_Name_Rec& names = column.names;
+        column.read_at[0] = Fld_Place(names, record, true);
+        column.read_at[1] = Fld_Place(names, record, false);
+        column.stored_at[0] = Named_Place(names.AFld_name, record);
+        column.stored_at[1] =
+            names.LFld_name != names.AFld_name ? Named_Place(names.LFld_name, record) : -1;
+    }
+}
+
 void O_Grid::Fill_Row_From_Record(const Row_Fill& row_fill, int row, const O_Flds& flds) {
     const T_Language lang1 = row_fill.lang1, lang2 = row_fill.lang2;
     for (const Column_Fill& fill : row_fill.columns) {
@@ -166,7 +218,9 @@ void O_Grid::Fill_Row_From_Record(const Row_Fill& row_fill, int row, const O_Fld
                 text.set_AsText(flds.get_text_param(
                     "S_PARAM", first ? names.Master_AFld_name : names.Master_LFld_name));
                 col->Assign_Cell_Quietly(text, row, language);
-            } else if (const O_Fld* fld = Find_Fld(names, flds, first)) {
+            } else if (const O_Fld* fld =
+                           Fld_At(flds, fill.per_row ? Fld_Place(names, flds, first)
+                                                     : fill.read_at[first ? 0 : 1])) {
                 col->Assign_Cell_Quietly(fld->Buffer(), row, language);
             }
         };

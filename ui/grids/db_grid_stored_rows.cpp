@@ -35,37 +35,32 @@ bool stored_row_differs(const O_Row_Info& info, const O_Flds* record) {
     });
 }
 
-// The record's fields have these names, in this order.
-bool Same_Fld_Names(const O_Flds& record, const std::vector<std::string>& names) {
-    if (static_cast<std::size_t>(record.count()) != names.size()) return false;
-    for (int i = 0; i < record.count(); ++i) {
-        const O_Fld* fld = record.Get(i);
-        const std::string& name = names[static_cast<std::size_t>(i)];
-        if (fld == nullptr ? !name.empty() : fld->Fld_Name() != name) return false;
-    }
-    return true;
-}
-
 }  // namespace
 
 std::shared_ptr<const T_Stored_Flds> O_Grid::Stored_Flds(const Row_Fill& fill, int row,
                                                          const O_Flds& record) {
     std::vector<const O_Fld*>& found = fill.stored_found;
     found.clear();
-    // The places found in the record before serve while this record has the same fields and
-    // the same names are asked; from the first other name on they are found again.
-    bool same_places = Same_Fld_Names(record, fill.stored_layout);
-    if (!same_places) {
-        fill.stored_layout.clear();
-        for (int i = 0; i < record.count(); ++i)
-            fill.stored_layout.push_back(record.Get(i) != nullptr ? record.Get(i)->Fld_Name() : "");
-    }
+    // A column whose field names follow the row: the places found in the record before serve
+    // while the fill was not placed anew (the record has the same fields) and the same names
+    // are asked; from the first other name on they are found again.
+    bool layout_checked = false, same_places = false;
     std::size_t asked = 0;
     for (const Column_Fill& column : fill.columns) {
         if (!column.stored) continue;
-        T_Fld_Name_Rec row_names;
-        if (column.per_row) row_names = column.col->Build_Fld_Name_Rec(row);
-        const T_Fld_Name_Rec& names = column.per_row ? row_names : column.names;
+        if (!column.per_row) {
+            // The fields' places in the record are known (Row_Fill::Place_Flds).
+            if (column.stored_at[0] >= 0) found.push_back(record.Get(column.stored_at[0]));
+            if (column.stored_at[1] >= 0 && column.col->Single_Value() == Logic_False)
+                found.push_back(record.Get(column.stored_at[1]));
+            continue;
+        }
+        if (!layout_checked) {
+            layout_checked = true;
+            same_places = fill.stored_placement == fill.placement;
+            fill.stored_placement = fill.placement;
+        }
+        const T_Fld_Name_Rec names = column.col->Build_Fld_Name_Rec(row);
         const auto add = [&](const std::string& name) {
             if (Is_Empty_Text(name)) return;
             same_places =
@@ -189,7 +184,9 @@ int O_Grid::Data_Table_Changed() {
 void O_Grid::Keep_Stored_Rows() {
     const Row_Fill fill = Row_Fill_Of(*this);
     Visit_Stored_Records(false, [&](int row, const O_Flds* record) {
-        if (record != nullptr) Get_Row_Info(row)->FStored = Stored_Flds(fill, row, *record);
+        if (record == nullptr) return 0;
+        fill.Place_Flds(*record);
+        Get_Row_Info(row)->FStored = Stored_Flds(fill, row, *record);
         return 0;
     });
 }

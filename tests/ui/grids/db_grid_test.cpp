@@ -191,11 +191,12 @@ protected:
         "DL",
         {"DOC_ID;C;20", "LINE_NO;C;4", "ITEM_ID;C;40", "QTY;N"},
         {"DOC_ID;LINE_NO"}};
-    static inline const T_System_Table items_table{"T_ITEMS_TBL",
-                                                   SYS_DB_TYPE,
-                                                   "IT",
-                                                   {"ITEM_CODE;C;20", "ANAME;C;50", "UNIT_ID;C;20"},
-                                                   {"ITEM_CODE"}};
+    static inline const T_System_Table items_table{
+        "T_ITEMS_TBL",
+        SYS_DB_TYPE,
+        "IT",
+        {"ITEM_CODE;C;20", "ANAME;C;50", "LNAME;C;50", "UNIT_ID;C;20"},
+        {"ITEM_CODE"}};
     // The lines' notes, kept in a table of their own under the line's serial.
     static inline const T_System_Table notes_table{
         "T_LINE_NOTES_TBL", SYS_DB_TYPE, "LN", {"DOC_ID;C;20", "NOTE;C;50"}, {"DOC_ID"}};
@@ -318,6 +319,7 @@ TEST_P(Db_Grid, RetrievedRowsAreStoredUnchangedAndKeyedBySerial) {
         EXPECT_FALSE(info->FRow_Key.empty());
     }
     EXPECT_EQ(grid_->Get_Row_Info(3)->Exist(), Logic_False);
+    EXPECT_FALSE(grid_->Get_Row_Info(3)->FRow_Key.empty()) << "the new row has a key of its own";
     for (int r = 1; r <= 2; ++r) EXPECT_EQ(grid_->Is_row_Changed(r), Logic_False) << r;
     EXPECT_EQ(grid_->Columns_Values_Index("ITEM_ID", 1), 2);
     EXPECT_EQ(grid_->Columns_Values_Index("ITEM_ID;QTY", 1), -1) << "nothing matches";
@@ -337,6 +339,34 @@ TEST_P(Db_Grid, RetrievedRowsAreStoredUnchangedAndKeyedBySerial) {
     outside_.execute("DROP TABLE " + phys("T_DOC_LINES_TBL"));
     EXPECT_EQ(grid_->Retrieve_Grid(), -1031);
     EXPECT_EQ(shown(), "-;");
+}
+
+TEST_P(Db_Grid, ABilingualColumnReadsAndKeepsBothItsFields) {
+    outside_.execute("UPDATE " + phys("T_ITEMS_TBL") + " SET LNAME = 'Pen (en)'");
+    store("T_ITEMS_TBL", {{"COMP_ID", "01"}, {"ITEM_CODE", "I3"}, {"UNIT_ID", "U1"}});
+    // The items of a unit as rows: the code, and the name in both languages.
+    O_Grid* grid = new_grid();
+    test::Test_Column* code = column(grid, "ITEM_CODE");
+    code->set_Fld_Name("ITEM_CODE");
+    test::Test_Column* name = column(grid, "NAME");
+    name->set_Single_Value(Logic_False);
+    name->set_Fld_Name_Arab("ANAME");
+    name->set_Fld_Name_Latin("LNAME");
+    grid->Key_Flds_Event = [](O_Flds& keys) { keys.Add_Text_Fld("UNIT_ID", "U1"); };
+    grid->set_Table_Info(Table_Info_By_Name("T_ITEMS_TBL"));
+    ASSERT_EQ(grid->Retrieve_Grid(), 0);
+    ASSERT_EQ(grid->Row_Count(), 3);
+    const int pen = code->Get_AsText(1) == "I1" ? 1 : 2, other = 3 - pen;
+    EXPECT_EQ(code->Get_AsText(other), "I3");
+    EXPECT_EQ(name->Get_AText(pen), "Pen");
+    EXPECT_EQ(name->Get_LText(pen), "Pen (en)");
+    EXPECT_EQ(name->Get_AText(other) + name->Get_LText(other), "");
+    EXPECT_EQ(grid->Data_Table_Changed(), 0);
+    // Another user changes the second-language name of one item.
+    outside_.execute("UPDATE " + phys("T_ITEMS_TBL") +
+                     " SET LNAME = 'Pen (new)' WHERE ITEM_CODE = 'I1'");
+    EXPECT_EQ(grid->Row_Data_Changed(pen), -1176);
+    EXPECT_EQ(grid->Row_Data_Changed(other), 0);
 }
 
 TEST_P(Db_Grid, AFullGridKeepsItsLastRowAndSaysTheDocumentIsCutShort) {
@@ -584,6 +614,7 @@ TEST_P(Db_Grid, AFailedSaveGivesBackWhatItMarked) {
     End_Session_Transaction(sid_);
     grid_->Give_Back_Save();
     EXPECT_EQ(grid_->Get_Row_Info(3)->Exist(), Logic_False);
+    EXPECT_FALSE(grid_->Get_Row_Info(3)->FRow_Key.empty()) << "the new row has a key of its own";
     Set_Session_Error_No(sid_, 0);
 }
 
