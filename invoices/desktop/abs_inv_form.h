@@ -134,6 +134,11 @@ public:
                      const Line_Columns& columns);
     // INV_ADD_TAX and TAXED_NET from NET_VAL.
     void Calc_Tax();
+    // The totals wait for the end of the running cell validation of the lines.
+    bool F_Totals_Pending = false;
+    // A line's BP depends on the invoice's BP (a sale line with a discount offer), as found by
+    // the last pass over the lines and the lines recalculated since.
+    bool F_Invoice_BP_Lines = false;
     // NON_STOCK_TOTAL: the total of the non-stock lines.
     void Calc_Non_Stock_Total();
     // The weights of a credit invoice; Update_Weights does nothing for other types.

@@ -27,6 +27,10 @@ void TD_E_ABS_INV::Bind_Price_Events() {
     }
     if (auto* net = dynamic_cast<O_Control*>(Ctrl("NET_VAL")))
         net->set_OnChangeValue([this](plat::Component*) { Calc_Tax(); });
+    // The totals a line's cell validation left for its end.
+    f_grid->After_Cell_Validations = [this] {
+        if (F_Totals_Pending) Calc_Totals();
+    };
 }
 
 bool TD_E_ABS_INV::Free_Line(int row) {
@@ -105,6 +109,13 @@ T_Logic TD_E_ABS_INV::Recalc_prices(int row) {
     if (F_Sort_Items == Logic_True) return Logic_True;
     calc_row_prices(row);
     Calc_Row_BP(row);
+    // A cell validation of the lines recalculates its line at each step and the invoice's
+    // totals once, at its end: until then no step reads them. A line whose BP follows the
+    // invoice's BP takes the totals at each step, as each step may move it.
+    if (f_grid->In_Cell_Validation() && !F_Invoice_BP_Lines) {
+        F_Totals_Pending = true;
+        return Logic_True;
+    }
     return Calc_Totals();
 }
 
@@ -156,6 +167,7 @@ void TD_E_ABS_INV::Calc_Row_BP(int row, const std::string& offer_date, long doub
         In_Offer_Window(offer_date, c.Offer_From->Get_AsText(row), c.Offer_To->Get_AsText(row));
     facts.Invoice_BP = invoice_bp;
     facts.Offer_Inv_BP = c.Offer_Inv_BP->Get_AsNum(row);
+    if (Follows_Invoice_BP(facts)) F_Invoice_BP_Lines = true;
     Calc_Line_BP(line, facts);
     c.Item_BP->Set_AsNum(row, line.Item_BP);
     c.Item_BV->Set_AsNum(row, line.Item_BV);
@@ -171,6 +183,7 @@ void TD_E_ABS_INV::Calc_Grid_Totals() {
     Get_Offer_Date(offer_date);
     const long double invoice_bp = Str_To_Num(Ctrl_Text("TOTAL_BP"));
     const Line_Columns columns(*f_grid);
+    F_Invoice_BP_Lines = false;
     for (int row = 1; row <= f_grid->Row_Count(); ++row) {
         Calc_Row_BP(row, offer_date, invoice_bp, columns);
         bp += columns.Total_Item_BP->Get_AsNum(row);
@@ -181,6 +194,7 @@ void TD_E_ABS_INV::Calc_Grid_Totals() {
 }
 
 T_Logic TD_E_ABS_INV::Calc_Totals() {
+    F_Totals_Pending = false;
     Calc_Grid_Totals();
     T_Inv_Totals totals;
     O_Column* total_price = f_grid->get_column_by_id("TOTAL_PRICE");

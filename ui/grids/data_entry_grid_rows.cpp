@@ -83,6 +83,18 @@ O_Row_Follower::~O_Row_Follower() {
     followers.erase(std::remove(followers.begin(), followers.end(), this), followers.end());
 }
 
+O_Custom_Grid::Cell_Validation::Cell_Validation(O_Custom_Grid* grid) : f_grid(grid) {
+    if (f_grid != nullptr) ++f_grid->f_cell_validations;
+}
+
+O_Custom_Grid::Cell_Validation::~Cell_Validation() {
+    if (f_grid == nullptr || --f_grid->f_cell_validations > 0 || !f_grid->After_Cell_Validations)
+        return;
+    // A copy runs: the handler may replace the grid's own.
+    const std::function<void()> after = f_grid->After_Cell_Validations;
+    after();
+}
+
 int O_Row_Follower::Row() const {
     if (f_removed) return 0;
     // A row without information cannot be followed: it keeps its number.
