@@ -1,6 +1,8 @@
 // The invoice form's line prices, BP and totals: every change of a line recomputes its net price,
 // total, BP and BV, and the invoice's value, discount, tax, BP and BV totals; credit invoices
 // keep their weights, and the activation and non-stock totals are kept for the save.
+#include <array>
+
 #include "core/numbers.h"
 #include "core/text_basics.h"
 #include "dictionary/code_services.h"
@@ -71,7 +73,9 @@ int Line_Gift_Type(const TD_E_ABS_INV::Line_Columns& c, int row) {
     return static_cast<int>(c.Gift_Type->Get_AsNum(row));
 }
 bool Line_Is_Set_Component(const TD_E_ABS_INV::Line_Columns& c, int row) {
-    return Is_Set_Component_Row(c.Itemset_Row->Get_AsText(row), c.Item_Id->Get_AsText(row));
+    // A line of no set is no component, whatever its item.
+    const std::string set_item = c.Itemset_Row->Get_AsText(row);
+    return !Is_Empty_Text(set_item) && Is_Set_Component_Row(set_item, c.Item_Id->Get_AsText(row));
 }
 
 }  // namespace
@@ -109,6 +113,10 @@ T_Logic TD_E_ABS_INV::Recalc_prices(int row) {
     if (F_Sort_Items == Logic_True) return Logic_True;
     calc_row_prices(row);
     Calc_Row_BP(row);
+    return Totals_After_Line();
+}
+
+T_Logic TD_E_ABS_INV::Totals_After_Line() {
     // A cell validation of the lines recalculates its line at each step and the invoice's
     // totals once, at its end: until then no step reads them. A line whose BP follows the
     // invoice's BP takes the totals at each step, as each step may move it.
@@ -117,6 +125,24 @@ T_Logic TD_E_ABS_INV::Recalc_prices(int row) {
         return Logic_True;
     }
     return Calc_Totals();
+}
+
+T_Logic TD_E_ABS_INV::Recalc_Typed_Item(int row) {
+    if (F_Sort_Items == Logic_True) return Logic_True;
+    const Line_Columns columns(*f_grid);
+    const auto line_totals = [&columns, row] {
+        return std::array{columns.Total_Price->Get_AsNum(row),
+                          columns.Total_Item_BP->Get_AsNum(row),
+                          columns.Total_Item_BV->Get_AsNum(row)};
+    };
+    const std::array before = line_totals();
+    const bool followed = F_Invoice_BP_Lines;
+    calc_row_prices(row, columns, Shared_Price_Facts());
+    Calc_Row_BP(row);
+    // The code counts only for a set component or a discount offer: a line whose value, BP and
+    // BV stay leaves the invoice's totals as they are.
+    if (line_totals() == before && !followed && !F_Invoice_BP_Lines) return Logic_True;
+    return Totals_After_Line();
 }
 
 void TD_E_ABS_INV::Calc_Items_Totals() {
@@ -153,20 +179,24 @@ void TD_E_ABS_INV::Calc_Row_BP(int row, const std::string& offer_date, long doub
     line.Qty = c.Qty->Get_AsNum(row);
     line.Item_BP = c.Item_BP->Get_AsNum(row);
     line.Item_BV = c.Item_BV->Get_AsNum(row);
-    line.Org_Item_BP = c.Org_Item_BP->Get_AsNum(row);
-    line.Org_Item_BV = c.Org_Item_BV->Get_AsNum(row);
     line.Item_Units = c.Item_Units->Get_AsNum(row);
     T_Inv_BP_Facts facts;
     facts.Gift_Type = Line_Gift_Type(c, row);
     const bool set_component = Line_Is_Set_Component(c, row);
     facts.Free_Or_Component = Is_Free_Row(facts.Gift_Type, set_component) || set_component;
     facts.Disc_Ratio = c.Disc_Ratio->Get_AsNum(row);
-    facts.Discount_Offer = Trim_Text(c.Prize_Type->Get_AsText(row)) == Discount_Offer_Type;
-    facts.Has_Item = !Is_Empty_Text(c.Item_Id->Get_AsText(row));
-    facts.In_Offer_Window =
-        In_Offer_Window(offer_date, c.Offer_From->Get_AsText(row), c.Offer_To->Get_AsText(row));
-    facts.Invoice_BP = invoice_bp;
-    facts.Offer_Inv_BP = c.Offer_Inv_BP->Get_AsNum(row);
+    // The offer's facts count only for a sale line with a discount (Follows_Invoice_BP): the
+    // other lines, most of them, are not read for them.
+    if (facts.Gift_Type == 0 && facts.Disc_Ratio > 0) {
+        facts.Discount_Offer = Trim_Text(c.Prize_Type->Get_AsText(row)) == Discount_Offer_Type;
+        facts.Has_Item = !Is_Empty_Text(c.Item_Id->Get_AsText(row));
+        facts.In_Offer_Window =
+            In_Offer_Window(offer_date, c.Offer_From->Get_AsText(row), c.Offer_To->Get_AsText(row));
+        facts.Invoice_BP = invoice_bp;
+        facts.Offer_Inv_BP = c.Offer_Inv_BP->Get_AsNum(row);
+        line.Org_Item_BP = c.Org_Item_BP->Get_AsNum(row);
+        line.Org_Item_BV = c.Org_Item_BV->Get_AsNum(row);
+    }
     if (Follows_Invoice_BP(facts)) F_Invoice_BP_Lines = true;
     Calc_Line_BP(line, facts);
     c.Item_BP->Set_AsNum(row, line.Item_BP);
