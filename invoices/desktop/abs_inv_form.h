@@ -137,6 +137,9 @@ public:
                      const Line_Columns& columns);
     // INV_ADD_TAX and TAXED_NET from NET_VAL.
     void Calc_Tax();
+    // A total shown in its header control (set_Ctrl_Text of the value's text), unless the
+    // control holds that number already.
+    void Show_Total(std::string_view id, long double value);
     // The invoice totals after a line was recalculated: at once, or at the end of the running
     // cell validation of the lines. '1'.
     T_Logic Totals_After_Line();

@@ -5,6 +5,7 @@
 
 #include "core/numbers.h"
 #include "core/text_basics.h"
+#include "core/text_search.h"
 #include "dictionary/code_services.h"
 #include "invoices/desktop/abs_inv_form.h"
 #include "invoices/inv_line_kinds.h"
@@ -219,8 +220,8 @@ void TD_E_ABS_INV::Calc_Grid_Totals() {
         bp += columns.Total_Item_BP->Get_AsNum(row);
         bv += columns.Total_Item_BV->Get_AsNum(row);
     }
-    set_Ctrl_Text("TOTAL_BP", Num_To_Str(bp));
-    set_Ctrl_Text("TOTAL_BV", Num_To_Str(bv));
+    Show_Total("TOTAL_BP", bp);
+    Show_Total("TOTAL_BV", bv);
 }
 
 T_Logic TD_E_ABS_INV::Calc_Totals() {
@@ -233,9 +234,9 @@ T_Logic TD_E_ABS_INV::Calc_Totals() {
     totals.Gross_Disc_Ratio = Str_To_Num(Ctrl_Text("GROSS_DISC_RATIO"));
     Calc_Inv_Totals(totals, Ctrl("DISC_VAL")->Decimals(),
                     Str_To_Num(DS_Param("DS_INV_TAX_PERCENT")));
-    set_Ctrl_Text("TOTAL_VAL", Num_To_Str(totals.Total_Val));
-    set_Ctrl_Text("DISC_VAL", Num_To_Str(totals.Disc_Val));
-    set_Ctrl_Text("NET_VAL", Num_To_Str(totals.Net_Val));
+    Show_Total("TOTAL_VAL", totals.Total_Val);
+    Show_Total("DISC_VAL", totals.Disc_Val);
+    Show_Total("NET_VAL", totals.Net_Val);
     Calc_Tax();
     return Logic_True;
 }
@@ -244,8 +245,21 @@ void TD_E_ABS_INV::Calc_Tax() {
     T_Inv_Totals totals;
     totals.Net_Val = Str_To_Num(Ctrl_Text("NET_VAL"));
     Calc_Inv_Tax(totals, Str_To_Num(DS_Param("DS_INV_TAX_PERCENT")));
-    set_Ctrl_Text("INV_ADD_TAX", Num_To_Str(totals.Inv_Add_Tax));
-    set_Ctrl_Text("TAXED_NET", Num_To_Str(totals.Taxed_Net));
+    Show_Total("INV_ADD_TAX", totals.Inv_Add_Tax);
+    Show_Total("TAXED_NET", totals.Taxed_Net);
+}
+
+void TD_E_ABS_INV::Show_Total(std::string_view id, long double value) {
+    auto* control = dynamic_cast<O_Control*>(Ctrl(id));
+    if (control == nullptr) return;
+    const std::string text = Num_To_Str(value);
+    // A number control that holds the value already keeps it: setting it again would change
+    // nothing but fire its change events anew (its display, its dependent calculations).
+    const O_Value* shown = control->asValue();
+    if (shown != nullptr && shown->Data_Type() == IS_NUMBER &&
+        shown->AsNum() == Text_To_Num(Remove_Commas(text)))
+        return;
+    control->set_AsText(text);
 }
 
 void TD_E_ABS_INV::Calc_Non_Stock_Total() {
