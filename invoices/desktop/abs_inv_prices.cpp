@@ -73,6 +73,11 @@ namespace {
 int Line_Gift_Type(const TD_E_ABS_INV::Line_Columns& c, int row) {
     return static_cast<int>(c.Gift_Type->Get_AsNum(row));
 }
+// The offer's facts (its window, the invoice BP it asks, the item's own BP) count only for a sale
+// line with a discount (Follows_Invoice_BP): the other lines are not read for them.
+bool Discounted_Sale(int gift_type, long double disc_ratio) {
+    return gift_type == 0 && disc_ratio > 0;
+}
 bool Line_Is_Set_Component(const TD_E_ABS_INV::Line_Columns& c, int row) {
     // A line of no set is no component, whatever its item.
     const std::string set_item = c.Itemset_Row->Get_AsText(row);
@@ -164,9 +169,14 @@ void TD_E_ABS_INV::Adjust_Item_Prices(int row) {
 
 void TD_E_ABS_INV::Calc_Row_BP(int row) {
     if (F_Sort_Items == Logic_True) return;
+    const Line_Columns columns(*f_grid);
     std::string offer_date;
-    Get_Offer_Date(offer_date);
-    Calc_Row_BP(row, offer_date, Str_To_Num(Ctrl_Text("TOTAL_BP")));
+    long double invoice_bp = 0;
+    if (Discounted_Sale(Line_Gift_Type(columns, row), columns.Disc_Ratio->Get_AsNum(row))) {
+        Get_Offer_Date(offer_date);
+        invoice_bp = Str_To_Num(Ctrl_Text("TOTAL_BP"));
+    }
+    Calc_Row_BP(row, offer_date, invoice_bp, columns);
 }
 
 void TD_E_ABS_INV::Calc_Row_BP(int row, const std::string& offer_date, long double invoice_bp) {
@@ -186,9 +196,7 @@ void TD_E_ABS_INV::Calc_Row_BP(int row, const std::string& offer_date, long doub
     const bool set_component = Line_Is_Set_Component(c, row);
     facts.Free_Or_Component = Is_Free_Row(facts.Gift_Type, set_component) || set_component;
     facts.Disc_Ratio = c.Disc_Ratio->Get_AsNum(row);
-    // The offer's facts count only for a sale line with a discount (Follows_Invoice_BP): the
-    // other lines, most of them, are not read for them.
-    if (facts.Gift_Type == 0 && facts.Disc_Ratio > 0) {
+    if (Discounted_Sale(facts.Gift_Type, facts.Disc_Ratio)) {
         facts.Discount_Offer = Trim_Text(c.Prize_Type->Get_AsText(row)) == Discount_Offer_Type;
         facts.Has_Item = !Is_Empty_Text(c.Item_Id->Get_AsText(row));
         facts.In_Offer_Window =
