@@ -33,8 +33,9 @@ void O_Levels::Put(int level, int width) {
 }
 
 int O_Levels::Count() const {
+    // The last level with a width, read in place: formats ask it on each value they check.
     for (int level = Max_Format_Level; level >= 1; --level)
-        if (Get(level) > 0) return level;
+        if (Rec_Levels[static_cast<std::size_t>(level - 1)].width > 0) return level;
     return 1;
 }
 
