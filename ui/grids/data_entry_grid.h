@@ -640,6 +640,7 @@ public:
 
     private:
         O_Custom_Grid* f_grid;
+        int f_unwinding;  // the exceptions under way when it began
     };
     T_Grid_row_Event onclick_event, on_select_row_event;
 
