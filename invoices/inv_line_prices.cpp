@@ -36,8 +36,8 @@ void Calc_Line_BP(T_Inv_Line_BP& line, const T_Inv_BP_Facts& facts) {
         line.Item_BP = 0;
         line.Item_BV = 0;
     }
-    if (facts.Gift_Type == 0 && facts.Disc_Ratio > 0 && facts.Discount_Offer && facts.Has_Item &&
-        facts.In_Offer_Window && facts.Invoice_BP >= facts.Offer_Inv_BP) {
+    if (Follows_Invoice_BP(facts) && facts.In_Offer_Window &&
+        facts.Invoice_BP >= facts.Offer_Inv_BP) {
         const long double kept = 1 - facts.Disc_Ratio / 100;
         line.Item_BP = Round_Num(0, line.Org_Item_BP * kept);
         line.Item_BV = Round_Num(2, line.Org_Item_BV * kept);
@@ -45,6 +45,10 @@ void Calc_Line_BP(T_Inv_Line_BP& line, const T_Inv_BP_Facts& facts) {
     line.Total_Item_BP = line.Qty * line.Item_BP;
     line.Total_Item_BV = line.Qty * line.Item_BV;
     line.Total_Units = line.Qty * line.Item_Units;
+}
+
+bool Follows_Invoice_BP(const T_Inv_BP_Facts& facts) {
+    return facts.Gift_Type == 0 && facts.Disc_Ratio > 0 && facts.Discount_Offer && facts.Has_Item;
 }
 
 void Calc_Inv_Tax(T_Inv_Totals& totals, long double tax_percent) {

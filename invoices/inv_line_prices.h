@@ -57,6 +57,9 @@ struct T_Inv_BP_Facts {
 
 // The line's BP and BV and their totals.
 void Calc_Line_BP(T_Inv_Line_BP& line, const T_Inv_BP_Facts& facts);
+// The line's BP may depend on the invoice's BP: a sale line with a discount offer and a
+// discount, whatever its offer window.
+bool Follows_Invoice_BP(const T_Inv_BP_Facts& facts);
 
 // The value totals of the header.
 struct T_Inv_Totals {

@@ -124,6 +124,9 @@ public:
     T_Inv_Price_Facts Shared_Price_Facts();
     // The line's price, BP and the invoice totals; nothing while sorting. '1'.
     T_Logic Recalc_prices(int row);
+    // The same after the line's item code changed before its validation: the totals only when
+    // the line's value, BP or BV moved or a line's BP follows the invoice's.
+    T_Logic Recalc_Typed_Item(int row);
     // The prices of every row, then the totals once.
     void Calc_Items_Totals();
     // BP, BV and units of the line.
@@ -134,6 +137,17 @@ public:
                      const Line_Columns& columns);
     // INV_ADD_TAX and TAXED_NET from NET_VAL.
     void Calc_Tax();
+    // A total shown in its header control (set_Ctrl_Text of the value's text), unless the
+    // control holds that number already.
+    void Show_Total(std::string_view id, long double value);
+    // The invoice totals after a line was recalculated: at once, or at the end of the running
+    // cell validation of the lines. '1'.
+    T_Logic Totals_After_Line();
+    // The totals wait for the end of the running cell validation of the lines.
+    bool F_Totals_Pending = false;
+    // A line's BP depends on the invoice's BP (a sale line with a discount offer), as found by
+    // the last pass over the lines and the lines recalculated since.
+    bool F_Invoice_BP_Lines = false;
     // NON_STOCK_TOTAL: the total of the non-stock lines.
     void Calc_Non_Stock_Total();
     // The weights of a credit invoice; Update_Weights does nothing for other types.

@@ -54,10 +54,12 @@ void TD_E_ABS_INV::Bind_Line_Events() {
     item->On_Valid = [this](O_Column* column, int row, T_Logic& ok) {
         ITEM_ID_Valid(column, row, ok);
     };
-    for (const char* id : {"ITEM_ID", "QTY"})
-        f_grid->get_column_by_id(id)->OnCellChange = [this](O_Column*, int row) {
-            if (F_Sort_Items != Logic_True && F_In_Save != Logic_True) Recalc_prices(row);
-        };
+    f_grid->get_column_by_id("QTY")->OnCellChange = [this](O_Column*, int row) {
+        if (F_Sort_Items != Logic_True && F_In_Save != Logic_True) Recalc_prices(row);
+    };
+    f_grid->get_column_by_id("ITEM_ID")->OnCellChange = [this](O_Column*, int row) {
+        if (F_Sort_Items != Logic_True && F_In_Save != Logic_True) Recalc_Typed_Item(row);
+    };
     for (const char* id : {"QTY", "OLD_QTY"}) {
         O_Column* qty = f_grid->get_column_by_id(id);
         qty->On_PreValid = [this](O_Column*, int row, T_Logic& ok) {

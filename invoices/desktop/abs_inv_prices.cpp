@@ -1,8 +1,11 @@
 // The invoice form's line prices, BP and totals: every change of a line recomputes its net price,
 // total, BP and BV, and the invoice's value, discount, tax, BP and BV totals; credit invoices
 // keep their weights, and the activation and non-stock totals are kept for the save.
+#include <array>
+
 #include "core/numbers.h"
 #include "core/text_basics.h"
+#include "core/text_search.h"
 #include "dictionary/code_services.h"
 #include "invoices/desktop/abs_inv_form.h"
 #include "invoices/inv_line_kinds.h"
@@ -27,6 +30,10 @@ void TD_E_ABS_INV::Bind_Price_Events() {
     }
     if (auto* net = dynamic_cast<O_Control*>(Ctrl("NET_VAL")))
         net->set_OnChangeValue([this](plat::Component*) { Calc_Tax(); });
+    // The totals a line's cell validation left for its end.
+    f_grid->After_Cell_Validations = [this] {
+        if (F_Totals_Pending) Calc_Totals();
+    };
 }
 
 bool TD_E_ABS_INV::Free_Line(int row) {
@@ -66,8 +73,15 @@ namespace {
 int Line_Gift_Type(const TD_E_ABS_INV::Line_Columns& c, int row) {
     return static_cast<int>(c.Gift_Type->Get_AsNum(row));
 }
+// The offer's facts (its window, the invoice BP it asks, the item's own BP) count only for a sale
+// line with a discount (Follows_Invoice_BP): the other lines are not read for them.
+bool Discounted_Sale(int gift_type, long double disc_ratio) {
+    return gift_type == 0 && disc_ratio > 0;
+}
 bool Line_Is_Set_Component(const TD_E_ABS_INV::Line_Columns& c, int row) {
-    return Is_Set_Component_Row(c.Itemset_Row->Get_AsText(row), c.Item_Id->Get_AsText(row));
+    // A line of no set is no component, whatever its item.
+    const std::string set_item = c.Itemset_Row->Get_AsText(row);
+    return !Is_Empty_Text(set_item) && Is_Set_Component_Row(set_item, c.Item_Id->Get_AsText(row));
 }
 
 }  // namespace
@@ -105,7 +119,36 @@ T_Logic TD_E_ABS_INV::Recalc_prices(int row) {
     if (F_Sort_Items == Logic_True) return Logic_True;
     calc_row_prices(row);
     Calc_Row_BP(row);
+    return Totals_After_Line();
+}
+
+T_Logic TD_E_ABS_INV::Totals_After_Line() {
+    // A cell validation of the lines recalculates its line at each step and the invoice's
+    // totals once, at its end: until then no step reads them. A line whose BP follows the
+    // invoice's BP takes the totals at each step, as each step may move it.
+    if (f_grid->In_Cell_Validation() && !F_Invoice_BP_Lines) {
+        F_Totals_Pending = true;
+        return Logic_True;
+    }
     return Calc_Totals();
+}
+
+T_Logic TD_E_ABS_INV::Recalc_Typed_Item(int row) {
+    if (F_Sort_Items == Logic_True) return Logic_True;
+    const Line_Columns columns(*f_grid);
+    const auto line_totals = [&columns, row] {
+        return std::array{columns.Total_Price->Get_AsNum(row),
+                          columns.Total_Item_BP->Get_AsNum(row),
+                          columns.Total_Item_BV->Get_AsNum(row)};
+    };
+    const std::array before = line_totals();
+    const bool followed = F_Invoice_BP_Lines;
+    calc_row_prices(row, columns, Shared_Price_Facts());
+    Calc_Row_BP(row);
+    // The code counts only for a set component or a discount offer: a line whose value, BP and
+    // BV stay leaves the invoice's totals as they are.
+    if (line_totals() == before && !followed && !F_Invoice_BP_Lines) return Logic_True;
+    return Totals_After_Line();
 }
 
 void TD_E_ABS_INV::Calc_Items_Totals() {
@@ -126,9 +169,14 @@ void TD_E_ABS_INV::Adjust_Item_Prices(int row) {
 
 void TD_E_ABS_INV::Calc_Row_BP(int row) {
     if (F_Sort_Items == Logic_True) return;
+    const Line_Columns columns(*f_grid);
     std::string offer_date;
-    Get_Offer_Date(offer_date);
-    Calc_Row_BP(row, offer_date, Str_To_Num(Ctrl_Text("TOTAL_BP")));
+    long double invoice_bp = 0;
+    if (Discounted_Sale(Line_Gift_Type(columns, row), columns.Disc_Ratio->Get_AsNum(row))) {
+        Get_Offer_Date(offer_date);
+        invoice_bp = Str_To_Num(Ctrl_Text("TOTAL_BP"));
+    }
+    Calc_Row_BP(row, offer_date, invoice_bp, columns);
 }
 
 void TD_E_ABS_INV::Calc_Row_BP(int row, const std::string& offer_date, long double invoice_bp) {
@@ -142,20 +190,23 @@ void TD_E_ABS_INV::Calc_Row_BP(int row, const std::string& offer_date, long doub
     line.Qty = c.Qty->Get_AsNum(row);
     line.Item_BP = c.Item_BP->Get_AsNum(row);
     line.Item_BV = c.Item_BV->Get_AsNum(row);
-    line.Org_Item_BP = c.Org_Item_BP->Get_AsNum(row);
-    line.Org_Item_BV = c.Org_Item_BV->Get_AsNum(row);
     line.Item_Units = c.Item_Units->Get_AsNum(row);
     T_Inv_BP_Facts facts;
     facts.Gift_Type = Line_Gift_Type(c, row);
     const bool set_component = Line_Is_Set_Component(c, row);
     facts.Free_Or_Component = Is_Free_Row(facts.Gift_Type, set_component) || set_component;
     facts.Disc_Ratio = c.Disc_Ratio->Get_AsNum(row);
-    facts.Discount_Offer = Trim_Text(c.Prize_Type->Get_AsText(row)) == Discount_Offer_Type;
-    facts.Has_Item = !Is_Empty_Text(c.Item_Id->Get_AsText(row));
-    facts.In_Offer_Window =
-        In_Offer_Window(offer_date, c.Offer_From->Get_AsText(row), c.Offer_To->Get_AsText(row));
-    facts.Invoice_BP = invoice_bp;
-    facts.Offer_Inv_BP = c.Offer_Inv_BP->Get_AsNum(row);
+    if (Discounted_Sale(facts.Gift_Type, facts.Disc_Ratio)) {
+        facts.Discount_Offer = Trim_Text(c.Prize_Type->Get_AsText(row)) == Discount_Offer_Type;
+        facts.Has_Item = !Is_Empty_Text(c.Item_Id->Get_AsText(row));
+        facts.In_Offer_Window =
+            In_Offer_Window(offer_date, c.Offer_From->Get_AsText(row), c.Offer_To->Get_AsText(row));
+        facts.Invoice_BP = invoice_bp;
+        facts.Offer_Inv_BP = c.Offer_Inv_BP->Get_AsNum(row);
+        line.Org_Item_BP = c.Org_Item_BP->Get_AsNum(row);
+        line.Org_Item_BV = c.Org_Item_BV->Get_AsNum(row);
+    }
+    if (Follows_Invoice_BP(facts)) F_Invoice_BP_Lines = true;
     Calc_Line_BP(line, facts);
     c.Item_BP->Set_AsNum(row, line.Item_BP);
     c.Item_BV->Set_AsNum(row, line.Item_BV);
@@ -171,16 +222,18 @@ void TD_E_ABS_INV::Calc_Grid_Totals() {
     Get_Offer_Date(offer_date);
     const long double invoice_bp = Str_To_Num(Ctrl_Text("TOTAL_BP"));
     const Line_Columns columns(*f_grid);
+    F_Invoice_BP_Lines = false;
     for (int row = 1; row <= f_grid->Row_Count(); ++row) {
         Calc_Row_BP(row, offer_date, invoice_bp, columns);
         bp += columns.Total_Item_BP->Get_AsNum(row);
         bv += columns.Total_Item_BV->Get_AsNum(row);
     }
-    set_Ctrl_Text("TOTAL_BP", Num_To_Str(bp));
-    set_Ctrl_Text("TOTAL_BV", Num_To_Str(bv));
+    Show_Total("TOTAL_BP", bp);
+    Show_Total("TOTAL_BV", bv);
 }
 
 T_Logic TD_E_ABS_INV::Calc_Totals() {
+    F_Totals_Pending = false;
     Calc_Grid_Totals();
     T_Inv_Totals totals;
     O_Column* total_price = f_grid->get_column_by_id("TOTAL_PRICE");
@@ -189,9 +242,9 @@ T_Logic TD_E_ABS_INV::Calc_Totals() {
     totals.Gross_Disc_Ratio = Str_To_Num(Ctrl_Text("GROSS_DISC_RATIO"));
     Calc_Inv_Totals(totals, Ctrl("DISC_VAL")->Decimals(),
                     Str_To_Num(DS_Param("DS_INV_TAX_PERCENT")));
-    set_Ctrl_Text("TOTAL_VAL", Num_To_Str(totals.Total_Val));
-    set_Ctrl_Text("DISC_VAL", Num_To_Str(totals.Disc_Val));
-    set_Ctrl_Text("NET_VAL", Num_To_Str(totals.Net_Val));
+    Show_Total("TOTAL_VAL", totals.Total_Val);
+    Show_Total("DISC_VAL", totals.Disc_Val);
+    Show_Total("NET_VAL", totals.Net_Val);
     Calc_Tax();
     return Logic_True;
 }
@@ -200,8 +253,21 @@ void TD_E_ABS_INV::Calc_Tax() {
     T_Inv_Totals totals;
     totals.Net_Val = Str_To_Num(Ctrl_Text("NET_VAL"));
     Calc_Inv_Tax(totals, Str_To_Num(DS_Param("DS_INV_TAX_PERCENT")));
-    set_Ctrl_Text("INV_ADD_TAX", Num_To_Str(totals.Inv_Add_Tax));
-    set_Ctrl_Text("TAXED_NET", Num_To_Str(totals.Taxed_Net));
+    Show_Total("INV_ADD_TAX", totals.Inv_Add_Tax);
+    Show_Total("TAXED_NET", totals.Taxed_Net);
+}
+
+void TD_E_ABS_INV::Show_Total(std::string_view id, long double value) {
+    auto* control = dynamic_cast<O_Control*>(Ctrl(id));
+    if (control == nullptr) return;
+    const std::string text = Num_To_Str(value);
+    // A number control that holds the value already keeps it: setting it again would change
+    // nothing but fire its change events anew (its display, its dependent calculations).
+    const O_Value* shown = control->asValue();
+    if (shown != nullptr && shown->Data_Type() == IS_NUMBER &&
+        shown->AsNum() == Text_To_Num(Remove_Commas(text)))
+        return;
+    control->set_AsText(text);
 }
 
 void TD_E_ABS_INV::Calc_Non_Stock_Total() {

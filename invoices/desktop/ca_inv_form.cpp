@@ -78,8 +78,8 @@ T_Logic TD_E_CA_INV::Calc_Totals() {
 }
 
 void TD_E_CA_INV::Show_Net_Amount() {
-    set_Ctrl_Text("INV_NET_AMOUNT", Num_To_Str(Str_To_Num(Ctrl_Text("TAXED_NET")) -
-                                               Str_To_Num(Ctrl_Text("BONUS_AMOUNT"))));
+    Show_Total("INV_NET_AMOUNT",
+               Str_To_Num(Ctrl_Text("TAXED_NET")) - Str_To_Num(Ctrl_Text("BONUS_AMOUNT")));
 }
 
 void TD_E_CA_INV::Calc_Bonus_As_Goods() {

@@ -64,7 +64,7 @@ void Control::set_Parent(WinControl* parent) {
 Form* Control::Parent_Form() const {
     // The nearest form: a form docked in another one is the form of its controls.
     for (const Control* c = this; c != nullptr; c = c->parent_) {
-        if (auto* f = dynamic_cast<const Form*>(c)) return const_cast<Form*>(f);
+        if (const Form* f = c->As_Form()) return const_cast<Form*>(f);
     }
     return nullptr;
 }
@@ -135,7 +135,7 @@ void Control::set_Visible(bool v) {
 bool Control::Showing() const {
     for (const Control* c = this; c != nullptr; c = c->parent_) {
         if (!c->visible_) return false;
-        if (c->parent_ == nullptr) return dynamic_cast<const Form*>(c) != nullptr;
+        if (c->parent_ == nullptr) return c->As_Form() != nullptr;
     }
     return false;
 }

@@ -93,6 +93,9 @@ public:
     // The nearest form through the parents (this control when it is a form; a form docked in
     // another form for the controls on it).
     Form* Parent_Form() const;
+    // The control itself when it is a form, else none: the walks through the parents test each
+    // level without a dynamic_cast.
+    virtual const Form* As_Form() const { return nullptr; }
     virtual bool Is_Windowed() const { return false; }
 
     int Left() const { return left_; }

@@ -47,6 +47,7 @@ protected:
 public:
     ~Form() override;
 
+    const Form* As_Form() const override { return this; }
     Border_Style BorderStyle() const { return border_style_; }
     void set_BorderStyle(Border_Style s);
     unsigned BorderIcons() const { return border_icons_; }

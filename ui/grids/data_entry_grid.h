@@ -626,6 +626,22 @@ public:
         On_Delete, Before_Retrieve, After_Retrieve, On_Retrieve;
     T_Row_Flds_Event Saved_Row_Flds_Event;
     T_Grid_Notify_Event OnStart;
+    // A cell validation of this grid is under way (a validation inside another counts once);
+    // After_Cell_Validations runs when the outermost one ends, its result left as it was.
+    bool In_Cell_Validation() const { return f_cell_validations > 0; }
+    std::function<void()> After_Cell_Validations;
+    // Counts one cell validation of the grid while it lives (none for no grid).
+    class Cell_Validation {
+    public:
+        explicit Cell_Validation(O_Custom_Grid* grid);
+        ~Cell_Validation();
+        Cell_Validation(const Cell_Validation&) = delete;
+        Cell_Validation& operator=(const Cell_Validation&) = delete;
+
+    private:
+        O_Custom_Grid* f_grid;
+        int f_unwinding;  // the exceptions under way when it began
+    };
     T_Grid_row_Event onclick_event, on_select_row_event;
 
 protected:
@@ -668,6 +684,8 @@ protected:
     friend class O_Row_Follower;
     std::vector<O_Row_Follower*> f_followers;
     void Forget_Followed_Row(const O_Row_Info* info, const O_Row_Info* replacement);
+    // The cell validations under way (O_Column::Validate_Cell).
+    int f_cell_validations = 0;
 
     O_Columns FCols;
     O_Columns FKey_Cols;

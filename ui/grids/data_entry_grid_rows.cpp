@@ -3,6 +3,7 @@
 // rules that say whether a row or its key is empty, and the operator's row keys and commands
 // with their confirmations.
 #include <algorithm>
+#include <exception>
 #include <unordered_set>
 
 #include "core/basic_sessions.h"
@@ -84,6 +85,21 @@ O_Row_Follower::~O_Row_Follower() {
     if (f_grid == nullptr) return;
     auto& followers = f_grid->f_followers;
     followers.erase(std::remove(followers.begin(), followers.end(), this), followers.end());
+}
+
+O_Custom_Grid::Cell_Validation::Cell_Validation(O_Custom_Grid* grid)
+    : f_grid(grid), f_unwinding(std::uncaught_exceptions()) {
+    if (f_grid != nullptr) ++f_grid->f_cell_validations;
+}
+
+O_Custom_Grid::Cell_Validation::~Cell_Validation() {
+    if (f_grid == nullptr || --f_grid->f_cell_validations > 0 || !f_grid->After_Cell_Validations)
+        return;
+    // A validation left by an exception tells nothing: the handler must not throw again.
+    if (std::uncaught_exceptions() > f_unwinding) return;
+    // A copy runs: the handler may replace the grid's own.
+    const std::function<void()> after = f_grid->After_Cell_Validations;
+    after();
 }
 
 int O_Row_Follower::Row() const {

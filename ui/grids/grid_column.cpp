@@ -1029,6 +1029,7 @@ T_Logic O_Column::PreValidate_Cell(int row) {
 }
 
 T_Logic O_Column::Validate_Cell(int row) {
+    const O_Custom_Grid::Cell_Validation counted(FParent_Grid);
     T_Logic ok = Logic_True;
     O_Column* key = Key_Column();
     if (key != nullptr && key != this && key->Empty_Cell(row) == Logic_True) return Logic_True;

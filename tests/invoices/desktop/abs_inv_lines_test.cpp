@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "core/text_basics.h"
 #include "directsales/kernel/sa_params.h"
@@ -62,6 +63,60 @@ TEST_P(Abs_Inv_Lines_Test, TypedItemsArePricedAndTheTotalsFollow) {
     form.Items_Grid()->Delete_Row(second);
     EXPECT_NEAR(header(form, "TOTAL_VAL"), 66.6, 1e-9);
     EXPECT_EQ(header(form, "TOTAL_BP"), 50);
+}
+
+// After each change of the lines (items typed, store quantities, a discount, an item replaced, a
+// line removed) the totals are those of the lines as they stand: the sums of the lines, and a
+// pass over the lines again changes none of them.
+TEST_P(Abs_Inv_Lines_Test, TheTotalsAreThoseOfTheLinesAfterEachChange) {
+    param("DS_INV_TAX_PERCENT", "NO", "10");
+    TD_E_ABS_INV& form = open_lines();
+    ctrl(form, "DISTR_ID").set_AsText("D02");
+    O_Grid& grid = *form.Items_Grid();
+    const auto shown = [&form] {
+        std::vector<std::string> texts;
+        for (const char* id : {"TOTAL_BP", "TOTAL_BV", "TOTAL_VAL", "DISC_VAL", "NET_VAL",
+                               "INV_ADD_TAX", "TAXED_NET", "INV_NET_AMOUNT"})
+            texts.push_back(form.Ctrl_Text(id));
+        return texts;
+    };
+    const auto expect_totals = [&](const char* step, double value, double bp) {
+        SCOPED_TRACE(step);
+        EXPECT_NEAR(header(form, "TOTAL_VAL"), value, 1e-9);
+        EXPECT_NEAR(header(form, "TAXED_NET"), value * 1.1, 1e-9);
+        EXPECT_EQ(header(form, "TOTAL_BP"), bp);
+        double lines_value = 0, lines_bp = 0, lines_bv = 0;
+        for (int row = 1; row <= grid.Row_Count(); ++row) {
+            lines_value += num(form, "TOTAL_PRICE", row);
+            lines_bp += num(form, "QTY", row) * num(form, "ITEM_BP", row);
+            lines_bv += num(form, "QTY", row) * num(form, "ITEM_BV", row);
+        }
+        EXPECT_NEAR(lines_value, value, 1e-9);
+        EXPECT_EQ(lines_bp, bp);
+        EXPECT_NEAR(header(form, "TOTAL_BV"), lines_bv, 1e-9);
+        const std::vector<std::string> before = shown();
+        form.Calc_Totals();
+        EXPECT_EQ(shown(), before);
+    };
+    const int first = type_item(form, 0, "I14");
+    expect_totals("an item typed", 0, 0);
+    type_cell(form, "ST_QTY", first, "2");
+    expect_totals("its store quantity", 74, 50);
+    const int second = type_item(form, 0, "I105");
+    type_cell(form, "ST_QTY", second, "1");
+    expect_totals("a second line", 84, 55);
+    type_cell(form, "ST_QTY", first, "3");
+    expect_totals("a store quantity changed", 121, 80);
+    type_cell(form, "DISC_RATIO", first, "10");
+    expect_totals("a discount", 109.9, 80);
+    type_item(form, second, "I14");
+    EXPECT_TRUE(messages_.last_holds("Duplicated"));
+    expect_totals("an item refused on the second line", 99.9, 75);
+    type_item(form, second, "I105");
+    type_cell(form, "ST_QTY", second, "2");
+    expect_totals("the second line typed again", 119.9, 85);
+    grid.Delete_Row(first);
+    expect_totals("the first line removed", 20, 10);
 }
 
 // Store quantities against the stock: an ordinary item short refuses with 1001, one that may be

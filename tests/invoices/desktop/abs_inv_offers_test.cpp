@@ -182,6 +182,29 @@ TEST_P(Item_Offers_Form_Test, ADiscountOfferFollowsTheOtherLinesBP) {
     EXPECT_EQ(cell_num(form, "NET_PRICE", discounted), 18);
 }
 
+// The discounted line's BP is the offer's once the invoice's BP reaches the offer's 100, and stays
+// so as further quantities are typed: its BP follows the invoice's at each step.
+TEST_P(Item_Offers_Form_Test, ADiscountedLinesBPFollowsTheInvoiceBP) {
+    on_item("C1",
+            "PRICE=20, VOLUM=50, PRIZE_TYPE='3', MAX_DISC=10, OFFER_INV_BP=100, "
+            "OFFER_TO_DATE='2026-03-31'");
+    TD_E_ABS_INV& form = item_offers_open();
+    const int discounted = item_offers_type(form, "ITEM_ID", 0, "C1");
+    item_offers_type(form, "ST_QTY", discounted, "1");
+    const int other = item_offers_type(form, "ITEM_ID", 0, "A");
+    item_offers_type(form, "ST_QTY", other, "10");
+    EXPECT_EQ(Str_To_Num(form.Ctrl_Text("TOTAL_BP")), 150);
+    form.Apply_Discount_Offers();
+    EXPECT_EQ(cell_num(form, "DISC_RATIO", discounted), 10);
+    EXPECT_EQ(cell_num(form, "ITEM_BP", discounted), 45);
+    item_offers_type(form, "ST_QTY", other, "11");
+    EXPECT_EQ(cell_num(form, "ITEM_BP", discounted), 45);
+    EXPECT_EQ(cell_num(form, "TOTAL_ITEM_BP", discounted), 45);
+    EXPECT_EQ(Str_To_Num(form.Ctrl_Text("TOTAL_BP")), 155);
+    item_offers_type(form, "ST_QTY", discounted, "2");
+    EXPECT_EQ(Str_To_Num(form.Ctrl_Text("TOTAL_BP")), 200);
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, Item_Offers_Form_Test, ::testing::Values("sqlite", "mariadb"));
 
 }  // namespace
