@@ -444,8 +444,41 @@ constexpr std::size_t insert_plan_memo_limit = 512;
 
 }  // namespace
 
+namespace {
+
+// Hands each value of the plan, read from the columns, to `put` in binding order. With
+// `number_values` a number field whose text reads back exactly comes as its number.
+template <typename Put>
+void Each_Insert_Value(const Insert_Plan& plan, const std::vector<T_Insert_Column>& columns,
+                       bool number_values, Put&& put) {
+    std::string as_text;
+    for (const Planned_Param& p : plan.params) {
+        const T_Insert_Column& c = columns[p.column];
+        if (number_values && p.type == IS_NUMBER && c.fld != nullptr &&
+            Short_Number_Text(c.fld->Raw_Text())) {
+            put(T_Insert_Value{p.name, p.type, {}, true, Text_To_Num(c.fld->Raw_Text())});
+            continue;
+        }
+        std::string_view text = c.text;
+        if (c.fld != nullptr) {
+            if (p.raw) {
+                text = c.fld->Raw_Text();
+            } else {
+                as_text = c.fld->AsText();
+                text = as_text;
+            }
+        }
+        if (p.blank != 0 && Blank(text))
+            text = p.blank == 's' ? std::string_view(" ") : std::string_view();
+        put(T_Insert_Value{p.name, p.type, text, false, 0});
+    }
+}
+
+}  // namespace
+
 void Add_Insert_Text(std::string_view kind, const std::vector<T_Insert_Column>& columns,
-                     T_Sql_Params& params, Text_Lines* lines, bool number_values) {
+                     T_Sql_Params& params, Text_Lines* lines, bool number_values,
+                     const std::function<void(const T_Insert_Value&)>* put) {
     Insert_Plan own;
     const Insert_Plan* plan = &own;
     const bool fresh = params.f_items.empty() && params.f_next == 1 && !params.f_named;
@@ -484,43 +517,36 @@ void Add_Insert_Text(std::string_view kind, const std::vector<T_Insert_Column>& 
         items.push_back({" Values ", nullptr});
         items.push_back({plan->values, nullptr});
     }
+    if (put != nullptr) {
+        Each_Insert_Value(*plan, columns, number_values, *put);
+        return;
+    }
     auto& bound = params.f_items;
     if (bound.empty()) bound.reserve(std::max(first_capacity, plan->params.size()));
-    std::string as_text;
-    for (const Planned_Param& p : plan->params) {
-        const T_Insert_Column& c = columns[p.column];
-        if (number_values && p.type == IS_NUMBER && c.fld != nullptr &&
-            Short_Number_Text(c.fld->Raw_Text())) {
-            T_Sql_Param& bound_number = bound.emplace_back(T_Sql_Param{p.name, p.type, {}});
-            bound_number.has_number = true;
-            bound_number.number = Text_To_Num(c.fld->Raw_Text());
-            continue;
-        }
-        std::string_view text = c.text;
-        if (c.fld != nullptr) {
-            if (p.raw) {
-                text = c.fld->Raw_Text();
-            } else {
-                as_text = c.fld->AsText();
-                text = as_text;
-            }
-        }
-        if (p.blank != 0 && Blank(text))
-            text = p.blank == 's' ? std::string_view(" ") : std::string_view();
-        bound.push_back({p.name, p.type, std::string(text)});
-    }
+    Each_Insert_Value(*plan, columns, number_values, [&bound](const T_Insert_Value& v) {
+        T_Sql_Param& param =
+            bound.emplace_back(T_Sql_Param{std::string(v.name), v.data_type, std::string(v.text)});
+        param.has_number = v.has_number;
+        param.number = v.number;
+    });
     params.f_next = plan->next;
     params.f_named = plan->named;
 }
 
+void For_Each_Insert_Value(std::string_view kind, const std::vector<T_Insert_Column>& columns,
+                           const std::function<void(const T_Insert_Value&)>& put) {
+    T_Sql_Params fresh;
+    Add_Insert_Text(kind, columns, fresh, nullptr, true, &put);
+}
+
 void Add_Insert_Lines(std::string_view kind, const std::vector<T_Insert_Column>& columns,
                       T_Sql_Params& params, Text_Lines& lines, bool number_values) {
-    Add_Insert_Text(kind, columns, params, &lines, number_values);
+    Add_Insert_Text(kind, columns, params, &lines, number_values, nullptr);
 }
 
 void Add_Insert_Values(std::string_view kind, const std::vector<T_Insert_Column>& columns,
                        T_Sql_Params& params, bool number_values) {
-    Add_Insert_Text(kind, columns, params, nullptr, number_values);
+    Add_Insert_Text(kind, columns, params, nullptr, number_values, nullptr);
 }
 
 T_Sql_Text Flds_To_Insert_Text(std::string_view kind, O_Flds& flds) {

@@ -10,6 +10,7 @@
 // (O_Fld::FParam_Ref); a text beginning with ":" is a plain value.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,6 +33,7 @@ struct T_Sql_Param {
 };
 
 struct T_Insert_Column;  // below
+struct T_Insert_Value;   // below
 
 // The values bound to one statement. Share one list between the builders of a statement (SET
 // and WHERE lines of an UPDATE) so that placeholders never repeat.
@@ -52,9 +54,11 @@ public:
 
 private:
     // Binds the values of an INSERT under the names worked out for it beforehand (the work of
-    // Add_Insert_Lines and Add_Insert_Values; no lines are added without `lines`).
+    // Add_Insert_Lines and Add_Insert_Values; no lines are added without `lines`), or, with
+    // `put`, hands them to it and leaves the list as it is (For_Each_Insert_Value).
     friend void Add_Insert_Text(std::string_view kind, const std::vector<T_Insert_Column>& columns,
-                                T_Sql_Params& params, Text_Lines* lines, bool number_values);
+                                T_Sql_Params& params, Text_Lines* lines, bool number_values,
+                                const std::function<void(const T_Insert_Value&)>* put);
 
     std::string_view Free_Name(char (&buffer)[24]);
     std::string Push(std::string name, T_Data_Type data_type, std::string_view text);
@@ -106,6 +110,21 @@ void Add_Insert_Lines(std::string_view kind, const std::vector<T_Insert_Column>&
 // The values of Add_Insert_Lines alone, for a statement whose text is made already.
 void Add_Insert_Values(std::string_view kind, const std::vector<T_Insert_Column>& columns,
                        T_Sql_Params& params, bool number_values = false);
+// One value of an INSERT as Add_Insert_Values binds it into a list with nothing bound yet (with
+// `number_values`): its parameter's name without ":", its type, and its text, or its number when
+// `has_number`. The views hold while the columns' fields stay as they are, the text of a field
+// read through its AsText only until the next value.
+struct T_Insert_Value {
+    std::string_view name;
+    T_Data_Type data_type = IS_TEXT;
+    std::string_view text;
+    bool has_number = false;
+    long double number = 0;
+};
+// Hands `put` the values that list would hold, in its order, without making the list: for a
+// statement prepared already whose values go straight to the engine.
+void For_Each_Insert_Value(std::string_view kind, const std::vector<T_Insert_Column>& columns,
+                           const std::function<void(const T_Insert_Value&)>& put);
 // UPDATE SET lines: "NAME = value", " , NAME = value" ...; number fields follow their update
 // operator (usAdd "NAME = NAME + 5"); a number field with another operator adds no line.
 Text_Lines Flds_To_Update_Set_Text(std::string_view kind, O_Flds& flds, T_Sql_Params& params,

@@ -633,7 +633,7 @@ T_Table_Target Name_On(std::string_view session_id, O_Table_Info& entry, O_DB_In
 // The lookup of one table: its existence, the connection `db` (the session's for the table when
 // it is nil), opened, and the table's name on it. The entry is the one Get_Table_Info answered
 // for the name in the SQL.
-T_Table_Target Table_Target_On(const std::string& session_id, O_DB_Info*& db, O_Table_Info& entry) {
+T_Table_Target Table_Target_On(std::string_view session_id, O_DB_Info*& db, O_Table_Info& entry) {
     T_Table_Target target;
     if (const int exist = Table_Exist_In_DB(session_id, &entry); exist != 0) {
         target.result = exist;
@@ -784,7 +784,7 @@ T_Table_Target Resolve_Session_Table(std::string_view session_id, std::string_vi
         missing.result = -1173;
         return missing;
     }
-    return Table_Target_On(std::string(session_id), db, *entry);
+    return Table_Target_On(session_id, db, *entry);
 }
 
 void Install_Query_Preparation() {

@@ -152,11 +152,19 @@ std::string Column_Text(const plat::Db_Value& value) {
     return Printable_Text(text);
 }
 
-plat::Db_Value Number_Value(long double number) {
+// A number as a whole number when it is one, else as a floating-point number.
+void Set_Number_Value(plat::Db_Value& value, long double number) {
     long double whole = 0;
     if (std::modf(number, &whole) == 0 && std::fabs(whole) < 9.0e18L)
-        return plat::Db_Value(static_cast<long long>(whole));
-    return plat::Db_Value(number);
+        value.set_integer(static_cast<long long>(whole));
+    else
+        value.set_number(number);
+}
+
+plat::Db_Value Number_Value(long double number) {
+    plat::Db_Value value;
+    Set_Number_Value(value, number);
+    return value;
 }
 
 }  // namespace
@@ -290,6 +298,21 @@ plat::Db_Value Fld_To_Param(O_Fld& fld) {
             return Number_Value(fld.AsNum());
         default:
             return plat::Db_Value(fld.AsText());
+    }
+}
+
+void Set_Insert_Value(plat::Db_Value& value, const T_Insert_Value& insert_value) {
+    switch (insert_value.data_type) {
+        case IS_NUMBER:
+            Set_Number_Value(value, insert_value.has_number ? insert_value.number
+                                                            : Text_To_Num(insert_value.text));
+            break;
+        case IS_IMAGE:
+            value.set_blob(insert_value.text);
+            break;
+        default:
+            value.set_text(insert_value.text);
+            break;
     }
 }
 

@@ -154,5 +154,8 @@ plat::Db_Value Fld_To_Param(O_Fld& fld);
 
 // The value of a bound parameter of the SQL builders (T_Sql_Params), by the same rules.
 plat::Db_Value Sql_Param_To_Value(const T_Sql_Param& param);
+// The value of an INSERT's parameter (For_Each_Insert_Value) by those rules, set into `value`,
+// whose text buffer serves again.
+void Set_Insert_Value(plat::Db_Value& value, const T_Insert_Value& insert_value);
 
 }  // namespace qzv

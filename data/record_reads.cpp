@@ -244,47 +244,41 @@ int Found_By_Kept_Read(std::string_view session_id, std::string_view table, Text
                        const std::string* shape) {
     const std::string scope = Condition_Scope(session_id);
     T_Kept_Statements<T_Kept_Key_Read>& kept = Kept_Key_Reads();
-    O_Query* query = nullptr;
-    std::unique_ptr<O_Query> made;
-    int result = 0;
     if (target.result == 0)
         if (T_Kept_Key_Read* found = kept.Find(session_id, table);
             found != nullptr && found->Serves(target, db, scope) && found->Made_From(lines)) {
             if (shape != nullptr) found->shape = *shape;
-            query = found->query.get();
-            result = query->Open_Again(std::move(params));
+            return found->query->Found_Again(std::move(params));
         }
-    if (query == nullptr) {
-        std::vector<std::string> source;
-        if (target.result == 0) {
-            source.reserve(static_cast<std::size_t>(lines.count()));
-            for (const Text_Line& line : lines) source.push_back(line.text);
-        }
-        made = std::make_unique<O_Query>();
-        made->set_SQL(std::move(lines));
-        made->Params() = std::move(params);
-        made->set_single_run(true);
-        Install_Query_Preparation();
-        result = made->Open_Query_Kept(session_id);
-        query = made.get();
-        if (target.result == 0 && made->Kept() && made->DB_Info() == db) {
-            T_Kept_Key_Read& slot = kept.Slot_For(session_id, table);
-            slot.session_id.assign(session_id);
-            slot.table.assign(table);
-            slot.driver = target.driver;
-            slot.native_driver = target.native_driver;
-            slot.sql_name = target.sql_name;
-            slot.scope = scope;
-            slot.db = db;
-            slot.source = std::move(source);
-            if (shape != nullptr)
-                slot.shape = *shape;
-            else
-                slot.shape.clear();
-            slot.query = std::move(made);
-        }
+    std::vector<std::string> source;
+    if (target.result == 0) {
+        source.reserve(static_cast<std::size_t>(lines.count()));
+        for (const Text_Line& line : lines) source.push_back(line.text);
     }
-    return Found_Row(*query, result);
+    auto made = std::make_unique<O_Query>();
+    made->set_SQL(std::move(lines));
+    made->Params() = std::move(params);
+    made->set_single_run(true);
+    Install_Query_Preparation();
+    const int result = made->Open_Query_Kept(session_id);
+    O_Query& query = *made;
+    if (target.result == 0 && made->Kept() && made->DB_Info() == db) {
+        T_Kept_Key_Read& slot = kept.Slot_For(session_id, table);
+        slot.session_id.assign(session_id);
+        slot.table.assign(table);
+        slot.driver = target.driver;
+        slot.native_driver = target.native_driver;
+        slot.sql_name = target.sql_name;
+        slot.scope = scope;
+        slot.db = db;
+        slot.source = std::move(source);
+        if (shape != nullptr)
+            slot.shape = *shape;
+        else
+            slot.shape.clear();
+        slot.query = std::move(made);
+    }
+    return Found_Row(query, result);
 }
 
 }  // namespace
@@ -315,7 +309,7 @@ int Table_Rec_Found_On(std::string_view session_id, std::string_view table, cons
             found != nullptr && !found->shape.empty() && found->shape == shape &&
             found->Serves(target, db, Condition_Scope(session_id))) {
             Add_Where_Values(keys, params);
-            return Found_Row(*found->query, found->query->Open_Again(std::move(params)));
+            return found->query->Found_Again(std::move(params));
         }
     Text_Lines lines = Read_Lines(session_id, table, "", where, keys, false, "", params);
     return Found_By_Kept_Read(session_id, table, std::move(lines), std::move(params), target, db,

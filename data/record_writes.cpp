@@ -17,6 +17,7 @@
 #include "data/key_list_writes.h"
 #include "data/query.h"
 #include "data/query_preparation.h"
+#include "data/query_rows.h"
 #include "data/record_reads.h"
 #include "data/row_inserts.h"
 #include "data/sql_runners.h"
@@ -397,6 +398,9 @@ struct T_Kept_Save_Insert {
     O_DB_Info* db = nullptr;
     std::vector<std::pair<T_Data_Type, std::string>> columns;
     std::unique_ptr<O_Query> query;
+    // The last row's values as the engine takes them: their names and text buffers serve the
+    // next row.
+    plat::Db_Params values;
 
     bool Made_For(const std::vector<T_Insert_Column>& given) const {
         if (given.size() != columns.size()) return false;
@@ -408,6 +412,9 @@ struct T_Kept_Save_Insert {
         return true;
     }
 };
+
+// The text a kept value's buffer may keep for the next row.
+constexpr std::size_t kept_value_size = 256;
 
 T_Kept_Statements<T_Kept_Save_Insert>& Kept_Save_Inserts() {
     thread_local T_Kept_Statements<T_Kept_Save_Insert> kept;
@@ -439,9 +446,20 @@ int Run_Save_Insert(std::string_view session_id, std::string_view table,
             found != nullptr && found->query->Kept() && found->db == db &&
             found->sql_name == target.sql_name && found->driver == driver &&
             found->Made_For(columns)) {
-            T_Sql_Params values;
-            Add_Insert_Values(driver, columns, values, true);
-            return found->query->Exec_Again(std::move(values));
+            plat::Db_Params& values = found->values;
+            std::size_t count = 0;
+            For_Each_Insert_Value(driver, columns, [&](const T_Insert_Value& value) {
+                if (count == values.size()) values.emplace_back();
+                plat::Db_Param& param = values[count++];
+                // The names are those of the last row unless the slot served another table.
+                if (param.name != value.name) param.name.assign(value.name);
+                Set_Insert_Value(param.value, value);
+            });
+            values.resize(count);
+            const int result = found->query->Exec_Again_Values(values);
+            // A large value is not kept past its row.
+            for (plat::Db_Param& param : values) param.value.release_large(kept_value_size);
+            return result;
         }
     auto query = std::make_unique<O_Query>();
     {

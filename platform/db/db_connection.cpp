@@ -3,6 +3,7 @@
 #include "platform/db/db_connection.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <bit>
 #include <cmath>
@@ -376,6 +377,16 @@ private:
 
     std::unique_ptr<Backend_Connection> backend_;
     std::unordered_map<std::string, Cache_Entry, Text_Hash, std::equal_to<>> cache_;
+    // The entries found last, compared by text before the text's hash is worked out: saves
+    // alternate between a few statements (a read by key, an insert). Forgotten at every erase.
+    struct Recent {
+        const std::string* key = nullptr;
+        Cache_Entry* entry = nullptr;
+    };
+    std::array<Recent, 2> recent_{};
+    std::size_t recent_next_ = 0;
+    Cache_Entry* find_entry(std::string_view sql, const std::string*& key);
+    void forget_recent() { recent_ = {}; }
     std::uint64_t checked_generation_ = 0;  // the generation the cache was last checked against
     std::vector<Result_Core*> results_;
     std::vector<const Db_Value*> values_;
@@ -635,6 +646,7 @@ void Connection_Core::open(const Db_Connect_Data& d) {
 void Connection_Core::close() noexcept {
     for (Result_Core* r : std::vector<Result_Core*>(results_)) r->detach();
     results_.clear();
+    forget_recent();
     cache_.clear();
     backend_.reset();
     pool->close();
@@ -674,12 +686,13 @@ Statement_Lease Connection_Core::check_out(std::string_view sql) {
     const bool tables_changed = generation != checked_generation_;
     if (tables_changed) drop_stale(generation);
     Statement_Lease lease;
-    if (auto it = cache_.find(sql); it != cache_.end()) {
-        if (!it->second.busy && it->second.generation == generation) {
-            it->second.busy = true;
-            lease.entry = &it->second;
-            lease.key = &it->first;
-            lease.statement = it->second.statement.get();
+    const std::string* key = nullptr;
+    if (Cache_Entry* entry = find_entry(sql, key)) {
+        if (!entry->busy && entry->generation == generation) {
+            entry->busy = true;
+            lease.entry = entry;
+            lease.key = key;
+            lease.statement = entry->statement.get();
             lease.reused = true;
             return lease;
         }
@@ -699,6 +712,7 @@ Statement_Lease Connection_Core::check_out(std::string_view sql) {
         const auto idle = std::find_if(cache_.begin(), cache_.end(),
                                        [](const auto& e) { return !e.second.busy; });
         if (idle == cache_.end()) return lease;
+        forget_recent();
         cache_.erase(idle);
     }
     auto [it, added] = cache_.emplace(
@@ -706,6 +720,20 @@ Statement_Lease Connection_Core::check_out(std::string_view sql) {
     lease.entry = &it->second;
     lease.key = &it->first;
     return lease;
+}
+
+Cache_Entry* Connection_Core::find_entry(std::string_view sql, const std::string*& key) {
+    for (const Recent& r : recent_)
+        if (r.entry != nullptr && *r.key == sql) {
+            key = r.key;
+            return r.entry;
+        }
+    const auto it = cache_.find(sql);
+    if (it == cache_.end()) return nullptr;
+    recent_[recent_next_] = {&it->first, &it->second};
+    recent_next_ = (recent_next_ + 1) % recent_.size();
+    key = &it->first;
+    return &it->second;
 }
 
 void Connection_Core::check_in(Statement_Lease& lease) noexcept {
@@ -716,18 +744,22 @@ void Connection_Core::check_in(Statement_Lease& lease) noexcept {
         // and answers rows: found stale by its next run, it would have written a row that it
         // could neither run again for nor answer, so each run prepares it anew.
         if (lease.entry->generation != schema_generation.load(std::memory_order_acquire) ||
-            (lease.entry->writes && !lease.statement->columns()->empty()))
+            (lease.entry->writes && !lease.statement->columns()->empty())) {
+            forget_recent();
             cache_.erase(cache_.find(*lease.key));
+        }
     }
     lease = Statement_Lease{};
 }
 
 void Connection_Core::drop_stale(std::uint64_t generation) {
     for (auto it = cache_.begin(); it != cache_.end();) {
-        if (!it->second.busy && it->second.generation != generation)
+        if (!it->second.busy && it->second.generation != generation) {
+            forget_recent();
             it = cache_.erase(it);
-        else
+        } else {
             ++it;
+        }
     }
     checked_generation_ = generation;
 }
@@ -742,6 +774,7 @@ void Connection_Core::run(Statement_Lease& lease, std::string_view sql, const Db
         // The stale statement is never used again.
         if (lease.entry) {
             lease.statement->reset();
+            forget_recent();
             cache_.erase(cache_.find(*lease.key));
         }
         lease = Statement_Lease{};
@@ -1004,6 +1037,26 @@ std::unique_ptr<Db_Result> Db_Connection::open_query(std::string_view sql, const
     auto out = std::make_unique<Db_Result>(std::move(result));
     out->first();
     return out;
+}
+
+bool Db_Connection::has_row(std::string_view sql, const Db_Params& params) {
+    core_->refuse_write_if_broken(sql);
+    Statement_Lease lease = core_->check_out(sql);
+    bool found = false;
+    try {
+        core_->run(lease, sql, params);
+        found = lease.statement->gives_row();
+    } catch (const Db_Error& e) {
+        core_->note_failure(e);
+        core_->check_in(lease);
+        throw;
+    } catch (...) {
+        core_->check_in(lease);
+        throw;
+    }
+    core_->after_statement(lease);
+    core_->check_in(lease);
+    return found;
 }
 
 long long Db_Connection::execute(std::string_view sql, const Db_Params& params) {

@@ -153,6 +153,9 @@ public:
         return true;
     }
 
+    // The first step has run: whether it stopped on a row says it.
+    bool gives_row() override { return has_row_; }
+
     void reset() noexcept override {
         sqlite3_reset(stmt_);
         has_row_ = false;

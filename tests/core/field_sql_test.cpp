@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -245,6 +246,27 @@ TEST_F(FieldSql, InsertColumnsMatchTheRecordTheyStandFor) {
         EXPECT_EQ(lines[0] + lines[1] + lines[2], joined) << kind;
         EXPECT_EQ(lines[1], " Values ");
         EXPECT_EQ(Bound_Values(params), Bound_Values(record_params)) << kind;
+
+        // Handed out one by one, the values a fresh list takes with numbers bound as values.
+        T_Sql_Params as_values;
+        Add_Insert_Values(kind, columns, as_values, true);
+        std::vector<T_Sql_Param> handed;
+        For_Each_Insert_Value(kind, columns, [&handed](const T_Insert_Value& v) {
+            handed.push_back(
+                {std::string(v.name), v.data_type, std::string(v.text), v.has_number, v.number});
+        });
+        ASSERT_EQ(handed.size(), as_values.items().size()) << kind;
+        for (std::size_t i = 0; i < handed.size(); ++i) {
+            const T_Sql_Param& want = as_values.items()[i];
+            EXPECT_EQ(handed[i].name, want.name) << kind;
+            EXPECT_EQ(handed[i].data_type, want.data_type) << kind << ' ' << want.name;
+            EXPECT_EQ(handed[i].text, want.text) << kind << ' ' << want.name;
+            EXPECT_EQ(handed[i].has_number, want.has_number) << kind << ' ' << want.name;
+            EXPECT_EQ(handed[i].number, want.number) << kind << ' ' << want.name;
+        }
+        EXPECT_TRUE(std::any_of(handed.begin(), handed.end(), [](const T_Sql_Param& p) {
+            return p.has_number;
+        })) << kind;
 
         // The same columns again (the INSERT's plan is kept) with other values.
         columns[0].text = "SER2";
