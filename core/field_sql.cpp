@@ -456,7 +456,7 @@ void Each_Insert_Value(const Insert_Plan& plan, const std::vector<T_Insert_Colum
         const T_Insert_Column& c = columns[p.column];
         if (number_values && p.type == IS_NUMBER && c.fld != nullptr &&
             Short_Number_Text(c.fld->Raw_Text())) {
-            put(T_Insert_Value{p.name, p.type, {}, true, Text_To_Num(c.fld->Raw_Text())});
+            put(T_Bound_Value{p.name, p.type, {}, true, Text_To_Num(c.fld->Raw_Text())});
             continue;
         }
         std::string_view text = c.text;
@@ -470,7 +470,7 @@ void Each_Insert_Value(const Insert_Plan& plan, const std::vector<T_Insert_Colum
         }
         if (p.blank != 0 && Blank(text))
             text = p.blank == 's' ? std::string_view(" ") : std::string_view();
-        put(T_Insert_Value{p.name, p.type, text, false, 0});
+        put(T_Bound_Value{p.name, p.type, text, false, 0});
     }
 }
 
@@ -478,7 +478,7 @@ void Each_Insert_Value(const Insert_Plan& plan, const std::vector<T_Insert_Colum
 
 void Add_Insert_Text(std::string_view kind, const std::vector<T_Insert_Column>& columns,
                      T_Sql_Params& params, Text_Lines* lines, bool number_values,
-                     const std::function<void(const T_Insert_Value&)>* put) {
+                     const std::function<void(const T_Bound_Value&)>* put) {
     Insert_Plan own;
     const Insert_Plan* plan = &own;
     const bool fresh = params.f_items.empty() && params.f_next == 1 && !params.f_named;
@@ -523,7 +523,7 @@ void Add_Insert_Text(std::string_view kind, const std::vector<T_Insert_Column>& 
     }
     auto& bound = params.f_items;
     if (bound.empty()) bound.reserve(std::max(first_capacity, plan->params.size()));
-    Each_Insert_Value(*plan, columns, number_values, [&bound](const T_Insert_Value& v) {
+    Each_Insert_Value(*plan, columns, number_values, [&bound](const T_Bound_Value& v) {
         T_Sql_Param& param =
             bound.emplace_back(T_Sql_Param{std::string(v.name), v.data_type, std::string(v.text)});
         param.has_number = v.has_number;
@@ -534,7 +534,7 @@ void Add_Insert_Text(std::string_view kind, const std::vector<T_Insert_Column>& 
 }
 
 void For_Each_Insert_Value(std::string_view kind, const std::vector<T_Insert_Column>& columns,
-                           const std::function<void(const T_Insert_Value&)>& put) {
+                           const std::function<void(const T_Bound_Value&)>& put) {
     T_Sql_Params fresh;
     Add_Insert_Text(kind, columns, fresh, nullptr, true, &put);
 }
@@ -657,17 +657,43 @@ bool Where_Text_Holds_No_Value(const O_Flds* flds) {
     return true;
 }
 
+namespace {
+
+// The text a field's WHERE value binds: a stored text as it stands, any other its AsText (kept in
+// `as_text`).
+std::string_view Where_Value_Text(const O_Fld& fld, std::string& as_text) {
+    if (Text_Is_Stored(fld.Data_Type())) return fld.Raw_Text();
+    as_text = fld.AsText();
+    return as_text;
+}
+
+}  // namespace
+
+void For_Each_Where_Value(const O_Flds* flds,
+                          const std::function<void(const T_Bound_Value&)>& put) {
+    if (flds == nullptr) return;
+    // The names Add_To gives in a list with nothing bound: P1, P2 ...
+    char name[24] = {'P'};
+    int next = 1;
+    std::string as_text;
+    for (int i = 0; i < flds->count(); ++i) {
+        const O_Fld* fld = flds->Get(i);
+        if (fld == nullptr || Is_Empty_Text(fld->Fld_Name())) continue;
+        const auto end = std::to_chars(name + 1, name + sizeof name, next++).ptr;
+        put(T_Bound_Value{std::string_view(name, static_cast<std::size_t>(end - name)),
+                          fld->Data_Type(), Where_Value_Text(*fld, as_text), false, 0});
+    }
+}
+
 void Add_Where_Values(const O_Flds* flds, T_Sql_Params& params) {
     if (flds == nullptr) return;
     std::string placeholder;
+    std::string as_text;
     for (int i = 0; i < flds->count(); ++i) {
         const O_Fld* fld = flds->Get(i);
         if (fld == nullptr || Is_Empty_Text(fld->Fld_Name())) continue;
         placeholder.clear();
-        if (Text_Is_Stored(fld->Data_Type()))
-            params.Add_To(placeholder, fld->Data_Type(), fld->Raw_Text());
-        else
-            params.Add_To(placeholder, fld->Data_Type(), fld->AsText());
+        params.Add_To(placeholder, fld->Data_Type(), Where_Value_Text(*fld, as_text));
     }
 }
 

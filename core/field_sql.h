@@ -33,7 +33,7 @@ struct T_Sql_Param {
 };
 
 struct T_Insert_Column;  // below
-struct T_Insert_Value;   // below
+struct T_Bound_Value;    // below
 
 // The values bound to one statement. Share one list between the builders of a statement (SET
 // and WHERE lines of an UPDATE) so that placeholders never repeat.
@@ -58,7 +58,7 @@ private:
     // `put`, hands them to it and leaves the list as it is (For_Each_Insert_Value).
     friend void Add_Insert_Text(std::string_view kind, const std::vector<T_Insert_Column>& columns,
                                 T_Sql_Params& params, Text_Lines* lines, bool number_values,
-                                const std::function<void(const T_Insert_Value&)>* put);
+                                const std::function<void(const T_Bound_Value&)>* put);
 
     std::string_view Free_Name(char (&buffer)[24]);
     std::string Push(std::string name, T_Data_Type data_type, std::string_view text);
@@ -110,11 +110,11 @@ void Add_Insert_Lines(std::string_view kind, const std::vector<T_Insert_Column>&
 // The values of Add_Insert_Lines alone, for a statement whose text is made already.
 void Add_Insert_Values(std::string_view kind, const std::vector<T_Insert_Column>& columns,
                        T_Sql_Params& params, bool number_values = false);
-// One value of an INSERT as Add_Insert_Values binds it into a list with nothing bound yet (with
-// `number_values`): its parameter's name without ":", its type, and its text, or its number when
-// `has_number`. The views hold while the columns' fields stay as they are, the text of a field
-// read through its AsText only until the next value.
-struct T_Insert_Value {
+// One value as a builder binds it into a list with nothing bound yet (Add_Insert_Values with
+// `number_values`, Add_Where_Values): its parameter's name without ":", its type, and its text, or
+// its number when `has_number`. The views hold while the fields stay as they are, the text of a
+// field read through its AsText only until the next value.
+struct T_Bound_Value {
     std::string_view name;
     T_Data_Type data_type = IS_TEXT;
     std::string_view text;
@@ -124,7 +124,7 @@ struct T_Insert_Value {
 // Hands `put` the values that list would hold, in its order, without making the list: for a
 // statement prepared already whose values go straight to the engine.
 void For_Each_Insert_Value(std::string_view kind, const std::vector<T_Insert_Column>& columns,
-                           const std::function<void(const T_Insert_Value&)>& put);
+                           const std::function<void(const T_Bound_Value&)>& put);
 // UPDATE SET lines: "NAME = value", " , NAME = value" ...; number fields follow their update
 // operator (usAdd "NAME = NAME + 5"); a number field with another operator adds no line.
 Text_Lines Flds_To_Update_Set_Text(std::string_view kind, O_Flds& flds, T_Sql_Params& params,
@@ -143,6 +143,9 @@ T_Sql_Text Flds_To_Where_Text(std::string_view alias, const O_Flds* flds, bool l
 bool Where_Text_Holds_No_Value(const O_Flds* flds);
 // The values those lines bind, bound as Flds_To_Where_Text binds them, without the lines.
 void Add_Where_Values(const O_Flds* flds, T_Sql_Params& params);
+// Hands `put` the values Add_Where_Values binds into a list with nothing bound yet, in its order,
+// without making the list.
+void For_Each_Where_Value(const O_Flds* flds, const std::function<void(const T_Bound_Value&)>& put);
 // "S_SERIAL", then ",NAME" per field with a non-blank name.
 Text_Lines Flds_To_Select_Columns(const O_Flds& flds);
 // Adds MODULE_ID, COMP_ID, LAST_DATE, USER_ID, LAST_USER, SENT, ADD_TIME, ADD_DATE, SITE_ID

@@ -10,6 +10,15 @@
 
 namespace qzv {
 
+// Whether two texts hold the same bytes, compared in place: the names and keys compared for kept
+// statements are short, and a call to the library's comparison costs more than the bytes.
+inline bool Same_Bytes(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i] != b[i]) return false;
+    return true;
+}
+
 // `Slot` holds `session_id`, `table` and `query` (null while the slot is free).
 template <class Slot, std::size_t Count = 8>
 struct T_Kept_Statements {
@@ -18,7 +27,8 @@ struct T_Kept_Statements {
 
     Slot* Find(std::string_view session_id, std::string_view table) {
         for (Slot& slot : slots)
-            if (slot.query != nullptr && slot.table == table && slot.session_id == session_id)
+            if (slot.query != nullptr && Same_Bytes(slot.table, table) &&
+                Same_Bytes(slot.session_id, session_id))
                 return &slot;
         return nullptr;
     }

@@ -326,6 +326,19 @@ int O_Query::Found_Again(T_Sql_Params&& params) {
     return found ? 0 : -1225;
 }
 
+int O_Query::Found_Again_Values(plat::Db_Params& values) {
+    Close();
+    if (!f_kept) return Err_Can_Not_Open;
+    const std::size_t given = values.size();
+    for (const T_Sql_Param& p : f_kept_own_params.items())
+        values.push_back({p.name, Sql_Param_To_Value(p)});
+    bool found = false;
+    const int r = Run_Prepared(true, &values, &found);
+    values.resize(given);
+    if (r != 0) return r;
+    return found ? 0 : -1225;
+}
+
 int O_Query::Prepare_Exec(std::string_view session_id) {
     f_rows_changed = -1;
     if (f_kept) Clear_Processed();

@@ -241,6 +241,10 @@ public:
     // Open_Again that only asks whether the read gives a row, taking none of its values: 0 when
     // it does, -1225 when not, else as Open_Again answers. The query is left closed.
     int Found_Again(T_Sql_Params&& params);
+    // The same with the values as the engine takes them (those the preparation bound itself are
+    // added for the run, and taken away after it): for a kept read whose query has no fields of
+    // its own (Query_Flds).
+    int Found_Again_Values(plat::Db_Params& values);
     int Close();
     // The rows the last Exec_Query changed; -1 when it did not run a statement.
     long long Rows_Changed() const { return f_rows_changed; }

@@ -10,6 +10,7 @@
 #include "core/password_texts.h"
 #include "core/system_params.h"
 #include "core/text_basics.h"
+#include "data/kept_statements.h"
 
 namespace qzv {
 
@@ -301,19 +302,28 @@ plat::Db_Value Fld_To_Param(O_Fld& fld) {
     }
 }
 
-void Set_Insert_Value(plat::Db_Value& value, const T_Insert_Value& insert_value) {
-    switch (insert_value.data_type) {
+void Put_Bound_Value(plat::Db_Params& values, std::size_t& count, const T_Bound_Value& value) {
+    if (count == values.size()) values.emplace_back();
+    plat::Db_Param& param = values[count++];
+    // The names are those of the last run unless the statement is another one.
+    if (!Same_Bytes(param.name, value.name)) param.name.assign(value.name);
+    switch (value.data_type) {
         case IS_NUMBER:
-            Set_Number_Value(value, insert_value.has_number ? insert_value.number
-                                                            : Text_To_Num(insert_value.text));
+            Set_Number_Value(param.value,
+                             value.has_number ? value.number : Text_To_Num(value.text));
             break;
         case IS_IMAGE:
-            value.set_blob(insert_value.text);
+            param.value.set_blob(value.text);
             break;
         default:
-            value.set_text(insert_value.text);
+            param.value.set_text(value.text);
             break;
     }
+}
+
+void Release_Large_Values(plat::Db_Params& values) {
+    constexpr std::size_t kept_size = 256;
+    for (plat::Db_Param& param : values) param.value.release_large(kept_size);
 }
 
 plat::Db_Value Sql_Param_To_Value(const T_Sql_Param& param) {

@@ -407,14 +407,11 @@ struct T_Kept_Save_Insert {
         for (std::size_t i = 0; i < given.size(); ++i) {
             const T_Insert_Column& c = given[i];
             const T_Data_Type type = c.fld != nullptr ? c.fld->Data_Type() : c.data_type;
-            if (type != columns[i].first || c.name != columns[i].second) return false;
+            if (type != columns[i].first || !Same_Bytes(c.name, columns[i].second)) return false;
         }
         return true;
     }
 };
-
-// The text a kept value's buffer may keep for the next row.
-constexpr std::size_t kept_value_size = 256;
 
 T_Kept_Statements<T_Kept_Save_Insert>& Kept_Save_Inserts() {
     thread_local T_Kept_Statements<T_Kept_Save_Insert> kept;
@@ -444,21 +441,16 @@ int Run_Save_Insert(std::string_view session_id, std::string_view table,
     if (target.result == 0)
         if (T_Kept_Save_Insert* found = kept.Find(session_id, table);
             found != nullptr && found->query->Kept() && found->db == db &&
-            found->sql_name == target.sql_name && found->driver == driver &&
+            Same_Bytes(found->sql_name, target.sql_name) && Same_Bytes(found->driver, driver) &&
             found->Made_For(columns)) {
             plat::Db_Params& values = found->values;
             std::size_t count = 0;
-            For_Each_Insert_Value(driver, columns, [&](const T_Insert_Value& value) {
-                if (count == values.size()) values.emplace_back();
-                plat::Db_Param& param = values[count++];
-                // The names are those of the last row unless the slot served another table.
-                if (param.name != value.name) param.name.assign(value.name);
-                Set_Insert_Value(param.value, value);
+            For_Each_Insert_Value(driver, columns, [&](const T_Bound_Value& value) {
+                Put_Bound_Value(values, count, value);
             });
             values.resize(count);
             const int result = found->query->Exec_Again_Values(values);
-            // A large value is not kept past its row.
-            for (plat::Db_Param& param : values) param.value.release_large(kept_value_size);
+            Release_Large_Values(values);
             return result;
         }
     auto query = std::make_unique<O_Query>();

@@ -87,6 +87,9 @@ public:
 
     // Where the values of the parameters stood in the last run's values (kept by the engine).
     std::vector<std::size_t>& value_places() const { return value_places_; }
+    // Set by the engine for each run: the values stay unchanged until the statement is reset,
+    // rows or not (a run that only asks for its first row), so a backend may bind them in place.
+    bool values_stay = false;
 
 private:
     mutable int distinct_ = -1;

@@ -334,8 +334,10 @@ public:
     void check_in(Statement_Lease& lease) noexcept;
     // Runs the leased statement of `sql` with the values. A kept statement that the backend
     // finds stale is dropped and the text prepared and run once more (a text that changes data
-    // only when it did not run yet).
-    void run(Statement_Lease& lease, std::string_view sql, const Db_Params& params);
+    // only when it did not run yet). With `values_stay` the values outlive the statement's use
+    // until it is checked in (Backend_Statement::values_stay).
+    void run(Statement_Lease& lease, std::string_view sql, const Db_Params& params,
+             bool values_stay = false);
     // The values for the statement's parameters, in position order, found by name.
     const std::vector<const Db_Value*>& values_for(const Backend_Statement& statement,
                                                    const Db_Params& params);
@@ -764,8 +766,10 @@ void Connection_Core::drop_stale(std::uint64_t generation) {
     checked_generation_ = generation;
 }
 
-void Connection_Core::run(Statement_Lease& lease, std::string_view sql, const Db_Params& params) {
+void Connection_Core::run(Statement_Lease& lease, std::string_view sql, const Db_Params& params,
+                          bool values_stay) {
     try {
+        lease.statement->values_stay = values_stay;
         lease.statement->execute(values_for(*lease.statement, params));
         if (lease.check_description) check_description(lease, sql, params);
         return;
@@ -781,6 +785,7 @@ void Connection_Core::run(Statement_Lease& lease, std::string_view sql, const Db
         if (!again) throw;
     }
     lease = check_out(sql);
+    lease.statement->values_stay = values_stay;
     lease.statement->execute(values_for(*lease.statement, params));
 }
 
@@ -824,11 +829,21 @@ void Connection_Core::drain_results() {
 
 namespace {
 
+// A value's name and a parameter's, ASCII case ignored: most are given as the statement writes
+// them, and short ("P1"), so the bytes are compared in place first.
+bool same_name(const std::string& given, const std::string& name) {
+    const std::size_t size = name.size();
+    if (given.size() != size) return false;
+    std::size_t i = 0;
+    while (i < size && given[i] == name[i]) ++i;
+    return i == size || db_text::equal_ignoring_case(given, name);
+}
+
 // The first value given for a parameter name; throws when there is none.
 const Db_Value& first_value_of(const Db_Params& params, const std::string& name,
                                std::size_t& place) {
     for (std::size_t k = 0; k < params.size(); ++k)
-        if (db_text::equal_ignoring_case(params[k].name, name)) {
+        if (same_name(params[k].name, name)) {
             place = k;
             return params[k].value;
         }
@@ -876,8 +891,7 @@ bool values_by_places(const std::vector<std::string>& names, bool distinct, cons
     std::uint64_t taken = 0;
     for (std::size_t i = 0; i < n; ++i) {
         std::size_t& k = places[i];
-        if (k >= n || !db_text::equal_ignoring_case(params[k].name, names[i]))
-            first_value_of(params, names[i], k);
+        if (k >= n || !same_name(params[k].name, names[i])) first_value_of(params, names[i], k);
         const std::uint64_t bit = std::uint64_t{1} << k;
         if ((taken & bit) != 0) return false;
         taken |= bit;
@@ -1044,7 +1058,8 @@ bool Db_Connection::has_row(std::string_view sql, const Db_Params& params) {
     Statement_Lease lease = core_->check_out(sql);
     bool found = false;
     try {
-        core_->run(lease, sql, params);
+        // The statement is checked in before the values go.
+        core_->run(lease, sql, params, true);
         found = lease.statement->gives_row();
     } catch (const Db_Error& e) {
         core_->note_failure(e);

@@ -66,7 +66,9 @@ public:
 
     void execute(const std::vector<const Db_Value*>& values) override {
         sqlite3_reset(stmt_);
-        const sqlite3_destructor_type copy = fast_paths_on() ? copy_values_ : SQLITE_TRANSIENT;
+        const sqlite3_destructor_type copy = !fast_paths_on() ? SQLITE_TRANSIENT
+                                             : values_stay    ? SQLITE_STATIC
+                                                              : copy_values_;
         for (std::size_t i = 0; i < values.size() && i < first_names_; ++i)
             bind(stmt_, static_cast<int>(i) + 1, *values[i], copy);
         if (several_) {

@@ -251,7 +251,7 @@ TEST_F(FieldSql, InsertColumnsMatchTheRecordTheyStandFor) {
         T_Sql_Params as_values;
         Add_Insert_Values(kind, columns, as_values, true);
         std::vector<T_Sql_Param> handed;
-        For_Each_Insert_Value(kind, columns, [&handed](const T_Insert_Value& v) {
+        For_Each_Insert_Value(kind, columns, [&handed](const T_Bound_Value& v) {
             handed.push_back(
                 {std::string(v.name), v.data_type, std::string(v.text), v.has_number, v.number});
         });
