@@ -284,23 +284,13 @@ Text_Lines Flds_To_Insert_Text(std::string_view kind, O_Flds& flds, T_Sql_Params
 
 namespace {
 
-// One value of an INSERT plan: its parameter name and type, the column it comes from and how
-// its text is read.
-struct Planned_Param {
-    std::string name;
-    T_Data_Type type;
-    std::size_t column;
-    bool raw;    // a field's stored text, not its AsText
-    char blank;  // a blank text bound as itself (0), as the empty text ('e'), as one blank ('s')
-};
-
 // The INSERT of a list of columns (Add_Insert_Lines) apart from the values: its names and values
 // lines, the parameters in the order they are bound, and the parameter list's naming state after
 // them. A pure function of the driver kind, the columns' names and types and the naming state of
 // the parameters before.
 struct Insert_Plan {
     std::string names, values;
-    std::vector<Planned_Param> params;
+    std::vector<T_Insert_Value_Source> params;
     int next = 1;
     bool named = false;
     // What it was made for, when it is kept: the kind and each column's type and name.
@@ -444,41 +434,30 @@ constexpr std::size_t insert_plan_memo_limit = 512;
 
 }  // namespace
 
-namespace {
-
-// Hands each value of the plan, read from the columns, to `put` in binding order. With
-// `number_values` a number field whose text reads back exactly comes as its number.
-template <typename Put>
-void Each_Insert_Value(const Insert_Plan& plan, const std::vector<T_Insert_Column>& columns,
-                       bool number_values, Put&& put) {
-    std::string as_text;
-    for (const Planned_Param& p : plan.params) {
-        const T_Insert_Column& c = columns[p.column];
-        if (number_values && p.type == IS_NUMBER && c.fld != nullptr &&
-            Short_Number_Text(c.fld->Raw_Text())) {
-            put(T_Bound_Value{p.name, p.type, {}, true, Text_To_Num(c.fld->Raw_Text())});
-            continue;
+T_Bound_Value Insert_Value(const T_Insert_Value_Source& source,
+                           const std::vector<T_Insert_Column>& columns, bool number_values,
+                           std::string& as_text) {
+    const T_Insert_Column& c = columns[source.column];
+    if (number_values && source.data_type == IS_NUMBER && c.fld != nullptr &&
+        Short_Number_Text(c.fld->Raw_Text()))
+        return {source.name, source.data_type, {}, true, Text_To_Num(c.fld->Raw_Text())};
+    std::string_view text = c.text;
+    if (c.fld != nullptr) {
+        if (source.raw) {
+            text = c.fld->Raw_Text();
+        } else {
+            as_text = c.fld->AsText();
+            text = as_text;
         }
-        std::string_view text = c.text;
-        if (c.fld != nullptr) {
-            if (p.raw) {
-                text = c.fld->Raw_Text();
-            } else {
-                as_text = c.fld->AsText();
-                text = as_text;
-            }
-        }
-        if (p.blank != 0 && Blank(text))
-            text = p.blank == 's' ? std::string_view(" ") : std::string_view();
-        put(T_Bound_Value{p.name, p.type, text, false, 0});
     }
+    if (source.blank != 0 && Blank(text))
+        text = source.blank == 's' ? std::string_view(" ") : std::string_view();
+    return {source.name, source.data_type, text, false, 0};
 }
-
-}  // namespace
 
 void Add_Insert_Text(std::string_view kind, const std::vector<T_Insert_Column>& columns,
                      T_Sql_Params& params, Text_Lines* lines, bool number_values,
-                     const std::function<void(const T_Bound_Value&)>* put) {
+                     std::vector<T_Insert_Value_Source>* sources) {
     Insert_Plan own;
     const Insert_Plan* plan = &own;
     const bool fresh = params.f_items.empty() && params.f_next == 1 && !params.f_named;
@@ -517,26 +496,30 @@ void Add_Insert_Text(std::string_view kind, const std::vector<T_Insert_Column>& 
         items.push_back({" Values ", nullptr});
         items.push_back({plan->values, nullptr});
     }
-    if (put != nullptr) {
-        Each_Insert_Value(*plan, columns, number_values, *put);
+    if (sources != nullptr) {
+        *sources = plan->params;
         return;
     }
     auto& bound = params.f_items;
     if (bound.empty()) bound.reserve(std::max(first_capacity, plan->params.size()));
-    Each_Insert_Value(*plan, columns, number_values, [&bound](const T_Bound_Value& v) {
+    std::string as_text;
+    for (const T_Insert_Value_Source& source : plan->params) {
+        const T_Bound_Value v = Insert_Value(source, columns, number_values, as_text);
         T_Sql_Param& param =
             bound.emplace_back(T_Sql_Param{std::string(v.name), v.data_type, std::string(v.text)});
         param.has_number = v.has_number;
         param.number = v.number;
-    });
+    }
     params.f_next = plan->next;
     params.f_named = plan->named;
 }
 
-void For_Each_Insert_Value(std::string_view kind, const std::vector<T_Insert_Column>& columns,
-                           const std::function<void(const T_Bound_Value&)>& put) {
+std::vector<T_Insert_Value_Source> Insert_Value_Sources(
+    std::string_view kind, const std::vector<T_Insert_Column>& columns) {
+    std::vector<T_Insert_Value_Source> sources;
     T_Sql_Params fresh;
-    Add_Insert_Text(kind, columns, fresh, nullptr, true, &put);
+    Add_Insert_Text(kind, columns, fresh, nullptr, true, &sources);
+    return sources;
 }
 
 void Add_Insert_Lines(std::string_view kind, const std::vector<T_Insert_Column>& columns,

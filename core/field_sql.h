@@ -32,8 +32,8 @@ struct T_Sql_Param {
     long double number = 0;
 };
 
-struct T_Insert_Column;  // below
-struct T_Bound_Value;    // below
+struct T_Insert_Column;        // below
+struct T_Insert_Value_Source;  // below
 
 // The values bound to one statement. Share one list between the builders of a statement (SET
 // and WHERE lines of an UPDATE) so that placeholders never repeat.
@@ -55,10 +55,11 @@ public:
 private:
     // Binds the values of an INSERT under the names worked out for it beforehand (the work of
     // Add_Insert_Lines and Add_Insert_Values; no lines are added without `lines`), or, with
-    // `put`, hands them to it and leaves the list as it is (For_Each_Insert_Value).
+    // `sources`, sets where they come from there and leaves the list as it is
+    // (Insert_Value_Sources).
     friend void Add_Insert_Text(std::string_view kind, const std::vector<T_Insert_Column>& columns,
                                 T_Sql_Params& params, Text_Lines* lines, bool number_values,
-                                const std::function<void(const T_Bound_Value&)>* put);
+                                std::vector<T_Insert_Value_Source>* sources);
 
     std::string_view Free_Name(char (&buffer)[24]);
     std::string Push(std::string name, T_Data_Type data_type, std::string_view text);
@@ -112,8 +113,8 @@ void Add_Insert_Values(std::string_view kind, const std::vector<T_Insert_Column>
                        T_Sql_Params& params, bool number_values = false);
 // One value as a builder binds it into a list with nothing bound yet (Add_Insert_Values with
 // `number_values`, Add_Where_Values): its parameter's name without ":", its type, and its text, or
-// its number when `has_number`. The views hold while the fields stay as they are, the text of a
-// field read through its AsText only until the next value.
+// its number when `has_number`. The views hold while the fields and the source stay as they are,
+// the text of a field read through its AsText only until the next value.
 struct T_Bound_Value {
     std::string_view name;
     T_Data_Type data_type = IS_TEXT;
@@ -121,10 +122,27 @@ struct T_Bound_Value {
     bool has_number = false;
     long double number = 0;
 };
-// Hands `put` the values that list would hold, in its order, without making the list: for a
-// statement prepared already whose values go straight to the engine.
-void For_Each_Insert_Value(std::string_view kind, const std::vector<T_Insert_Column>& columns,
-                           const std::function<void(const T_Bound_Value&)>& put);
+// Where a value of an INSERT of a list of columns comes from, as Add_Insert_Values binds it into
+// a list with nothing bound yet: its parameter's name and type, its column, and how the column's
+// text is read. The same for every list of columns of the same names and types.
+struct T_Insert_Value_Source {
+    std::string name;
+    T_Data_Type data_type = IS_TEXT;
+    std::size_t column = 0;
+    bool raw = false;  // a field's stored text, not its AsText
+    char blank =
+        0;  // a blank text bound as itself (0), as the empty text ('e'), as one blank ('s')
+};
+// The sources of the values Add_Insert_Values(kind, columns, a fresh list, true) binds, in its
+// order: for a statement prepared already whose values go straight to the engine, row by row.
+std::vector<T_Insert_Value_Source> Insert_Value_Sources(
+    std::string_view kind, const std::vector<T_Insert_Column>& columns);
+// The value of the source read from columns of the names and types the sources were worked out
+// for (with `number_values`, a number field whose text reads back exactly as its number); a text
+// read through a field's AsText is kept in `as_text`.
+T_Bound_Value Insert_Value(const T_Insert_Value_Source& source,
+                           const std::vector<T_Insert_Column>& columns, bool number_values,
+                           std::string& as_text);
 // UPDATE SET lines: "NAME = value", " , NAME = value" ...; number fields follow their update
 // operator (usAdd "NAME = NAME + 5"); a number field with another operator adds no line.
 Text_Lines Flds_To_Update_Set_Text(std::string_view kind, O_Flds& flds, T_Sql_Params& params,

@@ -302,23 +302,27 @@ plat::Db_Value Fld_To_Param(O_Fld& fld) {
     }
 }
 
+void Set_Bound_Value(plat::Db_Value& value, const T_Bound_Value& bound_value) {
+    switch (bound_value.data_type) {
+        case IS_NUMBER:
+            Set_Number_Value(
+                value, bound_value.has_number ? bound_value.number : Text_To_Num(bound_value.text));
+            break;
+        case IS_IMAGE:
+            value.set_blob(bound_value.text);
+            break;
+        default:
+            value.set_text(bound_value.text);
+            break;
+    }
+}
+
 void Put_Bound_Value(plat::Db_Params& values, std::size_t& count, const T_Bound_Value& value) {
     if (count == values.size()) values.emplace_back();
     plat::Db_Param& param = values[count++];
     // The names are those of the last run unless the statement is another one.
     if (!Same_Bytes(param.name, value.name)) param.name.assign(value.name);
-    switch (value.data_type) {
-        case IS_NUMBER:
-            Set_Number_Value(param.value,
-                             value.has_number ? value.number : Text_To_Num(value.text));
-            break;
-        case IS_IMAGE:
-            param.value.set_blob(value.text);
-            break;
-        default:
-            param.value.set_text(value.text);
-            break;
-    }
+    Set_Bound_Value(param.value, value);
 }
 
 void Release_Large_Values(plat::Db_Params& values) {

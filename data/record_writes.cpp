@@ -398,8 +398,9 @@ struct T_Kept_Save_Insert {
     O_DB_Info* db = nullptr;
     std::vector<std::pair<T_Data_Type, std::string>> columns;
     std::unique_ptr<O_Query> query;
-    // The last row's values as the engine takes them: their names and text buffers serve the
-    // next row.
+    // Where each value of a row comes from, and the last row's values as the engine takes them
+    // (named once, their text buffers serving the next row).
+    std::vector<T_Insert_Value_Source> sources;
     plat::Db_Params values;
 
     bool Made_For(const std::vector<T_Insert_Column>& given) const {
@@ -443,14 +444,12 @@ int Run_Save_Insert(std::string_view session_id, std::string_view table,
             found != nullptr && found->query->Kept() && found->db == db &&
             Same_Bytes(found->sql_name, target.sql_name) && Same_Bytes(found->driver, driver) &&
             found->Made_For(columns)) {
-            plat::Db_Params& values = found->values;
-            std::size_t count = 0;
-            For_Each_Insert_Value(driver, columns, [&](const T_Bound_Value& value) {
-                Put_Bound_Value(values, count, value);
-            });
-            values.resize(count);
-            const int result = found->query->Exec_Again_Values(values);
-            Release_Large_Values(values);
+            std::string as_text;
+            for (std::size_t i = 0; i < found->sources.size(); ++i)
+                Set_Bound_Value(found->values[i].value,
+                                Insert_Value(found->sources[i], columns, true, as_text));
+            const int result = found->query->Exec_Again_Values(found->values);
+            Release_Large_Values(found->values);
             return result;
         }
     auto query = std::make_unique<O_Query>();
@@ -477,6 +476,10 @@ int Run_Save_Insert(std::string_view session_id, std::string_view table,
     for (const T_Insert_Column& c : columns)
         slot.columns.emplace_back(c.fld != nullptr ? c.fld->Data_Type() : c.data_type,
                                   std::string(c.name));
+    slot.sources = Insert_Value_Sources(driver, columns);
+    slot.values.clear();
+    for (const T_Insert_Value_Source& source : slot.sources)
+        slot.values.push_back({source.name, {}});
     slot.query = std::move(query);
     return result;
 }
