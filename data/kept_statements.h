@@ -6,14 +6,17 @@
 
 #include <array>
 #include <cstddef>
+#include <cstring>
 #include <string_view>
 
 namespace qzv {
 
-// Whether two texts hold the same bytes, compared in place: the names and keys compared for kept
-// statements are short, and a call to the library's comparison costs more than the bytes.
+// Whether two texts hold the same bytes. Most names compared for kept statements are short: their
+// bytes are compared in place, where a call to the library's comparison would cost more; a longer
+// text (a session id) goes to that comparison.
 inline bool Same_Bytes(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
+    if (a.size() > 16) return std::memcmp(a.data(), b.data(), a.size()) == 0;
     for (std::size_t i = 0; i < a.size(); ++i)
         if (a[i] != b[i]) return false;
     return true;
