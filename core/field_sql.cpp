@@ -284,23 +284,13 @@ Text_Lines Flds_To_Insert_Text(std::string_view kind, O_Flds& flds, T_Sql_Params
 
 namespace {
 
-// One value of an INSERT plan: its parameter name and type, the column it comes from and how
-// its text is read.
-struct Planned_Param {
-    std::string name;
-    T_Data_Type type;
-    std::size_t column;
-    bool raw;    // a field's stored text, not its AsText
-    char blank;  // a blank text bound as itself (0), as the empty text ('e'), as one blank ('s')
-};
-
 // The INSERT of a list of columns (Add_Insert_Lines) apart from the values: its names and values
 // lines, the parameters in the order they are bound, and the parameter list's naming state after
 // them. A pure function of the driver kind, the columns' names and types and the naming state of
 // the parameters before.
 struct Insert_Plan {
     std::string names, values;
-    std::vector<Planned_Param> params;
+    std::vector<T_Insert_Value_Source> params;
     int next = 1;
     bool named = false;
     // What it was made for, when it is kept: the kind and each column's type and name.
@@ -444,8 +434,30 @@ constexpr std::size_t insert_plan_memo_limit = 512;
 
 }  // namespace
 
+T_Bound_Value Insert_Value(const T_Insert_Value_Source& source,
+                           const std::vector<T_Insert_Column>& columns, bool number_values,
+                           std::string& as_text) {
+    const T_Insert_Column& c = columns[source.column];
+    if (number_values && source.data_type == IS_NUMBER && c.fld != nullptr &&
+        Short_Number_Text(c.fld->Raw_Text()))
+        return {source.name, source.data_type, {}, true, Text_To_Num(c.fld->Raw_Text())};
+    std::string_view text = c.text;
+    if (c.fld != nullptr) {
+        if (source.raw) {
+            text = c.fld->Raw_Text();
+        } else {
+            as_text = c.fld->AsText();
+            text = as_text;
+        }
+    }
+    if (source.blank != 0 && Blank(text))
+        text = source.blank == 's' ? std::string_view(" ") : std::string_view();
+    return {source.name, source.data_type, text, false, 0};
+}
+
 void Add_Insert_Text(std::string_view kind, const std::vector<T_Insert_Column>& columns,
-                     T_Sql_Params& params, Text_Lines* lines, bool number_values) {
+                     T_Sql_Params& params, Text_Lines* lines, bool number_values,
+                     std::vector<T_Insert_Value_Source>* sources) {
     Insert_Plan own;
     const Insert_Plan* plan = &own;
     const bool fresh = params.f_items.empty() && params.f_next == 1 && !params.f_named;
@@ -484,43 +496,40 @@ void Add_Insert_Text(std::string_view kind, const std::vector<T_Insert_Column>& 
         items.push_back({" Values ", nullptr});
         items.push_back({plan->values, nullptr});
     }
+    if (sources != nullptr) {
+        *sources = plan->params;
+        return;
+    }
     auto& bound = params.f_items;
     if (bound.empty()) bound.reserve(std::max(first_capacity, plan->params.size()));
     std::string as_text;
-    for (const Planned_Param& p : plan->params) {
-        const T_Insert_Column& c = columns[p.column];
-        if (number_values && p.type == IS_NUMBER && c.fld != nullptr &&
-            Short_Number_Text(c.fld->Raw_Text())) {
-            T_Sql_Param& bound_number = bound.emplace_back(T_Sql_Param{p.name, p.type, {}});
-            bound_number.has_number = true;
-            bound_number.number = Text_To_Num(c.fld->Raw_Text());
-            continue;
-        }
-        std::string_view text = c.text;
-        if (c.fld != nullptr) {
-            if (p.raw) {
-                text = c.fld->Raw_Text();
-            } else {
-                as_text = c.fld->AsText();
-                text = as_text;
-            }
-        }
-        if (p.blank != 0 && Blank(text))
-            text = p.blank == 's' ? std::string_view(" ") : std::string_view();
-        bound.push_back({p.name, p.type, std::string(text)});
+    for (const T_Insert_Value_Source& source : plan->params) {
+        const T_Bound_Value v = Insert_Value(source, columns, number_values, as_text);
+        T_Sql_Param& param =
+            bound.emplace_back(T_Sql_Param{std::string(v.name), v.data_type, std::string(v.text)});
+        param.has_number = v.has_number;
+        param.number = v.number;
     }
     params.f_next = plan->next;
     params.f_named = plan->named;
 }
 
+std::vector<T_Insert_Value_Source> Insert_Value_Sources(
+    std::string_view kind, const std::vector<T_Insert_Column>& columns) {
+    std::vector<T_Insert_Value_Source> sources;
+    T_Sql_Params fresh;
+    Add_Insert_Text(kind, columns, fresh, nullptr, true, &sources);
+    return sources;
+}
+
 void Add_Insert_Lines(std::string_view kind, const std::vector<T_Insert_Column>& columns,
                       T_Sql_Params& params, Text_Lines& lines, bool number_values) {
-    Add_Insert_Text(kind, columns, params, &lines, number_values);
+    Add_Insert_Text(kind, columns, params, &lines, number_values, nullptr);
 }
 
 void Add_Insert_Values(std::string_view kind, const std::vector<T_Insert_Column>& columns,
                        T_Sql_Params& params, bool number_values) {
-    Add_Insert_Text(kind, columns, params, nullptr, number_values);
+    Add_Insert_Text(kind, columns, params, nullptr, number_values, nullptr);
 }
 
 T_Sql_Text Flds_To_Insert_Text(std::string_view kind, O_Flds& flds) {
@@ -631,17 +640,43 @@ bool Where_Text_Holds_No_Value(const O_Flds* flds) {
     return true;
 }
 
+namespace {
+
+// The text a field's WHERE value binds: a stored text as it stands, any other its AsText (kept in
+// `as_text`).
+std::string_view Where_Value_Text(const O_Fld& fld, std::string& as_text) {
+    if (Text_Is_Stored(fld.Data_Type())) return fld.Raw_Text();
+    as_text = fld.AsText();
+    return as_text;
+}
+
+}  // namespace
+
+void For_Each_Where_Value(const O_Flds* flds,
+                          const std::function<void(const T_Bound_Value&)>& put) {
+    if (flds == nullptr) return;
+    // The names Add_To gives in a list with nothing bound: P1, P2 ...
+    char name[24] = {'P'};
+    int next = 1;
+    std::string as_text;
+    for (int i = 0; i < flds->count(); ++i) {
+        const O_Fld* fld = flds->Get(i);
+        if (fld == nullptr || Is_Empty_Text(fld->Fld_Name())) continue;
+        const auto end = std::to_chars(name + 1, name + sizeof name, next++).ptr;
+        put(T_Bound_Value{std::string_view(name, static_cast<std::size_t>(end - name)),
+                          fld->Data_Type(), Where_Value_Text(*fld, as_text), false, 0});
+    }
+}
+
 void Add_Where_Values(const O_Flds* flds, T_Sql_Params& params) {
     if (flds == nullptr) return;
     std::string placeholder;
+    std::string as_text;
     for (int i = 0; i < flds->count(); ++i) {
         const O_Fld* fld = flds->Get(i);
         if (fld == nullptr || Is_Empty_Text(fld->Fld_Name())) continue;
         placeholder.clear();
-        if (Text_Is_Stored(fld->Data_Type()))
-            params.Add_To(placeholder, fld->Data_Type(), fld->Raw_Text());
-        else
-            params.Add_To(placeholder, fld->Data_Type(), fld->AsText());
+        params.Add_To(placeholder, fld->Data_Type(), Where_Value_Text(*fld, as_text));
     }
 }
 

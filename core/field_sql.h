@@ -10,6 +10,7 @@
 // (O_Fld::FParam_Ref); a text beginning with ":" is a plain value.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,7 +32,8 @@ struct T_Sql_Param {
     long double number = 0;
 };
 
-struct T_Insert_Column;  // below
+struct T_Insert_Column;        // below
+struct T_Insert_Value_Source;  // below
 
 // The values bound to one statement. Share one list between the builders of a statement (SET
 // and WHERE lines of an UPDATE) so that placeholders never repeat.
@@ -52,9 +54,12 @@ public:
 
 private:
     // Binds the values of an INSERT under the names worked out for it beforehand (the work of
-    // Add_Insert_Lines and Add_Insert_Values; no lines are added without `lines`).
+    // Add_Insert_Lines and Add_Insert_Values; no lines are added without `lines`), or, with
+    // `sources`, sets where they come from there and leaves the list as it is
+    // (Insert_Value_Sources).
     friend void Add_Insert_Text(std::string_view kind, const std::vector<T_Insert_Column>& columns,
-                                T_Sql_Params& params, Text_Lines* lines, bool number_values);
+                                T_Sql_Params& params, Text_Lines* lines, bool number_values,
+                                std::vector<T_Insert_Value_Source>* sources);
 
     std::string_view Free_Name(char (&buffer)[24]);
     std::string Push(std::string name, T_Data_Type data_type, std::string_view text);
@@ -106,6 +111,38 @@ void Add_Insert_Lines(std::string_view kind, const std::vector<T_Insert_Column>&
 // The values of Add_Insert_Lines alone, for a statement whose text is made already.
 void Add_Insert_Values(std::string_view kind, const std::vector<T_Insert_Column>& columns,
                        T_Sql_Params& params, bool number_values = false);
+// One value as a builder binds it into a list with nothing bound yet (Add_Insert_Values with
+// `number_values`, Add_Where_Values): its parameter's name without ":", its type, and its text, or
+// its number when `has_number`. The views hold while the fields and the source stay as they are,
+// the text of a field read through its AsText only until the next value.
+struct T_Bound_Value {
+    std::string_view name;
+    T_Data_Type data_type = IS_TEXT;
+    std::string_view text;
+    bool has_number = false;
+    long double number = 0;
+};
+// Where a value of an INSERT of a list of columns comes from, as Add_Insert_Values binds it into
+// a list with nothing bound yet: its parameter's name and type, its column, and how the column's
+// text is read. The same for every list of columns of the same names and types.
+struct T_Insert_Value_Source {
+    std::string name;
+    T_Data_Type data_type = IS_TEXT;
+    std::size_t column = 0;
+    bool raw = false;  // a field's stored text, not its AsText
+    char blank =
+        0;  // a blank text bound as itself (0), as the empty text ('e'), as one blank ('s')
+};
+// The sources of the values Add_Insert_Values(kind, columns, a fresh list, true) binds, in its
+// order: for a statement prepared already whose values go straight to the engine, row by row.
+std::vector<T_Insert_Value_Source> Insert_Value_Sources(
+    std::string_view kind, const std::vector<T_Insert_Column>& columns);
+// The value of the source read from columns of the names and types the sources were worked out
+// for (with `number_values`, a number field whose text reads back exactly as its number); a text
+// read through a field's AsText is kept in `as_text`.
+T_Bound_Value Insert_Value(const T_Insert_Value_Source& source,
+                           const std::vector<T_Insert_Column>& columns, bool number_values,
+                           std::string& as_text);
 // UPDATE SET lines: "NAME = value", " , NAME = value" ...; number fields follow their update
 // operator (usAdd "NAME = NAME + 5"); a number field with another operator adds no line.
 Text_Lines Flds_To_Update_Set_Text(std::string_view kind, O_Flds& flds, T_Sql_Params& params,
@@ -124,6 +161,9 @@ T_Sql_Text Flds_To_Where_Text(std::string_view alias, const O_Flds* flds, bool l
 bool Where_Text_Holds_No_Value(const O_Flds* flds);
 // The values those lines bind, bound as Flds_To_Where_Text binds them, without the lines.
 void Add_Where_Values(const O_Flds* flds, T_Sql_Params& params);
+// Hands `put` the values Add_Where_Values binds into a list with nothing bound yet, in its order,
+// without making the list.
+void For_Each_Where_Value(const O_Flds* flds, const std::function<void(const T_Bound_Value&)>& put);
 // "S_SERIAL", then ",NAME" per field with a non-blank name.
 Text_Lines Flds_To_Select_Columns(const O_Flds& flds);
 // Adds MODULE_ID, COMP_ID, LAST_DATE, USER_ID, LAST_USER, SENT, ADD_TIME, ADD_DATE, SITE_ID

@@ -314,6 +314,31 @@ int O_Query::Open_Again(T_Sql_Params&& params) {
     return r;
 }
 
+int O_Query::Found_Again(T_Sql_Params&& params) {
+    Close();
+    if (!f_kept) return Err_Can_Not_Open;
+    f_process_params = std::move(params);
+    for (const T_Sql_Param& p : f_kept_own_params.items())
+        f_process_params.Add_Named(p.name, p.data_type, p.text);
+    bool found = false;
+    const int r = Run_Prepared(true, nullptr, &found);
+    if (r != 0) return r;
+    return found ? 0 : -1225;
+}
+
+int O_Query::Found_Again_Values(plat::Db_Params& values) {
+    Close();
+    if (!f_kept) return Err_Can_Not_Open;
+    const std::size_t given = values.size();
+    for (const T_Sql_Param& p : f_kept_own_params.items())
+        values.push_back({p.name, Sql_Param_To_Value(p)});
+    bool found = false;
+    const int r = Run_Prepared(true, &values, &found);
+    values.resize(given);
+    if (r != 0) return r;
+    return found ? 0 : -1225;
+}
+
 int O_Query::Prepare_Exec(std::string_view session_id) {
     f_rows_changed = -1;
     if (f_kept) Clear_Processed();
@@ -366,6 +391,14 @@ int O_Query::Exec_Again(T_Sql_Params&& params) {
     return Run_Prepared(false);
 }
 
+int O_Query::Exec_Again_Values(const plat::Db_Params& values) {
+    f_rows_changed = -1;
+    if (!f_kept) return Err_Exec;
+    if (Get_Session_Main_Params(f_session_id).Read_Only() == Logic_True) return Err_Read_Only_Write;
+    if (const int r = Check_Transaction(); r != 0) return r;
+    return Run_Prepared(false, &values);
+}
+
 namespace {
 long long statements_run = 0;
 }
@@ -373,7 +406,7 @@ long long statements_run = 0;
 long long Statements_Run() { return statements_run; }
 
 // Hands the processed SQL with its values to the engine on the query's connection.
-int O_Query::Run_Prepared(bool open) {
+int O_Query::Run_Prepared(bool open, const plat::Db_Params* values, bool* found) {
     const int failed = open ? Err_Can_Not_Open : Err_Exec;
     plat::Db_Connection* connection = F_DB_Info != nullptr ? F_DB_Info->connection() : nullptr;
     if (connection == nullptr) {
@@ -386,19 +419,24 @@ int O_Query::Run_Prepared(bool open) {
         // A kept statement's text was joined when it was kept.
         if (!f_kept) Join_Sql(F_process_sql, call.sql);
         const std::string& sql = f_kept ? f_kept_sql : call.sql;
-        Engine_Params(call.params);
+        if (values == nullptr) {
+            Engine_Params(call.params);
+            values = &call.params;
+        }
         if (open && f_read_only_select && !connection->single_read_only_select(sql)) {
             Log_Query_Error(f_session_id, "Only one read-only SELECT may run here: refused",
                             F_process_sql);
             return failed;
         }
         ++statements_run;
-        if (open)
+        if (open && found != nullptr)
+            *found = connection->has_row(sql, *values);
+        else if (open)
             f_result = connection->open_query(
-                sql, call.params,
+                sql, *values,
                 f_unidirection ? plat::Db_Read::forward_only : plat::Db_Read::navigable);
         else
-            f_rows_changed = connection->execute(sql, call.params);
+            f_rows_changed = connection->execute(sql, *values);
         return 0;
     } catch (const plat::Db_Error& e) {
         F_DB_Info->Statement_Failed(f_session_id, e);

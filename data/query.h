@@ -228,6 +228,9 @@ public:
     // Runs the kept SQL with these values, answering as Exec_Query does; -1059 when nothing is
     // kept.
     int Exec_Again(T_Sql_Params&& params);
+    // The same with the values as the engine takes them, handed over as they are: for a kept
+    // statement whose query has no fields of its own (Query_Flds, which add none here).
+    int Exec_Again_Values(const plat::Db_Params& values);
     // Open_Query that keeps the processed SQL and the values its preparation bound itself (the
     // text literals of its filters), for a read run again with other values of the same names:
     // Open_Again then skips the preparation.
@@ -235,6 +238,13 @@ public:
     // Opens the SQL kept by Open_Query_Kept with these values and the preparation's own,
     // answering as Open_Query does; -1031 when nothing is kept.
     int Open_Again(T_Sql_Params&& params);
+    // Open_Again that only asks whether the read gives a row, taking none of its values: 0 when
+    // it does, -1225 when not, else as Open_Again answers. The query is left closed.
+    int Found_Again(T_Sql_Params&& params);
+    // The same with the values as the engine takes them (those the preparation bound itself are
+    // added for the run, and taken away after it): for a kept read whose query has no fields of
+    // its own (Query_Flds).
+    int Found_Again_Values(plat::Db_Params& values);
     int Close();
     // The rows the last Exec_Query changed; -1 when it did not run a statement.
     long long Rows_Changed() const { return f_rows_changed; }
@@ -315,7 +325,9 @@ private:
     int Check_Transaction();
     // The bound values as the engine takes them, set into `out`.
     void Engine_Params(plat::Db_Params& out);
-    int Run_Prepared(bool open);
+    // Runs the processed SQL with `values`, else with the processed values (Engine_Params). With
+    // `found` (and `open`) only whether it gives a row is set there, and no result is kept.
+    int Run_Prepared(bool open, const plat::Db_Params* values = nullptr, bool* found = nullptr);
     void Fill_Row(O_Flds& flds) const;
 
     std::string f_name;

@@ -632,8 +632,10 @@ T_Table_Target Name_On(std::string_view session_id, O_Table_Info& entry, O_DB_In
 
 // The lookup of one table: its existence, the connection `db` (the session's for the table when
 // it is nil), opened, and the table's name on it. The entry is the one Get_Table_Info answered
-// for the name in the SQL.
-T_Table_Target Table_Target_On(const std::string& session_id, O_DB_Info*& db, O_Table_Info& entry) {
+// for the name in the SQL. With `keep` the answer found on the session's connection is kept in
+// the active resolution span, for the queries after it.
+T_Table_Target Table_Target_On(std::string_view session_id, O_DB_Info*& db, O_Table_Info& entry,
+                               bool keep = true) {
     T_Table_Target target;
     if (const int exist = Table_Exist_In_DB(session_id, &entry); exist != 0) {
         target.result = exist;
@@ -673,7 +675,7 @@ T_Table_Target Table_Target_On(const std::string& session_id, O_DB_Info*& db, O_
     } else {
         target = Name_On(session_id, entry, *db, Get_Table_DB_Info(session_id, &entry));
     }
-    if (scope != nullptr) scope->Keep(session_id, &entry, db, target);
+    if (scope != nullptr && keep) scope->Keep(session_id, &entry, db, target);
     return target;
 }
 
@@ -784,7 +786,8 @@ T_Table_Target Resolve_Session_Table(std::string_view session_id, std::string_vi
         missing.result = -1173;
         return missing;
     }
-    return Table_Target_On(std::string(session_id), db, *entry);
+    // The caller holds the answer: the span does not keep it (a query's own preparation does).
+    return Table_Target_On(session_id, db, *entry, false);
 }
 
 void Install_Query_Preparation() {

@@ -10,6 +10,7 @@
 #include "core/password_texts.h"
 #include "core/system_params.h"
 #include "core/text_basics.h"
+#include "data/kept_statements.h"
 
 namespace qzv {
 
@@ -152,11 +153,19 @@ std::string Column_Text(const plat::Db_Value& value, bool coded) {
     return Printable_Text(text);
 }
 
-plat::Db_Value Number_Value(long double number) {
+// A number as a whole number when it is one, else as a floating-point number.
+void Set_Number_Value(plat::Db_Value& value, long double number) {
     long double whole = 0;
     if (std::modf(number, &whole) == 0 && std::fabs(whole) < 9.0e18L)
-        return plat::Db_Value(static_cast<long long>(whole));
-    return plat::Db_Value(number);
+        value.set_integer(static_cast<long long>(whole));
+    else
+        value.set_number(number);
+}
+
+plat::Db_Value Number_Value(long double number) {
+    plat::Db_Value value;
+    Set_Number_Value(value, number);
+    return value;
 }
 
 }  // namespace
@@ -296,6 +305,34 @@ plat::Db_Value Fld_To_Param(O_Fld& fld) {
         default:
             return plat::Db_Value(fld.AsText());
     }
+}
+
+void Set_Bound_Value(plat::Db_Value& value, const T_Bound_Value& bound_value) {
+    switch (bound_value.data_type) {
+        case IS_NUMBER:
+            Set_Number_Value(
+                value, bound_value.has_number ? bound_value.number : Text_To_Num(bound_value.text));
+            break;
+        case IS_IMAGE:
+            value.set_blob(bound_value.text);
+            break;
+        default:
+            value.set_text(bound_value.text);
+            break;
+    }
+}
+
+void Put_Bound_Value(plat::Db_Params& values, std::size_t& count, const T_Bound_Value& value) {
+    if (count == values.size()) values.emplace_back();
+    plat::Db_Param& param = values[count++];
+    // The names are those of the last run unless the statement is another one.
+    if (!Same_Bytes(param.name, value.name)) param.name.assign(value.name);
+    Set_Bound_Value(param.value, value);
+}
+
+void Release_Large_Values(plat::Db_Params& values) {
+    constexpr std::size_t kept_size = 256;
+    for (plat::Db_Param& param : values) param.value.release_large(kept_size);
 }
 
 plat::Db_Value Sql_Param_To_Value(const T_Sql_Param& param) {

@@ -159,5 +159,14 @@ plat::Db_Value Fld_To_Param(O_Fld& fld);
 
 // The value of a bound parameter of the SQL builders (T_Sql_Params), by the same rules.
 plat::Db_Value Sql_Param_To_Value(const T_Sql_Param& param);
+// A value as a builder binds it (Insert_Value, For_Each_Where_Value), by the rules of
+// Sql_Param_To_Value, set into `value`, whose text buffer serves again.
+void Set_Bound_Value(plat::Db_Value& value, const T_Bound_Value& bound_value);
+// Sets a value handed out one by one (For_Each_Where_Value) into the values of a kept statement at
+// `count`, which it counts: their names and text buffers serve one run after another. The caller
+// cuts the list to `count` after the last value.
+void Put_Bound_Value(plat::Db_Params& values, std::size_t& count, const T_Bound_Value& value);
+// After a run of a kept statement: a large value of its list is not kept for the next run.
+void Release_Large_Values(plat::Db_Params& values);
 
 }  // namespace qzv

@@ -10,6 +10,7 @@
 #include "data/kept_statements.h"
 #include "data/query.h"
 #include "data/query_preparation.h"
+#include "data/query_rows.h"
 #include "data/sql_runners.h"
 #include "data/table_connections.h"
 #include "data/table_registry.h"
@@ -171,13 +172,17 @@ struct T_Kept_Key_Read {
     std::vector<std::string> source;  // the select's lines as built
     std::string shape;                // what they were built from (Key_Read_Shape), or empty
     std::unique_ptr<O_Query> query;
+    // The last read's key values as the engine takes them: their names and text buffers serve
+    // the next read.
+    plat::Db_Params values;
 
     // The statement serves the table's resolution and the conditions' scope of now.
     bool Serves(const T_Table_Target& target, const O_DB_Info* on,
                 std::string_view condition_scope) const {
-        return query->Kept() && db == on && sql_name == target.sql_name &&
-               driver == target.driver && native_driver == target.native_driver &&
-               scope == condition_scope;
+        return query->Kept() && db == on && Same_Bytes(sql_name, target.sql_name) &&
+               Same_Bytes(driver, target.driver) &&
+               Same_Bytes(native_driver, target.native_driver) &&
+               Same_Bytes(scope, condition_scope);
     }
 
     bool Made_From(const Text_Lines& lines) const {
@@ -244,47 +249,41 @@ int Found_By_Kept_Read(std::string_view session_id, std::string_view table, Text
                        const std::string* shape) {
     const std::string scope = Condition_Scope(session_id);
     T_Kept_Statements<T_Kept_Key_Read>& kept = Kept_Key_Reads();
-    O_Query* query = nullptr;
-    std::unique_ptr<O_Query> made;
-    int result = 0;
     if (target.result == 0)
         if (T_Kept_Key_Read* found = kept.Find(session_id, table);
             found != nullptr && found->Serves(target, db, scope) && found->Made_From(lines)) {
             if (shape != nullptr) found->shape = *shape;
-            query = found->query.get();
-            result = query->Open_Again(std::move(params));
+            return found->query->Found_Again(std::move(params));
         }
-    if (query == nullptr) {
-        std::vector<std::string> source;
-        if (target.result == 0) {
-            source.reserve(static_cast<std::size_t>(lines.count()));
-            for (const Text_Line& line : lines) source.push_back(line.text);
-        }
-        made = std::make_unique<O_Query>();
-        made->set_SQL(std::move(lines));
-        made->Params() = std::move(params);
-        made->set_single_run(true);
-        Install_Query_Preparation();
-        result = made->Open_Query_Kept(session_id);
-        query = made.get();
-        if (target.result == 0 && made->Kept() && made->DB_Info() == db) {
-            T_Kept_Key_Read& slot = kept.Slot_For(session_id, table);
-            slot.session_id.assign(session_id);
-            slot.table.assign(table);
-            slot.driver = target.driver;
-            slot.native_driver = target.native_driver;
-            slot.sql_name = target.sql_name;
-            slot.scope = scope;
-            slot.db = db;
-            slot.source = std::move(source);
-            if (shape != nullptr)
-                slot.shape = *shape;
-            else
-                slot.shape.clear();
-            slot.query = std::move(made);
-        }
+    std::vector<std::string> source;
+    if (target.result == 0) {
+        source.reserve(static_cast<std::size_t>(lines.count()));
+        for (const Text_Line& line : lines) source.push_back(line.text);
     }
-    return Found_Row(*query, result);
+    auto made = std::make_unique<O_Query>();
+    made->set_SQL(std::move(lines));
+    made->Params() = std::move(params);
+    made->set_single_run(true);
+    Install_Query_Preparation();
+    const int result = made->Open_Query_Kept(session_id);
+    O_Query& query = *made;
+    if (target.result == 0 && made->Kept() && made->DB_Info() == db) {
+        T_Kept_Key_Read& slot = kept.Slot_For(session_id, table);
+        slot.session_id.assign(session_id);
+        slot.table.assign(table);
+        slot.driver = target.driver;
+        slot.native_driver = target.native_driver;
+        slot.sql_name = target.sql_name;
+        slot.scope = scope;
+        slot.db = db;
+        slot.source = std::move(source);
+        if (shape != nullptr)
+            slot.shape = *shape;
+        else
+            slot.shape.clear();
+        slot.query = std::move(made);
+    }
+    return Found_Row(query, result);
 }
 
 }  // namespace
@@ -312,10 +311,16 @@ int Table_Rec_Found_On(std::string_view session_id, std::string_view table, cons
     const bool shaped = Key_Read_Shape(session_id, table, keys, where, shape);
     if (shaped && target.result == 0)
         if (T_Kept_Key_Read* found = Kept_Key_Reads().Find(session_id, table);
-            found != nullptr && !found->shape.empty() && found->shape == shape &&
+            found != nullptr && !found->shape.empty() && Same_Bytes(found->shape, shape) &&
             found->Serves(target, db, Condition_Scope(session_id))) {
-            Add_Where_Values(keys, params);
-            return Found_Row(*found->query, found->query->Open_Again(std::move(params)));
+            plat::Db_Params& values = found->values;
+            std::size_t count = 0;
+            For_Each_Where_Value(
+                keys, [&](const T_Bound_Value& value) { Put_Bound_Value(values, count, value); });
+            values.resize(count);
+            const int result = found->query->Found_Again_Values(values);
+            Release_Large_Values(values);
+            return result;
         }
     Text_Lines lines = Read_Lines(session_id, table, "", where, keys, false, "", params);
     return Found_By_Kept_Read(session_id, table, std::move(lines), std::move(params), target, db,

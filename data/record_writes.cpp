@@ -17,6 +17,7 @@
 #include "data/key_list_writes.h"
 #include "data/query.h"
 #include "data/query_preparation.h"
+#include "data/query_rows.h"
 #include "data/record_reads.h"
 #include "data/row_inserts.h"
 #include "data/sql_runners.h"
@@ -397,13 +398,17 @@ struct T_Kept_Save_Insert {
     O_DB_Info* db = nullptr;
     std::vector<std::pair<T_Data_Type, std::string>> columns;
     std::unique_ptr<O_Query> query;
+    // Where each value of a row comes from, and the last row's values as the engine takes them
+    // (named once, their text buffers serving the next row).
+    std::vector<T_Insert_Value_Source> sources;
+    plat::Db_Params values;
 
     bool Made_For(const std::vector<T_Insert_Column>& given) const {
         if (given.size() != columns.size()) return false;
         for (std::size_t i = 0; i < given.size(); ++i) {
             const T_Insert_Column& c = given[i];
             const T_Data_Type type = c.fld != nullptr ? c.fld->Data_Type() : c.data_type;
-            if (type != columns[i].first || c.name != columns[i].second) return false;
+            if (type != columns[i].first || !Same_Bytes(c.name, columns[i].second)) return false;
         }
         return true;
     }
@@ -437,11 +442,15 @@ int Run_Save_Insert(std::string_view session_id, std::string_view table,
     if (target.result == 0)
         if (T_Kept_Save_Insert* found = kept.Find(session_id, table);
             found != nullptr && found->query->Kept() && found->db == db &&
-            found->sql_name == target.sql_name && found->driver == driver &&
+            Same_Bytes(found->sql_name, target.sql_name) && Same_Bytes(found->driver, driver) &&
             found->Made_For(columns)) {
-            T_Sql_Params values;
-            Add_Insert_Values(driver, columns, values, true);
-            return found->query->Exec_Again(std::move(values));
+            std::string as_text;
+            for (std::size_t i = 0; i < found->sources.size(); ++i)
+                Set_Bound_Value(found->values[i].value,
+                                Insert_Value(found->sources[i], columns, true, as_text));
+            const int result = found->query->Exec_Again_Values(found->values);
+            Release_Large_Values(found->values);
+            return result;
         }
     auto query = std::make_unique<O_Query>();
     {
@@ -467,6 +476,10 @@ int Run_Save_Insert(std::string_view session_id, std::string_view table,
     for (const T_Insert_Column& c : columns)
         slot.columns.emplace_back(c.fld != nullptr ? c.fld->Data_Type() : c.data_type,
                                   std::string(c.name));
+    slot.sources = Insert_Value_Sources(driver, columns);
+    slot.values.clear();
+    for (const T_Insert_Value_Source& source : slot.sources)
+        slot.values.push_back({source.name, {}});
     slot.query = std::move(query);
     return result;
 }

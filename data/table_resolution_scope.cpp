@@ -25,16 +25,16 @@ T_Table_Resolution_Scope* T_Table_Resolution_Scope::Active() { return active_sco
 
 const T_Table_Resolution_Scope::Resolved* T_Table_Resolution_Scope::Find(
     std::string_view session_id, const O_Table_Info* entry) const {
-    for (std::size_t i = 0; i < f_count; ++i)
-        if (f_resolved[i].entry == entry && f_resolved[i].session_id == session_id)
-            return &f_resolved[i];
+    for (const Resolved& resolved : f_resolved)
+        if (resolved.entry == entry && resolved.session_id == session_id) return &resolved;
     return nullptr;
 }
 
 void T_Table_Resolution_Scope::Keep(std::string_view session_id, const O_Table_Info* entry,
                                     O_DB_Info* db, const T_Table_Target& target) {
-    if (f_count == f_resolved.size() || Find(session_id, entry) != nullptr) return;
-    Resolved& slot = f_resolved[f_count++];
+    if (f_resolved.size() == max_resolved || Find(session_id, entry) != nullptr) return;
+    if (f_resolved.empty()) f_resolved.reserve(max_resolved);
+    Resolved& slot = f_resolved.emplace_back();
     slot.session_id.assign(session_id);
     slot.entry = entry;
     slot.db = db;

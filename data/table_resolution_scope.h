@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "data/query_preparation.h"
 
@@ -49,9 +50,10 @@ private:
     // The entries found by name.
     std::array<std::pair<std::string, O_Table_Info*>, 4> f_entries;
     std::size_t f_entry_count = 0;
-    // A span names few tables: the first ones are kept, later ones resolve each time.
-    std::array<Resolved, 4> f_resolved;
-    std::size_t f_count = 0;
+    // A span names few tables: the first ones are kept, later ones resolve each time. Made at the
+    // first one kept: a save whose read and write are kept statements keeps none.
+    static constexpr std::size_t max_resolved = 4;
+    std::vector<Resolved> f_resolved;
 };
 
 }  // namespace qzv

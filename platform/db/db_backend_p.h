@@ -73,6 +73,9 @@ public:
     // own width is left out, a cell past it set to null); false after the last row, and the
     // cells are then left as they were.
     virtual bool fetch(Db_Value* cells, std::size_t width) = 0;
+    // True when the last execute gave a row (a row read by fetch before counts no more), its
+    // values not taken; the caller then resets the statement.
+    virtual bool gives_row() { return fetch(nullptr, 0); }
     // Drops unread rows so that the statement can run again. Never throws.
     virtual void reset() noexcept = 0;
     // The result columns as described by the preparation, before any run; null where the
@@ -84,6 +87,9 @@ public:
 
     // Where the values of the parameters stood in the last run's values (kept by the engine).
     std::vector<std::size_t>& value_places() const { return value_places_; }
+    // Set by the engine for each run: the values stay unchanged until the statement is reset,
+    // rows or not (a run that only asks for its first row), so a backend may bind them in place.
+    bool values_stay = false;
 
 private:
     mutable int distinct_ = -1;

@@ -3,6 +3,7 @@
 #include "platform/db/db_connection.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <bit>
 #include <cmath>
@@ -333,8 +334,10 @@ public:
     void check_in(Statement_Lease& lease) noexcept;
     // Runs the leased statement of `sql` with the values. A kept statement that the backend
     // finds stale is dropped and the text prepared and run once more (a text that changes data
-    // only when it did not run yet).
-    void run(Statement_Lease& lease, std::string_view sql, const Db_Params& params);
+    // only when it did not run yet). With `values_stay` the values outlive the statement's use
+    // until it is checked in (Backend_Statement::values_stay).
+    void run(Statement_Lease& lease, std::string_view sql, const Db_Params& params,
+             bool values_stay = false);
     // The values for the statement's parameters, in position order, found by name.
     const std::vector<const Db_Value*>& values_for(const Backend_Statement& statement,
                                                    const Db_Params& params);
@@ -376,6 +379,16 @@ private:
 
     std::unique_ptr<Backend_Connection> backend_;
     std::unordered_map<std::string, Cache_Entry, Text_Hash, std::equal_to<>> cache_;
+    // The entries found last, compared by text before the text's hash is worked out: saves
+    // alternate between a few statements (a read by key, an insert). Forgotten at every erase.
+    struct Recent {
+        const std::string* key = nullptr;
+        Cache_Entry* entry = nullptr;
+    };
+    std::array<Recent, 2> recent_{};
+    std::size_t recent_next_ = 0;
+    Cache_Entry* find_entry(std::string_view sql, const std::string*& key);
+    void forget_recent() { recent_ = {}; }
     std::uint64_t checked_generation_ = 0;  // the generation the cache was last checked against
     std::vector<Result_Core*> results_;
     std::vector<const Db_Value*> values_;
@@ -635,6 +648,7 @@ void Connection_Core::open(const Db_Connect_Data& d) {
 void Connection_Core::close() noexcept {
     for (Result_Core* r : std::vector<Result_Core*>(results_)) r->detach();
     results_.clear();
+    forget_recent();
     cache_.clear();
     backend_.reset();
     pool->close();
@@ -674,12 +688,13 @@ Statement_Lease Connection_Core::check_out(std::string_view sql) {
     const bool tables_changed = generation != checked_generation_;
     if (tables_changed) drop_stale(generation);
     Statement_Lease lease;
-    if (auto it = cache_.find(sql); it != cache_.end()) {
-        if (!it->second.busy && it->second.generation == generation) {
-            it->second.busy = true;
-            lease.entry = &it->second;
-            lease.key = &it->first;
-            lease.statement = it->second.statement.get();
+    const std::string* key = nullptr;
+    if (Cache_Entry* entry = find_entry(sql, key)) {
+        if (!entry->busy && entry->generation == generation) {
+            entry->busy = true;
+            lease.entry = entry;
+            lease.key = key;
+            lease.statement = entry->statement.get();
             lease.reused = true;
             return lease;
         }
@@ -699,6 +714,7 @@ Statement_Lease Connection_Core::check_out(std::string_view sql) {
         const auto idle = std::find_if(cache_.begin(), cache_.end(),
                                        [](const auto& e) { return !e.second.busy; });
         if (idle == cache_.end()) return lease;
+        forget_recent();
         cache_.erase(idle);
     }
     auto [it, added] = cache_.emplace(
@@ -706,6 +722,20 @@ Statement_Lease Connection_Core::check_out(std::string_view sql) {
     lease.entry = &it->second;
     lease.key = &it->first;
     return lease;
+}
+
+Cache_Entry* Connection_Core::find_entry(std::string_view sql, const std::string*& key) {
+    for (const Recent& r : recent_)
+        if (r.entry != nullptr && *r.key == sql) {
+            key = r.key;
+            return r.entry;
+        }
+    const auto it = cache_.find(sql);
+    if (it == cache_.end()) return nullptr;
+    recent_[recent_next_] = {&it->first, &it->second};
+    recent_next_ = (recent_next_ + 1) % recent_.size();
+    key = &it->first;
+    return &it->second;
 }
 
 void Connection_Core::check_in(Statement_Lease& lease) noexcept {
@@ -716,24 +746,30 @@ void Connection_Core::check_in(Statement_Lease& lease) noexcept {
         // and answers rows: found stale by its next run, it would have written a row that it
         // could neither run again for nor answer, so each run prepares it anew.
         if (lease.entry->generation != schema_generation.load(std::memory_order_acquire) ||
-            (lease.entry->writes && !lease.statement->columns()->empty()))
+            (lease.entry->writes && !lease.statement->columns()->empty())) {
+            forget_recent();
             cache_.erase(cache_.find(*lease.key));
+        }
     }
     lease = Statement_Lease{};
 }
 
 void Connection_Core::drop_stale(std::uint64_t generation) {
     for (auto it = cache_.begin(); it != cache_.end();) {
-        if (!it->second.busy && it->second.generation != generation)
+        if (!it->second.busy && it->second.generation != generation) {
+            forget_recent();
             it = cache_.erase(it);
-        else
+        } else {
             ++it;
+        }
     }
     checked_generation_ = generation;
 }
 
-void Connection_Core::run(Statement_Lease& lease, std::string_view sql, const Db_Params& params) {
+void Connection_Core::run(Statement_Lease& lease, std::string_view sql, const Db_Params& params,
+                          bool values_stay) {
     try {
+        lease.statement->values_stay = values_stay;
         lease.statement->execute(values_for(*lease.statement, params));
         if (lease.check_description) check_description(lease, sql, params);
         return;
@@ -742,12 +778,14 @@ void Connection_Core::run(Statement_Lease& lease, std::string_view sql, const Db
         // The stale statement is never used again.
         if (lease.entry) {
             lease.statement->reset();
+            forget_recent();
             cache_.erase(cache_.find(*lease.key));
         }
         lease = Statement_Lease{};
         if (!again) throw;
     }
     lease = check_out(sql);
+    lease.statement->values_stay = values_stay;
     lease.statement->execute(values_for(*lease.statement, params));
 }
 
@@ -791,11 +829,21 @@ void Connection_Core::drain_results() {
 
 namespace {
 
+// A value's name and a parameter's, ASCII case ignored: most are given as the statement writes
+// them, and short ("P1"), so the bytes are compared in place first.
+bool same_name(const std::string& given, const std::string& name) {
+    const std::size_t size = name.size();
+    if (given.size() != size) return false;
+    std::size_t i = 0;
+    while (i < size && given[i] == name[i]) ++i;
+    return i == size || db_text::equal_ignoring_case(given, name);
+}
+
 // The first value given for a parameter name; throws when there is none.
 const Db_Value& first_value_of(const Db_Params& params, const std::string& name,
                                std::size_t& place) {
     for (std::size_t k = 0; k < params.size(); ++k)
-        if (db_text::equal_ignoring_case(params[k].name, name)) {
+        if (same_name(params[k].name, name)) {
             place = k;
             return params[k].value;
         }
@@ -843,8 +891,7 @@ bool values_by_places(const std::vector<std::string>& names, bool distinct, cons
     std::uint64_t taken = 0;
     for (std::size_t i = 0; i < n; ++i) {
         std::size_t& k = places[i];
-        if (k >= n || !db_text::equal_ignoring_case(params[k].name, names[i]))
-            first_value_of(params, names[i], k);
+        if (k >= n || !same_name(params[k].name, names[i])) first_value_of(params, names[i], k);
         const std::uint64_t bit = std::uint64_t{1} << k;
         if ((taken & bit) != 0) return false;
         taken |= bit;
@@ -1004,6 +1051,27 @@ std::unique_ptr<Db_Result> Db_Connection::open_query(std::string_view sql, const
     auto out = std::make_unique<Db_Result>(std::move(result));
     out->first();
     return out;
+}
+
+bool Db_Connection::has_row(std::string_view sql, const Db_Params& params) {
+    core_->refuse_write_if_broken(sql);
+    Statement_Lease lease = core_->check_out(sql);
+    bool found = false;
+    try {
+        // The statement is checked in before the values go.
+        core_->run(lease, sql, params, true);
+        found = lease.statement->gives_row();
+    } catch (const Db_Error& e) {
+        core_->note_failure(e);
+        core_->check_in(lease);
+        throw;
+    } catch (...) {
+        core_->check_in(lease);
+        throw;
+    }
+    core_->after_statement(lease);
+    core_->check_in(lease);
+    return found;
 }
 
 long long Db_Connection::execute(std::string_view sql, const Db_Params& params) {

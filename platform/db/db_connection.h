@@ -95,6 +95,9 @@ public:
     // row (a statement without rows gives a result without columns).
     std::unique_ptr<Db_Result> open_query(std::string_view sql, const Db_Params& params = {},
                                           Db_Read read = Db_Read::navigable);
+    // Runs a statement and answers whether it gives a row, reading no values (a read by key that
+    // only asks whether its row is there).
+    bool has_row(std::string_view sql, const Db_Params& params = {});
     // True when the text is one SELECT statement that the engine, having prepared it, knows to
     // write nothing (SQLite: sqlite3_stmt_readonly and no statement after it; MariaDB: one
     // server-prepared statement, which gives rows); nothing runs. Throws Db_Error when the

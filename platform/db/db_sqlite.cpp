@@ -66,7 +66,9 @@ public:
 
     void execute(const std::vector<const Db_Value*>& values) override {
         sqlite3_reset(stmt_);
-        const sqlite3_destructor_type copy = fast_paths_on() ? copy_values_ : SQLITE_TRANSIENT;
+        const sqlite3_destructor_type copy = !fast_paths_on() ? SQLITE_TRANSIENT
+                                             : values_stay    ? SQLITE_STATIC
+                                                              : copy_values_;
         for (std::size_t i = 0; i < values.size() && i < first_names_; ++i)
             bind(stmt_, static_cast<int>(i) + 1, *values[i], copy);
         if (several_) {
@@ -152,6 +154,9 @@ public:
         step();
         return true;
     }
+
+    // The first step has run: whether it stopped on a row says it.
+    bool gives_row() override { return has_row_; }
 
     void reset() noexcept override {
         sqlite3_reset(stmt_);

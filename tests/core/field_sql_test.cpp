@@ -246,6 +246,29 @@ TEST_F(FieldSql, InsertColumnsMatchTheRecordTheyStandFor) {
         EXPECT_EQ(lines[1], " Values ");
         EXPECT_EQ(Bound_Values(params), Bound_Values(record_params)) << kind;
 
+        // Read from sources worked out once, row by row, the values a fresh list takes with
+        // numbers bound as values.
+        const std::vector<T_Insert_Value_Source> sources = Insert_Value_Sources(kind, columns);
+        const auto same_as_bound = [&](const char* row) {
+            T_Sql_Params as_values;
+            Add_Insert_Values(kind, columns, as_values, true);
+            ASSERT_EQ(sources.size(), as_values.items().size()) << kind << row;
+            std::string as_text;
+            bool any_number = false;
+            for (std::size_t i = 0; i < sources.size(); ++i) {
+                const T_Bound_Value v = Insert_Value(sources[i], columns, true, as_text);
+                const T_Sql_Param& want = as_values.items()[i];
+                EXPECT_EQ(v.name, want.name) << kind << row;
+                EXPECT_EQ(v.data_type, want.data_type) << kind << row << want.name;
+                EXPECT_EQ(v.text, want.text) << kind << row << want.name;
+                EXPECT_EQ(v.has_number, want.has_number) << kind << row << want.name;
+                EXPECT_EQ(v.number, want.number) << kind << row << want.name;
+                any_number = any_number || v.has_number;
+            }
+            EXPECT_TRUE(any_number) << kind << row;
+        };
+        same_as_bound(" first row ");
+
         // The same columns again (the INSERT's plan is kept) with other values.
         columns[0].text = "SER2";
         T_Sql_Params again;
@@ -256,6 +279,7 @@ TEST_F(FieldSql, InsertColumnsMatchTheRecordTheyStandFor) {
         for (Bound& b : expected_again)
             if (b.text == "SER1") b.text = "SER2";
         EXPECT_EQ(Bound_Values(again), expected_again) << kind;
+        same_as_bound(" next row ");
 
         // After values bound ahead (one under a caller's name), as the record's builder names.
         record.Get(0)->set_AsText("SER2");

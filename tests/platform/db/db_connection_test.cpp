@@ -416,6 +416,43 @@ TEST_P(Db_Engine_Test, StatementsRunWhileAResultIsHalfRead) {
     EXPECT_GE(kept->record_count(), 1u);
 }
 
+// A read that only asks whether its row is there, run between writes of its own text (the kept
+// statements the engine finds again by their text), beside a half-read result, after its
+// table is made again, and with a value missing.
+TEST_P(Db_Engine_Test, HasRowAnswersWhetherAReadGivesARow) {
+    db_.execute("CREATE TABLE T_KEY (ID INTEGER NOT NULL, NAME VARCHAR(20))");
+    const char* read = "SELECT * FROM T_KEY WHERE ID = :ID";
+    const char* insert = "INSERT INTO T_KEY (ID, NAME) VALUES (:ID, :NAME)";
+    db_.begin();
+    for (long long i = 1; i <= 40; ++i) {
+        ASSERT_FALSE(db_.has_row(read, {{"ID", i}})) << i;
+        db_.execute(insert, {{"ID", i}, {"NAME", "n" + std::to_string(i)}});
+        ASSERT_TRUE(db_.has_row(read, {{"ID", i}})) << i;
+    }
+    db_.commit();
+    auto half = db_.open_query("SELECT ID FROM T_KEY ORDER BY ID");
+    EXPECT_TRUE(db_.has_row(read, {{"ID", 7}}));
+    EXPECT_FALSE(db_.has_row("SELECT ID FROM T_KEY WHERE ID > :ID", {{"ID", 40}}));
+    // The statement it ran serves a full read of the same text after it.
+    auto row = db_.open_query(read, {{"ID", 7}});
+    EXPECT_EQ(row->value("NAME").as_text(), "n7");
+    EXPECT_EQ(half->record_count(), 40u);
+    half.reset();
+    row.reset();
+    db_.execute("DROP TABLE T_KEY");
+    db_.execute("CREATE TABLE T_KEY (ID INTEGER NOT NULL, CODE VARCHAR(5))");
+    EXPECT_FALSE(db_.has_row(read, {{"ID", 7}}));
+    db_.execute("INSERT INTO T_KEY (ID, CODE) VALUES (7, 'c')");
+    EXPECT_TRUE(db_.has_row(read, {{"ID", 7}}));
+    try {
+        db_.has_row(read, {{"OTHER", 7}});
+        FAIL() << "ran without a parameter value";
+    } catch (const Db_Error& e) {
+        EXPECT_EQ(e.kind(), Db_Error_Kind::parameter_missing);
+    }
+    EXPECT_TRUE(db_.has_row(read, {{"ID", 7}}));
+}
+
 TEST_P(Db_Engine_Test, SameTextReusedWhileOpenAndAfterTheTableChanges) {
     db_.execute("CREATE TABLE T_COUNT (ID INTEGER NOT NULL)");
     for (int i = 1; i <= 3; ++i) db_.execute("INSERT INTO T_COUNT (ID) VALUES (:I)", {{"I", i}});
