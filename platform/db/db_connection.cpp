@@ -351,6 +351,29 @@ public:
     void remove_result(Result_Core* r) { std::erase(results_, r); }
     // After a statement that changed tables, no prepared statement is reused.
     void after_statement(const Statement_Lease& lease);
+    // Runs `sql` on a leased statement and answers what `read` takes from the statement before
+    // it is checked in; a failure is noted and the statement checked in before the error goes on.
+    template <class Read>
+    auto run_and_check_in(std::string_view sql, const Db_Params& params, bool values_stay,
+                          Read read) {
+        refuse_write_if_broken(sql);
+        Statement_Lease lease = check_out(sql);
+        decltype(read(*lease.statement)) answer{};
+        try {
+            run(lease, sql, params, values_stay);
+            answer = read(*lease.statement);
+        } catch (const Db_Error& e) {
+            note_failure(e);
+            check_in(lease);
+            throw;
+        } catch (...) {
+            check_in(lease);
+            throw;
+        }
+        after_statement(lease);
+        check_in(lease);
+        return answer;
+    }
 
     // Refuses a text that writes while the transaction is broken: run without its transaction,
     // the write would stay when the transaction ends in a rollback.
@@ -1054,44 +1077,14 @@ std::unique_ptr<Db_Result> Db_Connection::open_query(std::string_view sql, const
 }
 
 bool Db_Connection::has_row(std::string_view sql, const Db_Params& params) {
-    core_->refuse_write_if_broken(sql);
-    Statement_Lease lease = core_->check_out(sql);
-    bool found = false;
-    try {
-        // The statement is checked in before the values go.
-        core_->run(lease, sql, params, true);
-        found = lease.statement->gives_row();
-    } catch (const Db_Error& e) {
-        core_->note_failure(e);
-        core_->check_in(lease);
-        throw;
-    } catch (...) {
-        core_->check_in(lease);
-        throw;
-    }
-    core_->after_statement(lease);
-    core_->check_in(lease);
-    return found;
+    // The values stay until the statement is checked in.
+    return core_->run_and_check_in(
+        sql, params, true, [](Backend_Statement& statement) { return statement.gives_row(); });
 }
 
 long long Db_Connection::execute(std::string_view sql, const Db_Params& params) {
-    core_->refuse_write_if_broken(sql);
-    Statement_Lease lease = core_->check_out(sql);
-    long long affected = 0;
-    try {
-        core_->run(lease, sql, params);
-        affected = lease.statement->affected_rows();
-    } catch (const Db_Error& e) {
-        core_->note_failure(e);
-        core_->check_in(lease);
-        throw;
-    } catch (...) {
-        core_->check_in(lease);
-        throw;
-    }
-    core_->after_statement(lease);
-    core_->check_in(lease);
-    return affected;
+    return core_->run_and_check_in(
+        sql, params, false, [](Backend_Statement& statement) { return statement.affected_rows(); });
 }
 
 void Db_Connection::begin() {
