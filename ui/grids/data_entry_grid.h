@@ -634,7 +634,7 @@ public:
     class Cell_Validation {
     public:
         explicit Cell_Validation(O_Custom_Grid* grid);
-        ~Cell_Validation();
+        ~Cell_Validation() noexcept(false);  // the handler's error goes on to the caller
         Cell_Validation(const Cell_Validation&) = delete;
         Cell_Validation& operator=(const Cell_Validation&) = delete;
 

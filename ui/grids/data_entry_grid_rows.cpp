@@ -92,7 +92,7 @@ O_Custom_Grid::Cell_Validation::Cell_Validation(O_Custom_Grid* grid)
     if (f_grid != nullptr) ++f_grid->f_cell_validations;
 }
 
-O_Custom_Grid::Cell_Validation::~Cell_Validation() {
+O_Custom_Grid::Cell_Validation::~Cell_Validation() noexcept(false) {
     if (f_grid == nullptr || --f_grid->f_cell_validations > 0 || !f_grid->After_Cell_Validations)
         return;
     // A validation left by an exception tells nothing: the handler must not throw again.
