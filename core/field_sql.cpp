@@ -732,13 +732,16 @@ const T_Stamp_Texts& Stamp_Texts(T_Date_Time now) {
 
 }  // namespace
 
-T_Audit_Values::T_Audit_Values(std::string_view session_id, std::string_view module_id) {
+T_Audit_Values::T_Audit_Values(std::string_view session_id, std::string_view module_id)
+    // The session looked up once for its user, company and parameters.
+    : T_Audit_Values(session_id, Get_Basic_Session(session_id), module_id) {}
+
+T_Audit_Values::T_Audit_Values(std::string_view session_id, o_basic_session* session,
+                               std::string_view module_id) {
     // One reading of the clock gives both the day and the time of the insert.
     const T_Date_Time now = Now_Date_Time();
     const T_Stamp_Texts& stamp = Stamp_Texts(now);
     f_today = stamp.today;
-    // The session looked up once for its user, company and parameters.
-    o_basic_session* session = Get_Basic_Session(session_id);
     if (session != nullptr) {
         f_user = session->User_Id;
         f_comp = session->Comp_Id;

@@ -20,6 +20,8 @@
 
 namespace qzv {
 
+class o_basic_session;
+
 // One bound value: the placeholder's name (without ":"), the field's data type and its text
 // (the raw text for memo fields).
 struct T_Sql_Param {
@@ -182,6 +184,9 @@ public:
     static constexpr int count = 10;
 
     T_Audit_Values(std::string_view session_id, std::string_view module_id);
+    // The same for a session the caller looked up already (Get_Basic_Session of the id).
+    T_Audit_Values(std::string_view session_id, o_basic_session* session,
+                   std::string_view module_id);
     T_Audit_Values(const T_Audit_Values&) = delete;
     T_Audit_Values& operator=(const T_Audit_Values&) = delete;
     const Item& operator[](int i) const { return f_items[i]; }

@@ -216,8 +216,13 @@ bool Key_Read_Shape(std::string_view session_id, std::string_view table, const O
                     std::string_view where, std::string& shape) {
     shape.clear();
     if (!Where_Text_Holds_No_Value(keys)) return false;
-    shape += Main_Data().query_select_top_one && Session_Is_MSSQL(session_id) ? 'T' : 'S';
-    shape += Session_Native_Driver_Is(Default_Session_Id(), "MYSQL") ? 'Q' : 'N';
+    const std::string& driver = Session_Native_Driver(session_id);
+    shape += Main_Data().query_select_top_one && driver == "MSSQL" ? 'T' : 'S';
+    // A save of the default session (the usual one) needs no second lookup of it.
+    const std::string& default_id = Default_Session_Id();
+    const std::string& default_driver =
+        Same_Bytes(default_id, session_id) ? driver : Session_Native_Driver(default_id);
+    shape += default_driver == "MYSQL" ? 'Q' : 'N';
     shape += Get_Table_Dict_Filter(
         session_id, T_Table_Resolution_Scope::Table_Info(session_id, table), "", Logic_False);
     shape += '\0';

@@ -427,10 +427,9 @@ struct T_Resolved_Table {
 
 // Runs the insert of a save's columns on the statement kept for the session and table when it
 // was made for them, else prepares it (and keeps it when the preparation allows). The table is
-// resolved here unless the save did so for its read.
-int Run_Save_Insert(std::string_view session_id, std::string_view table,
+// resolved here unless the save did so for its read. `driver` is the session's native driver.
+int Run_Save_Insert(std::string_view session_id, const std::string& driver, std::string_view table,
                     const std::vector<T_Insert_Column>& columns, const T_Resolved_Table* resolved) {
-    const std::string& driver = Session_Native_Driver(session_id);
     T_Resolved_Table own;
     if (resolved == nullptr) {
         own.target = Resolve_Session_Table(session_id, table, own.db);
@@ -484,6 +483,22 @@ int Run_Save_Insert(std::string_view session_id, std::string_view table,
     return result;
 }
 
+// The column list of a save's insert, its room kept on the thread from one save to the next; a
+// save run within a save (as a log's write may be) finds none kept and makes its own.
+struct T_Save_Columns {
+    std::vector<T_Insert_Column> list;
+    T_Save_Columns() : list(std::move(Spare())) { list.clear(); }
+    ~T_Save_Columns() { Spare() = std::move(list); }
+    T_Save_Columns(const T_Save_Columns&) = delete;
+    T_Save_Columns& operator=(const T_Save_Columns&) = delete;
+
+private:
+    static std::vector<T_Insert_Column>& Spare() {
+        thread_local std::vector<T_Insert_Column> spare;
+        return spare;
+    }
+};
+
 // The insert of a save: what Insert_Std_Rec (or, not `standard`, Insert_Rec) does with the
 // record of the keys and then the set fields (each name once, as O_Flds::Add_Flds copies them),
 // built from the fields themselves without copying them into that record. A record with an
@@ -492,7 +507,8 @@ int Insert_Saved(std::string_view session_id, std::string_view module_id, std::s
                  const O_Flds& set_flds, const O_Flds& keys, bool standard,
                  const T_Resolved_Table* resolved = nullptr) {
     const auto given = static_cast<std::size_t>(keys.count() + set_flds.count());
-    std::vector<T_Insert_Column> columns;
+    T_Save_Columns lease;
+    std::vector<T_Insert_Column>& columns = lease.list;
     columns.reserve(given + 1 + T_Audit_Values::count);
     columns.push_back({"S_SERIAL", nullptr, IS_TEXT, {}});  // its value made below
     // The trimmed names of the fields chosen (names compared as O_Flds::Fld_Is_Exist does).
@@ -522,10 +538,14 @@ int Insert_Saved(std::string_view session_id, std::string_view module_id, std::s
         return standard ? Insert_Std_Rec_2(session_id, module_id, table, record)
                         : Insert_Rec(session_id, table, record);
     }
+    // The session looked up once for the audit values, the serial, its error and its driver
+    // (as Get_User_Unique_Name, Get_Session_Error_No and Session_Native_Driver find it).
+    o_basic_session* const session = Get_Basic_Session(session_id);
     std::optional<T_Audit_Values> audit;
-    if (standard) audit.emplace(session_id, module_id);
-    const std::string serial = Get_User_Unique_Name(session_id);
-    if (const int error = Get_Session_Error_No(session_id); error != 0) return error;
+    if (standard) audit.emplace(session_id, session, module_id);
+    const std::string serial =
+        New_Unique_Id_With(session != nullptr ? std::string_view(session->User_Id) : "");
+    if (const int error = session != nullptr ? session->error_no : 0; error != 0) return error;
     if (Is_Empty_Text(table)) return -1173;
     columns.front().text = serial;
     if (audit)
@@ -535,7 +555,10 @@ int Insert_Saved(std::string_view session_id, std::string_view module_id, std::s
             if (item.wanted && !has_name(item.name))
                 columns.push_back({item.name, nullptr, item.data_type, item.text});
         }
-    return Run_Save_Insert(session_id, table, columns, resolved);
+    return Run_Save_Insert(
+        session_id,
+        session != nullptr ? session->session_native_driver : Session_Native_Driver(session_id),
+        table, columns, resolved);
 }
 
 int Save(std::string_view session_id, std::string_view module_id, std::string_view table,
