@@ -6,6 +6,7 @@
 #include "core/field_sql.h"
 #include "core/text_basics.h"
 #include "core/unique_ids.h"
+#include "data/kept_statements.h"
 #include "data/query.h"
 #include "data/query_preparation.h"
 #include "data/record_writes.h"
@@ -14,8 +15,28 @@ namespace qzv {
 
 namespace {
 
+// A value bound from the field's text: a picture's bytes are in its stream, which only a
+// statement of the row's own reads.
 bool Plain_Value(const O_Fld& fld) {
-    return fld.FParam_Ref != Logic_True && fld.FUpdate_Op == usReplace;
+    return fld.FParam_Ref != Logic_True && fld.FUpdate_Op == usReplace &&
+           fld.Data_Type() != IS_IMAGE;
+}
+
+// The statements inserters left, per session and table (and whether they add the audit columns),
+// with the table's resolution they were prepared under and the state of a later row.
+struct T_Kept_Row_Insert {
+    std::string session_id, table, sql_name, driver;
+    bool standard = false;
+    O_DB_Info* db = nullptr;
+    std::unique_ptr<O_Query> query;
+    std::vector<T_Row_Inserter::Column> columns;
+    std::vector<T_Insert_Value_Source> sources;
+    plat::Db_Params values;
+};
+
+T_Kept_Statements<T_Kept_Row_Insert>& Kept_Row_Inserts() {
+    thread_local T_Kept_Statements<T_Kept_Row_Insert> kept;
+    return kept;
 }
 
 }  // namespace
@@ -24,7 +45,43 @@ T_Row_Inserter::T_Row_Inserter(std::string_view session_id, std::string_view mod
                                std::string_view table, bool standard)
     : f_session_id(session_id), f_module_id(module_id), f_table(table), f_standard(standard) {}
 
-T_Row_Inserter::~T_Row_Inserter() = default;
+T_Row_Inserter::~T_Row_Inserter() {
+    // A statement of plain columns prepared under the resolution found at the first row is left
+    // for the next inserter of the session and table.
+    if (!f_resolved || f_query == nullptr || !f_query->Kept() || f_columns.empty() ||
+        f_query->DB_Info() != f_db)
+        return;
+    T_Kept_Row_Insert& slot = Kept_Row_Inserts().Slot_For(f_session_id, f_table);
+    slot.session_id = f_session_id;
+    slot.table = f_table;
+    slot.sql_name = std::move(f_sql_name);
+    slot.driver = std::move(f_driver);
+    slot.standard = f_standard;
+    slot.db = f_db;
+    slot.query = std::move(f_query);
+    slot.columns = std::move(f_columns);
+    slot.sources = std::move(f_sources);
+    slot.values = std::move(f_values);
+}
+
+void T_Row_Inserter::Take_Kept() {
+    T_Table_Target target = Resolve_Session_Table(f_session_id, f_table, f_db);
+    if (target.result != 0) return;
+    f_resolved = true;
+    f_sql_name = std::move(target.sql_name);
+    f_driver = Session_Native_Driver(f_session_id);
+    T_Kept_Row_Insert* found = Kept_Row_Inserts().Find(f_session_id, f_table);
+    if (found == nullptr || found->standard != f_standard || !found->query->Kept() ||
+        found->db != f_db || !Same_Bytes(found->sql_name, f_sql_name) ||
+        !Same_Bytes(found->driver, f_driver))
+        return;
+    f_query = std::move(found->query);
+    f_columns = std::move(found->columns);
+    f_sources = std::move(found->sources);
+    f_values = std::move(found->values);
+    f_present_count = -1;
+    f_taken = true;
+}
 
 void Set_Insert_Serial(std::string_view session_id, O_Flds& record) {
     if (O_Fld* serial = record.Fld_Is_Exist("S_SERIAL")) {
@@ -45,7 +102,13 @@ int T_Row_Inserter::Insert(O_Flds& record, const T_Sql_Params* params) {
     Set_Insert_Serial(f_session_id, record);
     if (const int error = Get_Session_Error_No(f_session_id); error != 0) return error;
     if (Is_Empty_Text(f_table)) return -1173;
+    if (f_query == nullptr && params == nullptr && !f_resolved) Take_Kept();
+    const bool taken = f_taken;
+    f_taken = false;
     if (params == nullptr && !f_columns.empty() && f_query != nullptr && f_query->Kept()) {
+        // A first row is given the audit fields it lacks, as a statement of its own would give
+        // them, also on a statement taken over.
+        if (taken && f_audit != nullptr) Add_Audit_Flds(*f_audit, record);
         // The record's fields and the audit values it lacks, bound to the prepared statement
         // when they are its columns (Add_Insert_Lines gives the text and values of Insert_Sql
         // for columns of names of their own); the record is not given the audit fields then.
@@ -58,8 +121,11 @@ int T_Row_Inserter::Insert(O_Flds& record, const T_Sql_Params* params) {
         }
         const bool plain = static_cast<int>(columns.size()) == record.count();
         // The audit names a record has are a matter of its names: records of as many fields
-        // whose columns are the prepared ones have the same, found at the first of them.
-        if (plain && f_audit != nullptr && Same_Columns(columns, true)) {
+        // whose columns are the prepared ones have the same, found at the first of them. The
+        // record's own columns, found the prepared ones, are not compared again.
+        std::size_t same = 0;
+        if (plain && f_audit != nullptr && Same_Columns(columns, true, 0)) {
+            same = columns.size();
             if (f_present_count != record.count()) {
                 f_audit->Mark_Present(record, f_present);
                 f_present_count = record.count();
@@ -68,23 +134,36 @@ int T_Row_Inserter::Insert(O_Flds& record, const T_Sql_Params* params) {
                 if (const T_Audit_Values::Item& item = (*f_audit)[a]; item.wanted && !f_present[a])
                     columns.push_back({item.name, nullptr, item.data_type, item.text});
         }
-        if (plain && Same_Columns(columns, false)) {
-            T_Sql_Params values;
-            Add_Insert_Values(Session_Native_Driver(f_session_id), columns, values, true);
-            return f_query->Exec_Again(std::move(values));
+        if (plain && Same_Columns(columns, false, same)) {
+            // The values go straight to the engine, read from where the first such row found
+            // they come from (Add_Insert_Values binds the same).
+            if (f_sources.empty()) {
+                f_sources = Insert_Value_Sources(Session_Native_Driver(f_session_id), columns);
+                f_values.reserve(f_sources.size());
+                for (const T_Insert_Value_Source& source : f_sources)
+                    f_values.push_back({source.name, {}});
+            }
+            std::string as_text;
+            for (std::size_t i = 0; i < f_sources.size(); ++i)
+                Set_Bound_Value(f_values[i].value,
+                                Insert_Value(f_sources[i], columns, true, as_text));
+            const int result = f_query->Exec_Again_Values(f_values);
+            Release_Large_Values(f_values);
+            return result;
         }
     }
     if (f_audit != nullptr) Add_Audit_Flds(*f_audit, record);
     return Prepare_And_Run(record, params);
 }
 
-bool T_Row_Inserter::Same_Columns(const std::vector<T_Insert_Column>& columns, bool prefix) const {
+bool T_Row_Inserter::Same_Columns(const std::vector<T_Insert_Column>& columns, bool prefix,
+                                  std::size_t from) const {
     if (prefix ? columns.size() > f_columns.size() : columns.size() != f_columns.size())
         return false;
-    for (std::size_t i = 0; i < columns.size(); ++i) {
+    for (std::size_t i = from; i < columns.size(); ++i) {
         const T_Insert_Column& given = columns[i];
         const Column& column = f_columns[i];
-        if (given.data_type != column.type || given.name != column.name) return false;
+        if (given.data_type != column.type || !Same_Bytes(given.name, column.name)) return false;
     }
     return true;
 }
@@ -120,6 +199,8 @@ int T_Row_Inserter::Prepare_And_Run(O_Flds& record, const T_Sql_Params* params) 
         Keep_Columns(record);
     else
         f_columns.clear();
+    f_sources.clear();
+    f_values.clear();
     return result;
 }
 

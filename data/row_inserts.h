@@ -18,9 +18,11 @@
 #include "core/enumerations.h"
 #include "core/field_sql.h"
 #include "core/text_search.h"
+#include "platform/db/db_types.h"
 
 namespace qzv {
 
+class O_DB_Info;
 class O_Flds;
 class O_Query;
 
@@ -43,24 +45,40 @@ public:
     // statement's answer. `params` are the caller's values for parameter references.
     int Insert(O_Flds& record, const T_Sql_Params* params = nullptr);
 
-private:
     // The columns of the prepared statement, when every one is a plain value (no parameter
-    // reference, no update operator) of a name of its own.
+    // reference, no update operator, no picture) of a name of its own.
     struct Column {
         std::string name;
         T_Data_Type type;
     };
-    // The columns are those of the prepared statement (with `prefix`, its first ones).
-    bool Same_Columns(const std::vector<T_Insert_Column>& columns, bool prefix) const;
+
+private:
+    // The columns are those of the prepared statement (with `prefix`, its first ones), the
+    // columns before `from` known to be.
+    bool Same_Columns(const std::vector<T_Insert_Column>& columns, bool prefix,
+                      std::size_t from) const;
     void Keep_Columns(const O_Flds& record);
     int Prepare_And_Run(O_Flds& record, const T_Sql_Params* params);
+    // At the first row: the statement an earlier inserter of the session and table left, when
+    // the table resolves as it did for it (the state of a later row then).
+    void Take_Kept();
 
     std::string f_session_id, f_module_id, f_table;
     bool f_standard;
     std::unique_ptr<T_Audit_Values> f_audit;
-    std::unique_ptr<O_Query> f_query;      // the statement last prepared
+    std::unique_ptr<O_Query> f_query;  // the statement last prepared
+    // The table's resolution found at the first row, under which a statement left for the next
+    // inserter serves (`f_resolved`: found, and the table resolved).
+    bool f_resolved = false;
+    bool f_taken = false;  // the statement was taken over, and no row has run yet
+    std::string f_sql_name, f_driver;
+    O_DB_Info* f_db = nullptr;
     std::vector<Column> f_columns;         // empty when a row must prepare its own
     std::vector<T_Insert_Column> f_bound;  // a later row's columns (storage kept)
+    // Where each value of a later row comes from, worked out at the first of them, and the values
+    // as the engine takes them (named once, their text buffers serving the next row).
+    std::vector<T_Insert_Value_Source> f_sources;
+    plat::Db_Params f_values;
     // The audit names present in records of the prepared columns and of this many fields,
     // once found (-1: not yet).
     bool f_present[T_Audit_Values::count] = {};

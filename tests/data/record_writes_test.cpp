@@ -597,6 +597,52 @@ TEST_P(Record_Db_Test, InserterRowsMatchSingleInsertsAcrossColumnChanges) {
     EXPECT_EQ(distinct->value("N").as_integer(), 16);
 }
 
+TEST_P(Record_Db_Test, InsertsOfOneRowEachTakeOverTheStatementLeftBefore) {
+    // Single inserts of the session and table, columns changing between them, each written and
+    // its record given its serial and audit fields as by a statement prepared for it alone (an
+    // inserter given parameters prepares its own); a refused row leaves the next one right.
+    test::Refuse_Inserts_Of(GetParam(), outside, "REFUSE_ONE_" + std::to_string(getpid()), phys,
+                            "CODE", "BAD");
+    struct Row {
+        const char* code;
+        bool with_name;
+        bool with_module;
+    };
+    const std::vector<Row> rows = {{"A", false, false}, {"B", false, false},   {"C", true, false},
+                                   {"D", false, false}, {"BAD", false, false}, {"E", false, false},
+                                   {"F", false, true},  {"G", false, false}};
+    auto record_of = [](const Row& row, const std::string& code) {
+        auto record = std::make_unique<O_Flds>();
+        record->Add_Text_Fld("CODE", code);
+        if (row.with_name) record->Add_Text_Fld("NAME", std::string("N") + row.code);
+        record->Add_Num_Fld("QTY", 2.5L);
+        if (row.with_module) record->Add_Text_Fld("MODULE_ID", "XM");
+        return record;
+    };
+    const T_Sql_Params none;
+    for (const Row& row : rows) {
+        const bool refused = std::string(row.code) == "BAD";
+        const std::unique_ptr<O_Flds> record_owner = record_of(row, row.code);
+        O_Flds& record = *record_owner;
+        EXPECT_EQ(Insert_Std_Rec(sid, "DS", "T_SAVE", record) == 0, !refused) << row.code;
+        const std::unique_ptr<O_Flds> own_owner = record_of(row, std::string("S") + row.code);
+        O_Flds& own = *own_owner;
+        ASSERT_EQ(T_Row_Inserter(sid, "DS", "T_SAVE", true).Insert(own, &none), 0);
+        ASSERT_EQ(record.count(), own.count()) << row.code;
+        for (int i = 1; i < own.count(); ++i)
+            EXPECT_EQ(record.Get(i)->Fld_Name(), own.Get(i)->Fld_Name()) << row.code;
+        if (refused) continue;
+        EXPECT_EQ(Column("S_SERIAL", row.code), record.get_text("S_SERIAL"));
+        for (const char* column : {"NAME", "QTY", "MODULE_ID", "USER_ID", "SENT", "ADD_DATE"})
+            EXPECT_EQ(Column(column, row.code), Column(column, own.get_text("CODE")))
+                << row.code << column;
+    }
+    EXPECT_EQ(Count(), 15);
+    EXPECT_EQ(Count("CODE = 'BAD'"), 0);
+    EXPECT_EQ(Column("MODULE_ID", "F"), "XM");
+    EXPECT_EQ(Column("MODULE_ID", "G"), "DS");
+}
+
 TEST_P(Record_Db_Test, InserterReportsARefusedRowAndTheSessionError) {
     test::Refuse_Inserts_Of(GetParam(), outside, "REFUSE_BAD_" + std::to_string(getpid()), phys,
                             "CODE", "BAD");
