@@ -438,6 +438,13 @@ T_Bound_Value Insert_Value(const T_Insert_Value_Source& source,
                            const std::vector<T_Insert_Column>& columns, bool number_values,
                            std::string& as_text) {
     const T_Insert_Column& c = columns[source.column];
+    if (source.data_type == IS_IMAGE && c.fld != nullptr) {
+        // A picture's bytes are in its stream, not its text (reading the stream only rewinds it).
+        const T_Stream* stream = const_cast<O_Value&>(c.fld->Buffer()).Asstream();
+        return {source.name, IS_IMAGE,
+                stream != nullptr ? std::string_view(stream->Bytes()) : std::string_view(), false,
+                0};
+    }
     if (number_values && source.data_type == IS_NUMBER && c.fld != nullptr &&
         Short_Number_Text(c.fld->Raw_Text()))
         return {source.name, source.data_type, {}, true, Text_To_Num(c.fld->Raw_Text())};

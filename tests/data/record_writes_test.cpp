@@ -597,6 +597,21 @@ TEST_P(Record_Db_Test, InserterRowsMatchSingleInsertsAcrossColumnChanges) {
     EXPECT_EQ(distinct->value("N").as_integer(), 16);
 }
 
+TEST_P(Record_Db_Test, NewRecordsKeepTheirPicturesBytes) {
+    // A picture's bytes are in its field's stream: the insert of a new record binds them, also
+    // on the statement kept from the save before.
+    outside.execute("ALTER TABLE " + phys + " ADD PIC BLOB");
+    const std::string bytes("\x89PNG\0\x01", 6);
+    for (const std::string code : {"P1", "P2", "P3"}) {
+        O_Flds set;
+        set.Add_Text_Fld("NAME", code);
+        O_Fld* picture = set.Add_empty_Fld("PIC", IS_IMAGE);
+        picture->Buffer().Asstream()->set_Bytes(bytes + code);
+        ASSERT_EQ(Save_Std_Rec(sid, "DS", "T_SAVE", set, *Key_Flds(code)), 0) << code;
+        EXPECT_EQ(Column("PIC", code), bytes + code) << code;
+    }
+}
+
 TEST_P(Record_Db_Test, InsertsOfOneRowEachTakeOverTheStatementLeftBefore) {
     // Single inserts of the session and table, columns changing between them, each written and
     // its record given its serial and audit fields as by a statement prepared for it alone (an
