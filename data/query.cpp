@@ -675,4 +675,20 @@ void O_Query::copy_Bookmark(const O_Rec_Location& from, O_Rec_Location& to) {
     to.f_flds->Assign(*from.f_flds);
 }
 
+void T_Insert_Values::Make(std::string_view driver, const std::vector<T_Insert_Column>& columns) {
+    sources = Insert_Value_Sources(driver, columns);
+    values.clear();
+    values.reserve(sources.size());
+    for (const T_Insert_Value_Source& source : sources) values.push_back({source.name, {}});
+}
+
+int T_Insert_Values::Run(O_Query& query, const std::vector<T_Insert_Column>& columns) {
+    std::string as_text;
+    for (std::size_t i = 0; i < sources.size(); ++i)
+        Set_Bound_Value(values[i].value, Insert_Value(sources[i], columns, true, as_text));
+    const int result = query.Exec_Again_Values(values);
+    Release_Large_Values(values);
+    return result;
+}
+
 }  // namespace qzv

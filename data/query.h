@@ -358,4 +358,23 @@ private:
     T_Sql_Params f_kept_own_params;  // the values the preparation of a kept read bound
 };
 
+// The values of a kept INSERT run again row by row: where each comes from (Insert_Value_Sources,
+// worked out once) and the values as the engine takes them, named once, their text buffers
+// serving one row after another.
+struct T_Insert_Values {
+    std::vector<T_Insert_Value_Source> sources;
+    plat::Db_Params values;
+
+    bool empty() const { return sources.empty(); }
+    void clear() {
+        sources.clear();
+        values.clear();
+    }
+    // Works out the sources of an INSERT of these columns and names the values.
+    void Make(std::string_view driver, const std::vector<T_Insert_Column>& columns);
+    // Runs the query's kept statement again with the row's values read from the columns (the
+    // columns the sources were made for), answering as Exec_Again_Values does.
+    int Run(O_Query& query, const std::vector<T_Insert_Column>& columns);
+};
+
 }  // namespace qzv

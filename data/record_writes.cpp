@@ -398,10 +398,7 @@ struct T_Kept_Save_Insert {
     O_DB_Info* db = nullptr;
     std::vector<std::pair<T_Data_Type, std::string>> columns;
     std::unique_ptr<O_Query> query;
-    // Where each value of a row comes from, and the last row's values as the engine takes them
-    // (named once, their text buffers serving the next row).
-    std::vector<T_Insert_Value_Source> sources;
-    plat::Db_Params values;
+    T_Insert_Values values;
 
     bool Made_For(const std::vector<T_Insert_Column>& given) const {
         if (given.size() != columns.size()) return false;
@@ -443,13 +440,7 @@ int Run_Save_Insert(std::string_view session_id, const std::string& driver, std:
             found != nullptr && found->query->Kept() && found->db == db &&
             Same_Bytes(found->sql_name, target.sql_name) && Same_Bytes(found->driver, driver) &&
             found->Made_For(columns)) {
-            std::string as_text;
-            for (std::size_t i = 0; i < found->sources.size(); ++i)
-                Set_Bound_Value(found->values[i].value,
-                                Insert_Value(found->sources[i], columns, true, as_text));
-            const int result = found->query->Exec_Again_Values(found->values);
-            Release_Large_Values(found->values);
-            return result;
+            return found->values.Run(*found->query, columns);
         }
     auto query = std::make_unique<O_Query>();
     {
@@ -475,10 +466,7 @@ int Run_Save_Insert(std::string_view session_id, const std::string& driver, std:
     for (const T_Insert_Column& c : columns)
         slot.columns.emplace_back(c.fld != nullptr ? c.fld->Data_Type() : c.data_type,
                                   std::string(c.name));
-    slot.sources = Insert_Value_Sources(driver, columns);
-    slot.values.clear();
-    for (const T_Insert_Value_Source& source : slot.sources)
-        slot.values.push_back({source.name, {}});
+    slot.values.Make(driver, columns);
     slot.query = std::move(query);
     return result;
 }

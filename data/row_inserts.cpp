@@ -30,8 +30,7 @@ struct T_Kept_Row_Insert {
     O_DB_Info* db = nullptr;
     std::unique_ptr<O_Query> query;
     std::vector<T_Row_Inserter::Column> columns;
-    std::vector<T_Insert_Value_Source> sources;
-    plat::Db_Params values;
+    T_Insert_Values values;
 };
 
 T_Kept_Statements<T_Kept_Row_Insert>& Kept_Row_Inserts() {
@@ -60,7 +59,6 @@ T_Row_Inserter::~T_Row_Inserter() {
     slot.db = f_db;
     slot.query = std::move(f_query);
     slot.columns = std::move(f_columns);
-    slot.sources = std::move(f_sources);
     slot.values = std::move(f_values);
 }
 
@@ -77,7 +75,6 @@ void T_Row_Inserter::Take_Kept() {
         return;
     f_query = std::move(found->query);
     f_columns = std::move(found->columns);
-    f_sources = std::move(found->sources);
     f_values = std::move(found->values);
     f_present_count = -1;
     f_taken = true;
@@ -137,19 +134,8 @@ int T_Row_Inserter::Insert(O_Flds& record, const T_Sql_Params* params) {
         if (plain && Same_Columns(columns, false, same)) {
             // The values go straight to the engine, read from where the first such row found
             // they come from (Add_Insert_Values binds the same).
-            if (f_sources.empty()) {
-                f_sources = Insert_Value_Sources(Session_Native_Driver(f_session_id), columns);
-                f_values.reserve(f_sources.size());
-                for (const T_Insert_Value_Source& source : f_sources)
-                    f_values.push_back({source.name, {}});
-            }
-            std::string as_text;
-            for (std::size_t i = 0; i < f_sources.size(); ++i)
-                Set_Bound_Value(f_values[i].value,
-                                Insert_Value(f_sources[i], columns, true, as_text));
-            const int result = f_query->Exec_Again_Values(f_values);
-            Release_Large_Values(f_values);
-            return result;
+            if (f_values.empty()) f_values.Make(Session_Native_Driver(f_session_id), columns);
+            return f_values.Run(*f_query, columns);
         }
     }
     if (f_audit != nullptr) Add_Audit_Flds(*f_audit, record);
@@ -199,7 +185,6 @@ int T_Row_Inserter::Prepare_And_Run(O_Flds& record, const T_Sql_Params* params) 
         Keep_Columns(record);
     else
         f_columns.clear();
-    f_sources.clear();
     f_values.clear();
     return result;
 }

@@ -18,13 +18,13 @@
 #include "core/enumerations.h"
 #include "core/field_sql.h"
 #include "core/text_search.h"
+#include "data/query.h"
 #include "platform/db/db_types.h"
 
 namespace qzv {
 
 class O_DB_Info;
 class O_Flds;
-class O_Query;
 
 // The record's S_SERIAL filled in when empty, else added as its first field (a new user-unique
 // name).
@@ -75,10 +75,8 @@ private:
     O_DB_Info* f_db = nullptr;
     std::vector<Column> f_columns;         // empty when a row must prepare its own
     std::vector<T_Insert_Column> f_bound;  // a later row's columns (storage kept)
-    // Where each value of a later row comes from, worked out at the first of them, and the values
-    // as the engine takes them (named once, their text buffers serving the next row).
-    std::vector<T_Insert_Value_Source> f_sources;
-    plat::Db_Params f_values;
+    // The values of later rows, their sources worked out at the first of them.
+    T_Insert_Values f_values;
     // The audit names present in records of the prepared columns and of this many fields,
     // once found (-1: not yet).
     bool f_present[T_Audit_Values::count] = {};
